@@ -1,0 +1,84 @@
+#include "Dump.h"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "platform/Engine.h"
+#include "platform/PrefStore.h"
+#include "platform/Scenes.h"
+
+namespace app {
+using bs::Json;
+
+namespace {
+Json prefValue(const bs::PrefStore::Value& v) {
+    switch (v.type) {
+        case bs::PrefStore::Type::Int: return v.i;
+        case bs::PrefStore::Type::Float: return v.f;
+        case bs::PrefStore::Type::String: return v.s;
+    }
+    return nullptr;
+}
+
+Json objectEntry(const bs::GameObject& o) {
+    Json j = Json::object();
+    j["name"] = o.name();
+    j["tag"] = o.tag().name();
+    j["active"] = o.activeSelf();
+    const bs::Vec3 p = o.position();
+    j["position"] = Json::array({p.x, p.y, p.z});
+    Json behaviours = Json::object();
+    for (const auto& c : o.components()) {
+        const bs::TypeInfo& t = c->type();
+        if (!t.isBehaviour) {
+            c->dumpInto(j);
+            continue;
+        }
+        Json fields = Json::object();
+        for (const bs::FieldInfo& f : t.fields) fields[f.name] = f.dump(*c);
+        // A second behaviour of the same type gets a numbered key.
+        std::string key = t.name;
+        for (int n = 2; behaviours.contains(key); ++n) key = t.name + "#" + std::to_string(n);
+        behaviours[key] = std::move(fields);
+    }
+    j["behaviours"] = std::move(behaviours);
+    return j;
+}
+}  // namespace
+
+Json makeDump(bs::Engine& e) {
+    Json d = Json::object();
+    d["frame"] = e.time().frame;
+    d["time"] = e.time().time;
+    d["timeScale"] = e.time().timeScale;
+    d["scene"] = {{"index", e.scenes().currentIndex()}, {"name", e.scenes().currentName()}};
+    Json prefs = Json::object();
+    for (const auto& [k, v] : e.prefs().all()) prefs[k] = prefValue(v);
+    d["prefs"] = std::move(prefs);
+    Json objects = Json::array();
+    for (const bs::GameObject* o : e.sceneObjects()) objects.push_back(objectEntry(*o));
+    d["objects"] = std::move(objects);
+    Json vib = Json::array(), snd = Json::array(), urls = Json::array();
+    for (const auto& v : e.events().vibrations) vib.push_back({{"frame", v.frame}, {"ms", v.ms}});
+    for (const auto& s : e.events().sounds) snd.push_back({{"frame", s.frame}, {"clip", s.clip}, {"object", s.object}});
+    for (const auto& u : e.events().urls) urls.push_back({{"frame", u.frame}, {"url", u.url}});
+    d["events"] = {{"vibrations", std::move(vib)}, {"sounds", std::move(snd)}, {"urls", std::move(urls)}};
+    return d;
+}
+
+void writeDump(bs::Engine& e, const std::filesystem::path& file) {
+    const std::string text = makeDump(e).dump(2) + "\n";
+    // Write beside the target and rename, so a reader never sees half a dump.
+    const std::filesystem::path tmp = file.string() + ".tmp";
+    {
+        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+        if (!out) throw bs::DataError(file.string() + ": cannot be written");
+        out << text;
+        if (!out.flush()) throw bs::DataError(file.string() + ": cannot be written");
+    }
+    std::error_code ec;
+    std::filesystem::rename(tmp, file, ec);
+    if (ec) throw bs::DataError(file.string() + ": cannot be written (" + ec.message() + ")");
+}
+
+}  // namespace app

@@ -1,0 +1,9 @@
+#include "GameTypes.h"
+
+#include "platform/Registry.h"
+
+namespace app {
+
+void registerGameTypes(bs::Registry& r) { (void)r; }
+
+}  // namespace app

@@ -1,0 +1,85 @@
+#include "Options.h"
+
+#include <charconv>
+
+#include "platform/Errors.h"
+
+namespace app {
+
+const char* const kUsage =
+    "usage: blockstep [--headless] [--data DIR] [--assets DIR] [--scene N] [--frames N] [--fps N]\n"
+    "                 [--size WxH] [--seed N] [--set KEY=VALUE]... [--script FILE]\n"
+    "                 [--dump FILE] [--screenshot FILE]\n";
+
+namespace {
+using bs::DataError;
+
+template <class T>
+bool parseWhole(const std::string& s, T& out) {
+    const char* end = s.data() + s.size();
+    auto r = std::from_chars(s.data(), end, out);
+    return r.ec == std::errc() && r.ptr == end && !s.empty();
+}
+
+int parsePositive(const std::string& opt, const std::string& v, int min) {
+    int n = 0;
+    if (!parseWhole(v, n) || n < min)
+        throw DataError("option " + opt + ": '" + v + "' is not a whole number of at least " + std::to_string(min));
+    return n;
+}
+}  // namespace
+
+PrefSetting parsePrefSetting(const std::string& text) {
+    const size_t eq = text.find('=');
+    if (eq == std::string::npos || eq == 0) throw DataError("option --set: '" + text + "' is not KEY=VALUE");
+    PrefSetting p;
+    p.key = text.substr(0, eq);
+    const std::string v = text.substr(eq + 1);
+    if (v.size() >= 2 && v.front() == '"' && v.back() == '"') {
+        p.type = PrefSetting::Type::String;
+        p.s = v.substr(1, v.size() - 2);
+    } else if (parseWhole(v, p.i)) {
+        p.type = PrefSetting::Type::Int;
+    } else if (v.size() >= 2 && (v.back() == 'f' || v.back() == 'F') && parseWhole(v.substr(0, v.size() - 1), p.f)) {
+        p.type = PrefSetting::Type::Float;
+    } else {
+        throw DataError("option --set: '" + v + "' is not an int (7), a float (7.5f) or a quoted string (\"text\")");
+    }
+    return p;
+}
+
+Options parseOptions(int argc, const char* const* argv) {
+    Options o;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        auto value = [&]() -> std::string {
+            if (i + 1 >= argc) throw DataError("option " + a + " needs a value");
+            return argv[++i];
+        };
+        if (a == "--headless") o.headless = true;
+        else if (a == "--help" || a == "-h") o.help = true;
+        else if (a == "--data") o.data = value();
+        else if (a == "--assets") o.assets = value();
+        else if (a == "--scene") o.scene = parsePositive(a, value(), 0);
+        else if (a == "--frames") o.frames = parsePositive(a, value(), 1);
+        else if (a == "--fps") o.fps = parsePositive(a, value(), 1);
+        else if (a == "--seed") {
+            const std::string v = value();
+            if (!parseWhole(v, o.seed)) throw DataError("option --seed: '" + v + "' is not a whole number");
+        } else if (a == "--size") {
+            const std::string v = value();
+            const size_t x = v.find('x');
+            if (x == std::string::npos || !parseWhole(v.substr(0, x), o.width) ||
+                !parseWhole(v.substr(x + 1), o.height) || o.width < 1 || o.height < 1 || o.width > 16384 ||
+                o.height > 16384)
+                throw DataError("option --size: '" + v + "' is not WIDTHxHEIGHT");
+        } else if (a == "--set") o.sets.push_back(parsePrefSetting(value()));
+        else if (a == "--script") o.script = value();
+        else if (a == "--dump") o.dump = value();
+        else if (a == "--screenshot") o.screenshot = value();
+        else throw DataError("unknown option '" + a + "'");
+    }
+    return o;
+}
+
+}  // namespace app

@@ -1,0 +1,41 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+// A --set KEY=VALUE: 7 is an int, 7.5f a float, "text" a string.
+struct PrefSetting {
+    enum class Type { Int, Float, String } type = Type::Int;
+    std::string key;
+    int32_t i = 0;
+    float f = 0;
+    std::string s;
+};
+
+struct Options {
+    bool headless = false;
+    std::optional<std::filesystem::path> data;
+    std::optional<std::filesystem::path> assets;
+    int scene = 0;
+    int frames = -1;  // -1: until the window closes (headless: one frame)
+    int fps = 60;
+    int width = 1920;
+    int height = 1080;
+    uint64_t seed = 1;
+    std::vector<PrefSetting> sets;
+    std::optional<std::filesystem::path> script;
+    std::optional<std::filesystem::path> dump;
+    std::optional<std::filesystem::path> screenshot;
+    bool help = false;
+};
+
+// Parses the command line; a bad argument throws bs::DataError with one clear line.
+Options parseOptions(int argc, const char* const* argv);
+PrefSetting parsePrefSetting(const std::string& text);
+extern const char* const kUsage;
+
+}  // namespace app

@@ -1,0 +1,105 @@
+#include "Runner.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+
+#include "Dump.h"
+#include "GameTypes.h"
+#include "Script.h"
+#include "Screenshot.h"
+#include "Window.h"
+#include "platform/Engine.h"
+#include "platform/PrefStore.h"
+#include "platform/Scenes.h"
+
+#ifndef BLOCKSTEP_ASSETS_DIR
+#define BLOCKSTEP_ASSETS_DIR "assets"
+#endif
+
+namespace app {
+
+std::filesystem::path defaultDataDir() {
+    char* p = SDL_GetPrefPath("blockstep", "blockstep");
+    if (!p) return std::filesystem::path("blockstep-data");
+    std::filesystem::path out(p);
+    SDL_free(p);
+    return out;
+}
+
+namespace {
+void applySettings(bs::PrefStore& store, const std::vector<PrefSetting>& sets) {
+    for (const PrefSetting& s : sets) {
+        switch (s.type) {
+            case PrefSetting::Type::Int: store.setInt(s.key, s.i); break;
+            case PrefSetting::Type::Float: store.setFloat(s.key, s.f); break;
+            case PrefSetting::Type::String: store.setString(s.key, s.s); break;
+        }
+    }
+}
+
+void snapshots(bs::Engine& e, const Script* script, int frame) {
+    if (!script) return;
+    for (const ScriptEvent* ev : script->snapshotsAfter(frame)) {
+        if (ev->kind == ScriptEvent::Kind::Dump) writeDump(e, ev->text);
+        else saveScreenshot(e, ev->text);
+    }
+}
+}  // namespace
+
+int run(const Options& o, const std::function<void(bs::Registry&)>& extraTypes) {
+    try {
+        std::optional<Script> script;
+        if (o.script) script = Script::parse(*o.script);
+
+        const std::filesystem::path dataDir = o.data ? *o.data : defaultDataDir();
+        std::error_code ec;
+        std::filesystem::create_directories(dataDir, ec);
+        if (ec) throw bs::DataError(dataDir.string() + ": cannot create the data folder (" + ec.message() + ")");
+        std::string warning;
+        auto prefs = bs::PrefStore::open(dataDir / "prefs.sqlite", &warning);
+        if (!warning.empty()) std::fprintf(stderr, "blockstep: %s\n", warning.c_str());
+
+        bs::EngineConfig cfg;
+        cfg.assets = o.assets ? *o.assets : std::filesystem::path(BLOCKSTEP_ASSETS_DIR);
+        cfg.seed = o.seed;
+        cfg.screenWidth = o.width;
+        cfg.screenHeight = o.height;
+        bs::Engine engine(cfg, std::move(prefs));
+        registerGameTypes(engine.registry());
+        if (extraTypes) extraTypes(engine.registry());
+        engine.scenes().readBuildList();
+        if (o.scene >= engine.scenes().count())
+            throw bs::DataError("option --scene: there is no scene with build index " + std::to_string(o.scene) +
+                                " (the build list has " + std::to_string(engine.scenes().count()) + ")");
+        applySettings(engine.prefs(), o.sets);
+        engine.scenes().loadNow(o.scene);
+
+        Script* sc = script ? &*script : nullptr;
+        if (!o.headless) {
+            runWindowed(engine, o, sc);
+        } else {
+            const int frames = o.frames > 0 ? o.frames : 1;
+            const double dt = 1.0 / o.fps;
+            for (int k = 1; k <= frames; ++k) {
+                if (sc) sc->applyInput(k, engine);
+                engine.frame(dt);
+                snapshots(engine, sc, k);
+            }
+        }
+        if (o.dump) writeDump(engine, *o.dump);
+        if (o.screenshot) saveScreenshot(engine, *o.screenshot);
+        return 0;
+    } catch (const bs::DataError& e) {
+        std::fprintf(stderr, "blockstep: %s\n", e.what());
+        return 1;
+    }
+}
+
+void runScriptFrame(bs::Engine& e, Script* script, int frame, double dt) {
+    if (script) script->applyInput(frame, e);
+    e.frame(dt);
+    snapshots(e, script, frame);
+}
+
+}  // namespace app

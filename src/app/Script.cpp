@@ -1,0 +1,149 @@
+#include "Script.h"
+
+#include <charconv>
+#include <fstream>
+#include <sstream>
+
+#include "platform/Button.h"
+#include "platform/Engine.h"
+#include "platform/Errors.h"
+#include "platform/Ui.h"
+
+namespace app {
+using bs::DataError;
+
+namespace {
+bool toInt(const std::string& s, int& out) {
+    auto r = std::from_chars(s.data(), s.data() + s.size(), out);
+    return r.ec == std::errc() && r.ptr == s.data() + s.size() && !s.empty();
+}
+bool toFloat(const std::string& s, float& out) {
+    auto r = std::from_chars(s.data(), s.data() + s.size(), out);
+    return r.ec == std::errc() && r.ptr == s.data() + s.size() && !s.empty();
+}
+}  // namespace
+
+Script Script::parse(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw DataError(file.string() + ": cannot be read");
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return parseText(ss.str(), file.string());
+}
+
+Script Script::parseText(const std::string& text, const std::string& displayName) {
+    Script s;
+    s.m_file = displayName;
+    std::istringstream lines(text);
+    std::string line;
+    int lineNo = 0;
+    while (std::getline(lines, line)) {
+        ++lineNo;
+        if (const size_t hash = line.find('#'); hash != std::string::npos) line.resize(hash);
+        std::istringstream words(line);
+        std::vector<std::string> w;
+        for (std::string x; words >> x;) w.push_back(x);
+        if (w.empty()) continue;
+        auto fail = [&](const std::string& msg) -> void {
+            throw DataError(displayName + ":" + std::to_string(lineNo) + ": " + msg);
+        };
+        ScriptEvent ev{};
+        ev.line = lineNo;
+        if (!toInt(w[0], ev.frame) || ev.frame < 1) fail("'" + w[0] + "' is not a frame number (1 or more)");
+        if (w.size() < 2) fail("missing event after the frame number");
+        const std::string& kind = w[1];
+        auto position = [&](size_t at) {
+            if (w.size() == at) return;
+            if (w.size() != at + 2 || !toFloat(w[at], ev.position.x) || !toFloat(w[at + 1], ev.position.y))
+                fail("expected screen coordinates X Y after '" + kind + "'");
+            ev.hasPosition = true;
+        };
+        auto rest = [&](const char* what) {
+            // Names and files may hold spaces: take the rest of the line.
+            const size_t start = line.find(kind) + kind.size();
+            std::string r = line.substr(start);
+            r.erase(0, r.find_first_not_of(" \t"));
+            r.erase(r.find_last_not_of(" \t\r") + 1);
+            if (r.empty()) fail(std::string("'") + kind + "' needs " + what);
+            ev.text = r;
+        };
+        if (kind == "down") ev.kind = ScriptEvent::Kind::Down, position(2);
+        else if (kind == "up") {
+            ev.kind = ScriptEvent::Kind::Up;
+            if (w.size() != 2) fail("'up' takes nothing after it");
+        } else if (kind == "tap") ev.kind = ScriptEvent::Kind::Tap, position(2);
+        else if (kind == "hold") {
+            ev.kind = ScriptEvent::Kind::Hold;
+            if (w.size() < 3 || !toInt(w[2], ev.holdFrames) || ev.holdFrames < 1)
+                fail("'hold' needs a number of frames (1 or more)");
+            position(3);
+        } else if (kind == "click") ev.kind = ScriptEvent::Kind::Click, rest("an object name");
+        else if (kind == "dump") ev.kind = ScriptEvent::Kind::Dump, rest("a file");
+        else if (kind == "screenshot") ev.kind = ScriptEvent::Kind::Screenshot, rest("a file");
+        else fail("unknown event '" + kind + "'");
+        s.m_events.push_back(std::move(ev));
+    }
+    return s;
+}
+
+void Script::applyInput(int frame, bs::Engine& e) {
+    bs::Input& in = e.input();
+    const bs::Vec2 centre{e.screenWidth() / 2.0f, e.screenHeight() / 2.0f};
+    for (size_t i = 0; i < m_releases.size();) {
+        if (m_releases[i].frame == frame) {
+            in.up(m_releases[i].at);
+            m_releases.erase(m_releases.begin() + long(i));
+        } else {
+            ++i;
+        }
+    }
+    for (const ScriptEvent& ev : m_events) {
+        if (ev.frame != frame) continue;
+        const bs::Vec2 at = ev.hasPosition ? ev.position : centre;
+        switch (ev.kind) {
+            case ScriptEvent::Kind::Down: in.down(at); break;
+            case ScriptEvent::Kind::Up: in.up(in.pointer().position); break;
+            case ScriptEvent::Kind::Tap:
+                in.down(at);
+                m_releases.push_back({frame + 1, at});
+                break;
+            case ScriptEvent::Kind::Hold:
+                in.down(at);
+                m_releases.push_back({frame + ev.holdFrames, at});
+                break;
+            case ScriptEvent::Kind::Click: {
+                bs::GameObject* target = nullptr;
+                for (bs::GameObject* o : e.sceneObjects())
+                    if (o->name() == ev.text && o->shown() && o->get<bs::Button>()) {
+                        target = o;
+                        break;
+                    }
+                if (!target)
+                    throw DataError(m_file + ":" + std::to_string(ev.line) + ": no active button named '" + ev.text + "'");
+                const bs::Rect r = e.ui().rectOf(*target);
+                const bs::Vec2 c{r.x + r.w / 2, r.y + r.h / 2};
+                in.down(c);
+                m_releases.push_back({frame + 1, c});
+                break;
+            }
+            case ScriptEvent::Kind::Dump:
+            case ScriptEvent::Kind::Screenshot: break;
+        }
+    }
+}
+
+std::vector<const ScriptEvent*> Script::snapshotsAfter(int frame) const {
+    std::vector<const ScriptEvent*> out;
+    for (const ScriptEvent& ev : m_events)
+        if (ev.frame == frame && (ev.kind == ScriptEvent::Kind::Dump || ev.kind == ScriptEvent::Kind::Screenshot))
+            out.push_back(&ev);
+    return out;
+}
+
+int Script::lastFrame() const {
+    int last = 0;
+    for (const ScriptEvent& ev : m_events) last = std::max(last, ev.frame + (ev.kind == ScriptEvent::Kind::Hold ? ev.holdFrames : 0));
+    return last;
+}
+
+}  // namespace app

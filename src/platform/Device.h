@@ -1,0 +1,28 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace bs {
+
+// What the game asked of the device, with the frame it happened in. Always
+// recorded (the dump shows them); performed only when a backend is set.
+struct DeviceEvents {
+    struct Vibration { uint64_t frame; int ms; };
+    struct Sound { uint64_t frame; std::string clip; std::string object; };
+    struct Url { uint64_t frame; std::string url; };
+    std::vector<Vibration> vibrations;
+    std::vector<Sound> sounds;
+    std::vector<Url> urls;
+};
+
+// The real device: audio, haptics, browser. Headless runs have none.
+class DeviceBackend {
+public:
+    virtual ~DeviceBackend() = default;
+    virtual void vibrate(int ms) = 0;
+    virtual void playSound(const std::string& clip) = 0;
+    virtual void openUrl(const std::string& url) = 0;
+};
+
+}  // namespace bs

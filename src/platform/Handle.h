@@ -1,0 +1,21 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+
+namespace bs {
+
+// Designates a scene object by slot and generation; a released slot bumps its
+// generation, so an old handle can tell that its object is gone.
+struct Handle {
+    uint32_t slot = 0;
+    uint32_t gen = 0;  // 0 = unset
+    bool isSet() const { return gen != 0; }
+    friend bool operator==(Handle, Handle) = default;
+};
+
+}  // namespace bs
+
+template <>
+struct std::hash<bs::Handle> {
+    size_t operator()(bs::Handle h) const noexcept { return (size_t(h.slot) << 32) ^ h.gen; }
+};

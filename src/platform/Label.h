@@ -1,0 +1,23 @@
+#pragma once
+#include <string>
+
+#include "Component.h"
+#include "Math.h"
+
+namespace bs {
+
+// A text label drawn with the system UI font.
+class Label : public Component {
+public:
+    BS_TYPE()
+    std::string text;
+    float fontSize = 48;  // reference pixels
+    Color color{1, 1, 1, 1};
+    std::string align = "center";  // left, center, right
+    bool raycastTarget = false;
+
+    void setText(std::string t) { text = std::move(t); }
+    void dumpInto(Json& object) const override;
+};
+
+}  // namespace bs

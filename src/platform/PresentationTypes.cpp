@@ -1,0 +1,7 @@
+#include "Registry.h"
+
+namespace bs {
+
+void registerPresentationTypes(Registry&) {}
+
+}  // namespace bs

@@ -1,0 +1,23 @@
+#pragma once
+#include "Component.h"
+#include "Math.h"
+
+namespace bs {
+
+// A horizontal gauge: background and a fill that shows value in [min, max].
+class Slider : public Component {
+public:
+    BS_TYPE()
+    float value = 0;
+    float minValue = 0;
+    float maxValue = 1;
+    Color backgroundColor{0.1f, 0.1f, 0.15f, 0.6f};
+    Color fillColor{1, 0.8f, 0.2f, 1};
+    std::string fillSprite;
+
+    // value mapped to 0..1
+    float normalized() const;
+    void dumpInto(Json& object) const override;
+};
+
+}  // namespace bs

@@ -1,0 +1,53 @@
+#pragma once
+#include <nlohmann/json_fwd.hpp>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace bs {
+
+class Component;
+class LoadContext;
+class RemapTable;
+using Json = nlohmann::ordered_json;
+
+enum class FieldKind { Bool, Int, Float, String, Vec2, Vec3, Color, Object, Component, ObjectList, IntList, FloatList, StringList };
+
+// One declared field of a component type: how to read it from a scene file,
+// how to write it into the state dump, and how to re-point it when the
+// component is copied by instantiate.
+struct FieldInfo {
+    std::string name;
+    FieldKind kind;
+    void (*load)(Component&, const Json&, LoadContext&);
+    Json (*dump)(const Component&);
+    void (*remap)(Component&, const RemapTable&);  // null for plain values
+};
+
+// A UI action: a public operation a button can call, with or without an int.
+struct ActionInfo {
+    std::string name;
+    bool takesInt;
+    void (*invoke)(Component&, int);
+};
+
+// The one table a component type declares: its name, fields and actions.
+struct TypeInfo {
+    std::string name;
+    bool isBehaviour = false;
+    Component* (*create)() = nullptr;
+    Component* (*clone)(const Component&) = nullptr;
+    std::vector<FieldInfo> fields;
+    std::vector<ActionInfo> actions;
+
+    const FieldInfo* field(std::string_view n) const;
+    const ActionInfo* action(std::string_view n) const;
+};
+
+}  // namespace bs
+
+// Declares a component type's table inside its class; the table itself is
+// built with bs::describe in the type's .cpp.
+#define BS_TYPE()                            \
+    static const ::bs::TypeInfo& typeInfo(); \
+    const ::bs::TypeInfo& type() const override { return typeInfo(); }
