@@ -88,7 +88,9 @@ void RoutineScheduler::resumeDue(Engine& e) {
         }
         const auto& p = en.h.promise();
         if (p.waitFrame >= t.frame) continue;
-        if (p.wait == Routine::Wait::Seconds && t.time < p.wakeTime) continue;
+        // Waits are float seconds: rounding must not cost a whole frame when
+        // the wait is a multiple of the frame time.
+        if (p.wait == Routine::Wait::Seconds && t.time + kWaitTolerance < p.wakeTime) continue;
         step(e, i);
     }
     sweep();

@@ -25,6 +25,8 @@ public:
     void resumeDue(Engine& e);
     size_t count() const;
 
+    static constexpr double kWaitTolerance = 1e-6;  // seconds
+
     ~RoutineScheduler();
 
 private:
