@@ -1,0 +1,94 @@
+// One frame of the engine with 1,000 behaviours that do nothing, and how many
+// heap allocations a steady-state frame makes (the goal is none).
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "platform/Describe.h"
+#include "platform/Engine.h"
+#include "platform/PrefStore.h"
+
+namespace {
+std::atomic<long> g_allocations{0};
+}
+
+void* operator new(std::size_t n) {
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(n ? n : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+class Idle : public bs::Behaviour {
+public:
+    BS_TYPE()
+    void onFrame() override {}
+    void onFixedStep() override {}
+};
+const bs::TypeInfo& Idle::typeInfo() {
+    static const bs::TypeInfo t = bs::describe<Idle>("Idle");
+    return t;
+}
+
+// A behaviour that waits in a routine, so the routine step has work too.
+class Waiter : public bs::Behaviour {
+public:
+    BS_TYPE()
+    void onStart() override { startRoutine(loop()); }
+    bs::Routine loop() {
+        for (;;) co_await bs::waitSeconds(0.1f);
+    }
+};
+const bs::TypeInfo& Waiter::typeInfo() {
+    static const bs::TypeInfo t = bs::describe<Waiter>("Waiter");
+    return t;
+}
+
+void FrameWithIdleBehaviours(benchmark::State& state) {
+    bs::Engine e(bs::EngineConfig{}, bs::PrefStore::inMemory());
+    const int n = int(state.range(0));
+    for (int i = 0; i < n; ++i) {
+        bs::GameObject& o = e.createObject("o" + std::to_string(i));
+        o.add<Idle>();
+        if (i % 10 == 0) o.add<Waiter>();
+    }
+    for (int i = 0; i < 10; ++i) e.frame(1.0 / 60);  // past every on-start
+    const long before = g_allocations.load();
+    long frames = 0;
+    for (auto _ : state) {
+        e.frame(1.0 / 60);
+        ++frames;
+    }
+    state.counters["allocs_per_frame"] = double(g_allocations.load() - before) / double(frames);
+    state.counters["behaviours"] = n * 1.1;
+}
+BENCHMARK(FrameWithIdleBehaviours)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+void PrefWrite(benchmark::State& state) {
+    const auto dir = std::filesystem::temp_directory_path() / "bs-bench-prefs";
+    std::filesystem::remove_all(dir);
+    auto store = bs::PrefStore::open(dir / "prefs.sqlite", nullptr);
+    int i = 0;
+    for (auto _ : state) store->setInt("Jetons", ++i);
+    store.reset();
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(PrefWrite)->Unit(benchmark::kMicrosecond);
+
+void PrefRead(benchmark::State& state) {
+    auto store = bs::PrefStore::inMemory();
+    store->setInt("Jetons", 5);
+    const long before = g_allocations.load();
+    long n = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(store->getInt("Jetons"));
+        ++n;
+    }
+    state.counters["allocs_per_read"] = double(g_allocations.load() - before) / double(n);
+}
+BENCHMARK(PrefRead);
+}  // namespace
