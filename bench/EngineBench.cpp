@@ -1,5 +1,6 @@
 // One frame of the engine with 1,000 behaviours that do nothing, and how many
 // heap allocations a steady-state frame makes (the goal is none).
+// The preference store's benchmarks are in PrefStoreBench.cpp.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -68,27 +69,4 @@ void FrameWithIdleBehaviours(benchmark::State& state) {
 }
 BENCHMARK(FrameWithIdleBehaviours)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
-void PrefWrite(benchmark::State& state) {
-    const auto dir = std::filesystem::temp_directory_path() / "bs-bench-prefs";
-    std::filesystem::remove_all(dir);
-    auto store = bs::PrefStore::open(dir / "prefs.sqlite", nullptr);
-    int i = 0;
-    for (auto _ : state) store->setInt("Jetons", ++i);
-    store.reset();
-    std::filesystem::remove_all(dir);
-}
-BENCHMARK(PrefWrite)->Unit(benchmark::kMicrosecond);
-
-void PrefRead(benchmark::State& state) {
-    auto store = bs::PrefStore::inMemory();
-    store->setInt("Jetons", 5);
-    const long before = g_allocations.load();
-    long n = 0;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(store->getInt("Jetons"));
-        ++n;
-    }
-    state.counters["allocs_per_read"] = double(g_allocations.load() - before) / double(n);
-}
-BENCHMARK(PrefRead);
 }  // namespace

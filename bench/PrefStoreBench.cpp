@@ -1,0 +1,86 @@
+#include <unistd.h>
+
+#include <filesystem>
+
+#include <benchmark/benchmark.h>
+
+#include "platform/PrefStore.h"
+
+namespace {
+namespace fs = std::filesystem;
+
+// A store file in a folder of its own, removed when the benchmark ends.
+struct TempStore {
+    explicit TempStore(const char* name) {
+        dir = fs::temp_directory_path() / ("blockstep-bench-" + std::to_string(getpid()) + "-" + name);
+        fs::remove_all(dir);
+        std::string warning;
+        store = bs::PrefStore::open(dir / "prefs.db", &warning);
+    }
+    ~TempStore() {
+        store.reset();
+        fs::remove_all(dir);
+    }
+    fs::path dir;
+    std::unique_ptr<bs::PrefStore> store;
+};
+
+void fill(bs::PrefStore& s) {
+    for (int n = 0; n < 36; ++n) s.setInt("AP" + std::to_string(n), 1);
+    for (int n = 0; n < 20; ++n) s.setInt("APP" + std::to_string(n), 1);
+    for (int n = 0; n < 21; ++n) s.setInt("AF" + std::to_string(n), 1);
+    s.setInt("Jetons", 1234);
+    s.setFloat("Positiondux", 12.5f);
+    s.setString("detector", "vorn42");
+}
+
+void BM_SetInt(benchmark::State& state) {
+    TempStore t("setint");
+    fill(*t.store);
+    int32_t v = 0;
+    for (auto _ : state) t.store->setInt("Jetons", ++v);
+}
+BENCHMARK(BM_SetInt);
+
+void BM_SetString(benchmark::State& state) {
+    TempStore t("setstring");
+    fill(*t.store);
+    const std::string names[] = {"vorn1041", "vorn1042"};
+    size_t n = 0;
+    for (auto _ : state) t.store->setString("detector", names[++n & 1]);
+}
+BENCHMARK(BM_SetString);
+
+void BM_GetInt(benchmark::State& state) {
+    TempStore t("getint");
+    fill(*t.store);
+    for (auto _ : state) benchmark::DoNotOptimize(t.store->getInt("Jetons"));
+}
+BENCHMARK(BM_GetInt);
+
+void BM_GetIntMissing(benchmark::State& state) {
+    TempStore t("getmissing");
+    fill(*t.store);
+    for (auto _ : state) benchmark::DoNotOptimize(t.store->getInt("Rewarded"));
+}
+BENCHMARK(BM_GetIntMissing);
+
+void BM_GetString(benchmark::State& state) {
+    TempStore t("getstring");
+    fill(*t.store);
+    for (auto _ : state) benchmark::DoNotOptimize(t.store->getString("detector").size());
+}
+BENCHMARK(BM_GetString);
+
+// Scene start cost: open with the integrity check and load every key.
+void BM_Open(benchmark::State& state) {
+    TempStore t("open");
+    fill(*t.store);
+    const fs::path file = t.store->file();
+    t.store.reset();
+    std::string warning;
+    for (auto _ : state) benchmark::DoNotOptimize(bs::PrefStore::open(file, &warning));
+}
+BENCHMARK(BM_Open)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,92 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace bs {
+
+// The game's persistent key-value store: 32-bit ints, 32-bit floats and
+// strings in one SQLite file. Reads come from a copy loaded at open; every
+// write is committed at once in its own transaction, so a process that dies
+// loses nothing it was told was written.
+class PrefStore {
+public:
+    enum class Type { Int, Float, String };
+    struct Value {
+        Type type = Type::Int;
+        int32_t i = 0;
+        float f = 0;
+        std::string s;
+        friend bool operator==(const Value&, const Value&) = default;
+    };
+
+    // Opens (creating if needed) the SQLite file, and its folder when missing.
+    // A file that cannot be opened or is corrupt (not a database, failed
+    // integrity check, not our schema) is renamed aside to
+    // "<file>.corrupt-<N>" (kept, never overwritten) and a fresh store is
+    // created; *warning then gets one line naming the file and where it went
+    // (with a null warning the line goes to stderr). Throws bs::DataError only
+    // when even a fresh store cannot be created.
+    static std::unique_ptr<PrefStore> open(const std::filesystem::path& file, std::string* warning);
+    // A store that lives only in memory, for tests that need no file.
+    static std::unique_ptr<PrefStore> inMemory();
+
+    ~PrefStore();
+    PrefStore(const PrefStore&) = delete;
+    PrefStore& operator=(const PrefStore&) = delete;
+
+    // A missing key, or one whose last write had another type, reads 0 / 0.0 / "".
+    int32_t getInt(std::string_view key) const;
+    float getFloat(std::string_view key) const;
+    const std::string& getString(std::string_view key) const;
+
+    // A key takes the type of its last write. A write SQLite refuses keeps the
+    // value in memory, warns once per distinct error on stderr, and is retried
+    // with every later write.
+    void setInt(std::string_view key, int32_t v);
+    void setFloat(std::string_view key, float v);
+    void setString(std::string_view key, std::string_view v);
+
+    // Every key in key order, for the state dump.
+    std::vector<std::pair<std::string, Value>> all() const;
+    // Empty for an in-memory store.
+    const std::filesystem::path& file() const;
+
+private:
+    struct KeyHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view k) const { return std::hash<std::string_view>{}(k); }
+    };
+    using Map = std::unordered_map<std::string, Value, KeyHash, std::equal_to<>>;
+    enum class Attach { Ready, Corrupt, Failed };
+
+    explicit PrefStore(std::filesystem::path file);
+    Attach attach(std::string& reason);
+    void detach();
+    const Value* find(std::string_view key) const;
+    Value& slot(std::string_view key);
+    void persist(std::string_view key);
+    int upsert(std::string_view key, const Value& v);
+    void retryUnsaved(std::string_view skip);
+    void reportWriteError(std::string_view key, int rc);
+
+    std::filesystem::path m_file;
+    sqlite3* m_db = nullptr;
+    sqlite3_stmt* m_upsert = nullptr;
+    Map m_values;
+    std::vector<std::string> m_unsaved;         // keys whose last write failed
+    std::vector<std::string> m_reportedErrors;  // each warned about once
+    std::string m_lastError;
+    bool m_foundLog = false;  // a WAL was beside the file when it was opened
+};
+
+}  // namespace bs

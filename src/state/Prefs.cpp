@@ -1,0 +1,36 @@
+#include "state/Prefs.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "state/PrefKeys.h"
+
+namespace state {
+namespace {
+int32_t clampToInt(int64_t v) {
+    return int32_t(std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+}
+}  // namespace
+
+int32_t readWithDefault(bs::PrefStore& store, std::string_view key, int32_t fallback) {
+    if (store.getInt(key) == 0) store.setInt(key, fallback);
+    return store.getInt(key);
+}
+
+int32_t addCoins(bs::PrefStore& store, int32_t delta) {
+    store.setInt(keys::Jetons, clampToInt(int64_t(store.getInt(keys::Jetons)) + delta));
+    return store.getInt(keys::Jetons);
+}
+
+bool spendCoins(bs::PrefStore& store, int32_t price) {
+    const int32_t balance = store.getInt(keys::Jetons);
+    if (balance < price) return false;
+    store.setInt(keys::Jetons, clampToInt(int64_t(balance) - price));
+    return true;
+}
+
+bool isOwned(const bs::PrefStore& store, std::string_view ownershipKey) { return store.getInt(ownershipKey) == 1; }
+
+void markOwned(bs::PrefStore& store, std::string_view ownershipKey) { store.setInt(ownershipKey, 1); }
+
+}  // namespace state

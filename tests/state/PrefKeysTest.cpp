@@ -1,0 +1,97 @@
+#include <unistd.h>
+
+#include <filesystem>
+#include <limits>
+
+#include <gtest/gtest.h>
+
+#include "platform/PrefStore.h"
+#include "state/PrefKeys.h"
+#include "state/Prefs.h"
+
+namespace {
+namespace fs = std::filesystem;
+namespace keys = state::keys;
+namespace defaults = state::defaults;
+
+class PrefsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_dir = fs::temp_directory_path() /
+                ("blockstep-state-" + std::to_string(getpid()) + "-" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(m_dir);
+        fs::create_directories(m_dir);
+    }
+    void TearDown() override { fs::remove_all(m_dir); }
+    std::unique_ptr<bs::PrefStore> open() {
+        std::string warning;
+        auto s = bs::PrefStore::open(m_dir / "prefs.db", &warning);
+        EXPECT_EQ(warning, "");
+        return s;
+    }
+    fs::path m_dir;
+};
+
+TEST_F(PrefsTest, DefaultIsWrittenOnlyWhenTheKeyReadsZero) {
+    struct Row {
+        std::string_view key;
+        int32_t fallback;
+        int32_t expected;
+    };
+    // A fresh install gets every default; set values, even odd ones, stay.
+    const Row rows[] = {
+        {keys::P, defaults::P, 107},         {keys::PC, defaults::PC, -3},
+        {keys::Pl, defaults::Pl, 500},       {keys::Plup, defaults::Plup, 500},
+        {keys::Ob1, defaults::Ob1, 500},     {keys::Obf, defaults::Obf, 600},
+        {keys::currentscene0, defaults::currentscene0, 1},
+    };
+    {
+        auto s = open();
+        s->setInt(keys::P, 107);
+        s->setInt(keys::PC, -3);
+        s->setString(keys::Obf, "602");  // text reads as 0 for an int
+        for (const Row& r : rows) EXPECT_EQ(state::readWithDefault(*s, r.key, r.fallback), r.expected) << r.key;
+        EXPECT_EQ(state::readWithDefault(*s, keys::Pl, 999), 500);  // the default is kept, not rewritten
+    }
+    auto s = open();
+    for (const Row& r : rows) EXPECT_EQ(s->getInt(r.key), r.expected) << r.key;
+    EXPECT_EQ(s->getString(keys::Obf), "");
+}
+
+TEST_F(PrefsTest, SpendingNeedsTheWholePriceAndCoinsDoNotOverflow) {
+    {
+        auto s = open();
+        EXPECT_FALSE(state::spendCoins(*s, 200));
+        EXPECT_TRUE(s->all().empty());  // a refused buy writes nothing
+        EXPECT_EQ(state::addCoins(*s, 150), 150);
+        EXPECT_EQ(state::addCoins(*s, 50), 200);
+        EXPECT_FALSE(state::spendCoins(*s, 201));
+        EXPECT_EQ(s->getInt(keys::Jetons), 200);
+        EXPECT_TRUE(state::spendCoins(*s, 200));  // exactly the price is enough
+        EXPECT_EQ(s->getInt(keys::Jetons), 0);
+
+        s->setInt(keys::Jetons, std::numeric_limits<int32_t>::max() - 5);
+        EXPECT_EQ(state::addCoins(*s, 100), std::numeric_limits<int32_t>::max());
+    }
+    EXPECT_EQ(open()->getInt(keys::Jetons), std::numeric_limits<int32_t>::max());
+}
+
+TEST_F(PrefsTest, OwnedMeansExactlyOne) {
+    EXPECT_EQ(keys::AP(0), "AP0");
+    EXPECT_EQ(keys::APP(19), "APP19");
+    EXPECT_EQ(keys::AF(20), "AF20");
+    {
+        auto s = open();
+        state::markOwned(*s, keys::AP(3));
+        s->setInt(keys::AP(4), 2);
+        EXPECT_TRUE(state::isOwned(*s, keys::AP(3)));
+        EXPECT_FALSE(state::isOwned(*s, keys::AP(4)));
+        EXPECT_FALSE(state::isOwned(*s, keys::APP(3)));
+    }
+    auto s = open();
+    EXPECT_TRUE(state::isOwned(*s, "AP3"));
+    EXPECT_FALSE(state::isOwned(*s, "AP4"));
+}
+
+}  // namespace
