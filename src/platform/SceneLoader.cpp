@@ -1,11 +1,13 @@
 #include "SceneLoader.h"
 
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "Engine.h"
 #include "FieldTraits.h"
+#include "LevelLayout.h"
 
 namespace bs {
 
@@ -66,6 +68,9 @@ void SceneLoader::parseScene() {
         } else if (k == "objects") {
             if (!it->is_array()) m_ctx.fail("\"objects\" must be a list");
             for (const Json& o : *it) m_rootJson.push_back(&o);
+        } else if (k == "layouts") {
+            if (!it->is_array()) m_ctx.fail("\"layouts\" must be a list");
+            for (const Json& o : *it) m_layouts.push_back(&o);
         } else {
             m_ctx.fail("unknown key '" + k + "'");
         }
@@ -81,9 +86,55 @@ void SceneLoader::parseTemplate() {
 }
 
 bool SceneLoader::buildNext() {
-    if (m_next >= m_rootJson.size()) return false;
-    m_roots.push_back(&buildObject(*m_rootJson[m_next++], nullptr));
-    return m_next < m_rootJson.size();
+    if (m_next >= rootCount()) return false;
+    const size_t i = m_next++;
+    if (i < m_rootJson.size()) m_roots.push_back(&buildObject(*m_rootJson[i], nullptr));
+    else m_roots.push_back(&buildLayout(*m_layouts[i - m_rootJson.size()]));
+    return m_next < rootCount();
+}
+
+// {"name": "Terrain", "file": "levels/level1.txt"}: one root object whose
+// children are the map's pieces, each a copy of its symbol's template.
+GameObject& SceneLoader::buildLayout(const Json& entry) {
+    m_ctx.owner = nullptr;
+    m_ctx.component.clear();
+    m_ctx.field.clear();
+    if (!entry.is_object() || !entry.contains("file") || !entry["file"].is_string() || !entry.contains("name") ||
+        !entry["name"].is_string() || entry.size() != 2)
+        m_ctx.fail("a layout is {\"name\": object name, \"file\": \"levels/<name>.txt\"}");
+    const std::string file = entry["file"].get<std::string>();
+    if (!file.starts_with("levels/") || !isSafeName(file.substr(7)) || !file.ends_with(".txt"))
+        m_ctx.fail("layout '" + file + "' must be levels/<name>.txt");
+    const LevelLayout layout = LevelLayout::read(m_engine.config().assets / file, file);
+    GameObject& root = m_engine.newObject(entry["name"].get<std::string>(), nullptr);
+    std::map<std::string, int> counts;
+    for (const LevelLayout::Piece& p : layout.pieces) {
+        const LevelLayout::Symbol& sym = layout.legend.at(p.ch);
+        const Vec2 c = layout.centre(p);
+        if (sym.kind == LevelLayout::Kind::Start) {
+            GameObject& mark = m_engine.newObject("Start", &root);
+            mark.setLocalPosition({c.x, c.y, 0});
+            continue;
+        }
+        GameObject* tmpl = nullptr;
+        try {
+            tmpl = &m_engine.templateNamed(sym.templateName);
+        } catch (const DataError& e) {
+            throw DataError(file + ":" + std::to_string(sym.line) + ":1: " + e.what());
+        }
+        GameObject& o = m_engine.copyTree(*tmpl, &root);
+        o.setName(sym.templateName + "_" + std::to_string(counts[sym.templateName]++));
+        o.setLocalPosition({c.x, c.y, tmpl->localPosition().z});
+        if (sym.kind == LevelLayout::Kind::Tile) {
+            // A merged tile takes its rectangle's size in every "size" field.
+            const Json size = Json::array({layout.size(p).x, layout.size(p).y});
+            m_ctx.owner = &o;
+            for (auto& comp : o.components())
+                if (const FieldInfo* f = comp->type().field("size"); f && f->kind == FieldKind::Vec2) f->load(*comp, size, m_ctx);
+            m_ctx.owner = nullptr;
+        }
+    }
+    return root;
 }
 
 void SceneLoader::resolve() {

@@ -23,7 +23,7 @@ public:
     // Parses the file as a template: one object.
     void parseTemplate();
 
-    size_t rootCount() const { return m_rootJson.size(); }
+    size_t rootCount() const { return m_rootJson.size() + m_layouts.size(); }
     // Builds the next root object with its children; false when all are built.
     bool buildNext();
     // Resolves the references of everything built; call once all are built.
@@ -42,12 +42,14 @@ private:
     GameObject& buildObject(const Json& j, GameObject* parent);
     void loadComponent(GameObject& o, const Json& j);
     void applyOverrides(GameObject& root, const Json& overrides);
+    GameObject& buildLayout(const Json& entry);
 
     Engine& m_engine;
     std::filesystem::path m_path;
     LoadContext m_ctx;
     Json* m_doc;
     std::vector<const Json*> m_rootJson;
+    std::vector<const Json*> m_layouts;
     size_t m_next = 0;
     std::vector<GameObject*> m_roots;
     std::string m_name;
