@@ -45,16 +45,16 @@ LevelLayout LevelLayout::parse(const std::string& text, const std::string& displ
         ++n;
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (part == Map) {
-            // Map rows keep every character; a row starting with "#" is still a comment.
-            if (line.starts_with("# ") || line == "#") continue;
+            // Map rows keep every character; a row starting with ";" is a comment.
+            if (line.starts_with(";")) continue;
             if (line.empty()) continue;
             if (L.rows.empty()) L.mapFirstLine = n;
             else if (n != L.mapFirstLine + int(L.rows.size())) fail(n, 1, "map rows must be consecutive lines");
             L.rows.push_back(line);
             continue;
         }
-        const size_t hash = line.find(" #");
-        const std::string body = line.starts_with("#") ? "" : hash == std::string::npos ? line : line.substr(0, hash);
+        // ";" starts a comment ("#" is too good a wall symbol to lose).
+        const std::string body = line.substr(0, line.find(';'));
         const auto w = words(body);
         if (w.empty()) continue;
         if (w[0] == "legend" && w.size() == 1) {

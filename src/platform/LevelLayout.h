@@ -9,7 +9,7 @@
 namespace bs {
 
 // A level drawn as a text map with a legend (docs/level-format.md). Each
-// character is one cell; "tile" symbols merge into rectangles, "place" symbols
+// character is one cell, ";" starts a comment; "tile" symbols merge into rectangles, "place" symbols
 // put one template copy in their cell.
 struct LevelLayout {
     enum class Kind { Tile, Place, Start };

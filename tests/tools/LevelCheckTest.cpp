@@ -1,0 +1,33 @@
+#include <gtest/gtest.h>
+
+#include "LevelCheck.h"
+
+namespace {
+std::string header() {
+    return "cell 0.5\nlegend\n = tile G role=solid\n | place F role=finish\n E place M role=end\n @ start\nmap\n";
+}
+std::vector<std::string> problems(const std::string& map) {
+    std::vector<std::string> out;
+    for (const auto& p : levelcheck::check(bs::LevelLayout::parse(header() + map, "l.txt")))
+        out.push_back(std::to_string(p.line) + ":" + std::to_string(p.column) + " " + p.message.substr(0, p.message.find(':')));
+    return out;
+}
+}  // namespace
+
+TEST(LevelCheck, ReportsMissingMarkersAndLedgesTooSteepForTheirRunUp) {
+    struct Case {
+        const char* what;
+        std::string map;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {"a good level", ".........==|E\n@.......===..\n=============\n", {}},
+        {"no finish or end", "@....\n=====\n", {"9:1 no finish line (a symbol with role=finish)", "9:1 no end marker (a symbol with role=end)"}},
+        // A rise of 4 blocks needs 3 x 0.125 s at 3.5 u/s = 1.3 u plus one spare cell: 4 cells.
+        {"a high wall right after the start", "..=....|E\n..=......\n..=......\n@.=......\n=========\n", {"8:3 unreachable ledge"}},
+        {"the same wall with room to stack", ".....=.|E\n.....=...\n.....=...\n@....=...\n=========\n", {}},
+        {"a second rise too close to the first",
+         "...=....|E\n...=......\n...=......\n..==......\n@.==......\n==========\n", {"8:4 unreachable ledge"}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(problems(c.map), c.expected) << c.what;
+}

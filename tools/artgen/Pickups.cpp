@@ -1,0 +1,184 @@
+#include <cmath>
+#include <string>
+
+#include "Families.h"
+#include "Flame.h"
+#include "Style.h"
+
+namespace artgen {
+
+using namespace shape;
+
+namespace {
+
+constexpr FlameColours kBlue{{0.16, 0.45, 1.0, 1.0}, {0.35, 0.75, 1.0, 1.0}, {0.85, 0.97, 1.0, 1.0}};
+constexpr FlameColours kGreen{{0.2, 0.72, 0.22, 1.0}, {0.52, 0.92, 0.3, 1.0}, {0.9, 1.0, 0.65, 1.0}};
+constexpr FlameColours kPurple{{0.55, 0.25, 0.95, 1.0}, {0.78, 0.5, 1.0, 1.0}, {0.96, 0.88, 1.0, 1.0}};
+constexpr FlameColours kPink{{1.0, 0.3, 0.6, 1.0}, {1.0, 0.58, 0.78, 1.0}, {1.0, 0.92, 0.96, 1.0}};
+constexpr FlameColours kRed{{0.9, 0.16, 0.12, 1.0}, {1.0, 0.45, 0.2, 1.0}, {1.0, 0.85, 0.5, 1.0}};
+constexpr FlameColours kGold{{1.0, 0.7, 0.05, 1.0}, {1.0, 0.86, 0.3, 1.0}, {1.0, 1.0, 0.85, 1.0}};
+constexpr FlameColours kCyan{{0.05, 0.7, 0.8, 1.0}, {0.4, 0.92, 0.95, 1.0}, {0.9, 1.0, 1.0, 1.0}};
+
+void glow(Canvas& c, Vec2 at, double r, Rgba colour) { c.fill(circle(at, r), withAlpha(colour, 0.45), r * 0.9); }
+
+void orb(Canvas& c, const FlameColours& f, Rgba glass) {
+    glow(c, {64, 66}, 50, f.middle);
+    const Sdf ball = circle({64, 66}, 44);
+    style::sticker(c, ball, style::radial({54, 54}, 60, lighter(glass, 0.4), glass), outlineFor(glass), 5);
+    drawFlame(c, {64, 84}, 19, f, 0.05, false);
+    c.fill(intersect(ball, arc({64, 66}, 36, kPi * 1.1, kPi * 1.4, 6)), withAlpha(kWhite, 0.7));
+    c.fill(circle({88, 90}, 4), withAlpha(kWhite, 0.5));
+}
+
+void gem(Canvas& c, Rgba colour, const FlameColours& f) {
+    glow(c, {64, 64}, 52, colour);
+    const std::vector<Vec2> outline{{30, 44}, {48, 24}, {80, 24}, {98, 44}, {64, 110}};
+    const Sdf g = polygon(outline);
+    style::sticker(c, g, colour, outlineFor(colour), 5);
+    c.fill(polygon({{30, 44}, {98, 44}, {64, 110}}), darker(colour, 0.12));
+    c.fill(polygon({{48, 24}, {80, 24}, {72, 44}, {56, 44}}), lighter(colour, 0.45));
+    c.fill(polygon({{30, 44}, {48, 24}, {56, 44}}), lighter(colour, 0.2));
+    c.fill(polygon({{56, 44}, {72, 44}, {64, 110}}), lighter(colour, 0.1));
+    drawFlame(c, {64, 66}, 11, f, 0.0, false);
+    c.fill(capsule({44, 34}, {50, 28}, 2.5), withAlpha(kWhite, 0.8));
+}
+
+Canvas pickup(int i) {
+    Canvas c(128, 128);
+    switch (i) {
+        case 0: drawFlame(c, {64, 90}, 30, kOrangeFlame, 0.05); break;
+        case 1: drawFlame(c, {64, 90}, 30, kBlue, 0.05); break;
+        case 2: drawFlame(c, {64, 90}, 30, kGreen, 0.05); break;
+        case 3: drawFlame(c, {64, 90}, 30, kPurple, 0.05); break;
+        case 4: drawFlame(c, {64, 90}, 30, kPink, 0.05); break;
+        case 5: orb(c, kOrangeFlame, hex(0xFFD9A8, 0.85)); break;
+        case 6: orb(c, kBlue, hex(0xB8E4FF, 0.85)); break;
+        case 7: gem(c, hex(0xE8383D), kGold); break;
+        case 8: gem(c, hex(0x2FBF71), kGold); break;
+        case 9: gem(c, hex(0x3D6BFF), kCyan); break;
+        case 10: {
+            glow(c, {64, 64}, 52, hex(0xFFD23E));
+            style::sticker(c, circle({64, 64}, 46), hex(0xFFC21E), outlineFor(hex(0xFFC21E)), 5);
+            c.fill(shell(circle({64, 64}, 37), 3), darker(hex(0xFFC21E), 0.2));
+            c.fill(circle({64, 64}, 35), hex(0xFFD54A));
+            drawFlame(c, {64, 78}, 15, kRed, 0.05);
+            style::gloss(c, {40, 36}, 9, 5, 0.6);
+            break;
+        }
+        case 11: {
+            glow(c, {64, 68}, 52, hex(0xFFB23E));
+            const Sdf s = star({64, 70}, 50, 24, 5, 0);
+            style::sticker(c, s, hex(0xFFB31A), outlineFor(hex(0xFFB31A)), 5);
+            drawFlame(c, {64, 80}, 13, kRed, 0.0, false);
+            break;
+        }
+        case 12: {
+            glow(c, {64, 70}, 52, kPink.middle);
+            drawFlame(c, {64, 64}, 26, kOrangeFlame, 0.05);
+            const Sdf heart = unite({circle({52, 76}, 17), circle({76, 76}, 17), polygon({{37, 83}, {91, 83}, {64, 114}})});
+            style::sticker(c, heart, hex(0xFF4D7A), outlineFor(hex(0xFF4D7A)), 5);
+            style::gloss(c, {48, 70}, 6, 4, 0.7);
+            break;
+        }
+        case 13: {
+            style::sticker(c, roundPolygon({{52, 64}, {76, 64}, {70, 122}, {58, 122}}, 3), hex(0x9A6234), outlineFor(hex(0x9A6234)), 5);
+            c.fill(rect(54, 70, 74, 76), darker(hex(0x9A6234), 0.3));
+            style::sticker(c, roundRect({64, 62}, {18, 7}, 3), hex(0xB0B8C8), outlineFor(hex(0xB0B8C8)), 4);
+            drawFlame(c, {64, 42}, 17, kOrangeFlame, 0.05);
+            break;
+        }
+        case 14: {
+            style::sticker(c, roundRect({64, 94}, {20, 28}, 5), hex(0xFFF1DE), outlineFor(hex(0xFFF1DE)), 5);
+            c.fill(capsule({74, 70}, {74, 86}, 3.5), hex(0xF3D9BE));
+            style::sticker(c, ellipse({64, 122}, 34, 6), hex(0xFFC21E), outlineFor(hex(0xFFC21E)), 4);
+            c.fill(capsule({64, 66}, {64, 58}, 1.5), kInk);
+            drawFlame(c, {64, 50}, 12, kOrangeFlame, 0.05);
+            break;
+        }
+        case 15: {
+            const Rgba frame = hex(0x3E3A58);
+            c.fill(arc({64, 22}, 12, kPi, 2 * kPi, 4), frame);
+            style::sticker(c, roundRect({64, 30}, {24, 6}, 3), frame, kInk, 4);
+            style::sticker(c, roundRect({64, 72}, {24, 36}, 10), hex(0xFFE9A8, 0.9), frame, 6);
+            drawFlame(c, {64, 88}, 14, kOrangeFlame, 0.05, false);
+            c.fill(rect(62, 36, 66, 108), withAlpha(frame, 0.9));
+            style::sticker(c, roundRect({64, 112}, {28, 6}, 3), frame, kInk, 4);
+            break;
+        }
+        case 16: {
+            c.fill(polygon({{8, 46}, {64, 48}, {64, 96}, {14, 84}}), withAlpha(kOrangeFlame.middle, 0.55), 8);
+            c.fill(polygon({{26, 56}, {64, 56}, {64, 88}, {28, 80}}), withAlpha(kOrangeFlame.core, 0.6), 6);
+            glow(c, {76, 72}, 40, kOrangeFlame.middle);
+            style::sticker(c, circle({76, 72}, 28), style::radial({68, 62}, 34, kOrangeFlame.core, kOrangeFlame.outer), outlineFor(kOrangeFlame.outer), 5);
+            style::gloss(c, {66, 60}, 7, 4.5, 0.7);
+            break;
+        }
+        case 17: {
+            drawFlame(c, {44, 96}, 20, kOrangeFlame, -0.1);
+            drawFlame(c, {82, 92}, 24, kRed, 0.1);
+            break;
+        }
+        case 18: {
+            glow(c, {64, 64}, 52, kCyan.middle);
+            const Sdf shard = roundPolygon({{64, 8}, {92, 48}, {78, 118}, {50, 118}, {36, 48}}, 3);
+            style::sticker(c, shard, hex(0x7FE3F0), outlineFor(hex(0x7FE3F0)), 5);
+            c.fill(intersect(shard, polygon({{64, 8}, {64, 118}, {36, 48}})), hex(0xB5F2F8));
+            drawFlame(c, {64, 86}, 13, kCyan, 0.0, false);
+            break;
+        }
+        case 19: {
+            const FlameColours bands[] = {kPurple, kBlue, kGreen, kGold, kRed};
+            glow(c, {64, 70}, 54, kPink.middle);
+            style::sticker(c, flameShape({64, 90}, 30, 0.05), kRed.outer, kInk, 5);
+            for (int b = 1; b < 5; ++b) c.fill(flameShape({64, 90 + b * 2.0}, 30 - b * 5.0, 0.05), bands[5 - b].middle);
+            style::gloss(c, {48, 76}, 5, 3, 0.6);
+            break;
+        }
+        case 20: {
+            glow(c, {64, 64}, 52, kRed.middle);
+            const Sdf ball = circle({64, 68}, 42);
+            style::sticker(c, ball, hex(0x3A2430), kInk, 5);
+            const Vec2 cracks[][2] = {{{34, 56}, {56, 70}}, {{56, 70}, {52, 100}}, {{56, 70}, {84, 58}}, {{84, 58}, {96, 80}}, {{84, 58}, {76, 34}}};
+            for (const auto& k : cracks) {
+                c.fill(intersect(capsule(k[0], k[1], 6), ball), withAlpha(kRed.middle, 0.5), 4);
+                c.fill(intersect(capsule(k[0], k[1], 2.6), ball), kGold.middle);
+            }
+            style::gloss(c, {44, 46}, 8, 4, 0.35);
+            break;
+        }
+        default: {
+            glow(c, {64, 64}, 54, kGold.middle);
+            for (int side = -1; side <= 1; side += 2) {
+                std::vector<Sdf> feathers;
+                for (int k = 0; k < 3; ++k) {
+                    const Vec2 p{64 + side * (26.0 + k * 10), 60.0 - k * 8};
+                    feathers.push_back(rotateAbout(ellipse(p, 16, 6), p, side * (0.5 + k * 0.25)));
+                }
+                style::sticker(c, unite(std::move(feathers)), kGold.outer, outlineFor(kGold.outer), 4);
+            }
+            drawFlame(c, {64, 90}, 26, kGold, 0.0);
+            break;
+        }
+    }
+    return c;
+}
+
+const char* const kShows[22] = {
+    "orange flame", "blue flame", "green flame", "purple flame", "pink flame", "flame in an amber orb",
+    "flame in a blue orb", "ruby with a flame", "emerald with a flame", "sapphire with a cyan flame",
+    "gold coin with a flame", "golden star with a flame", "heart on fire", "torch", "candle", "lantern",
+    "comet fireball", "twin flames", "ice crystal with a cyan flame", "rainbow flame", "ember orb with glowing cracks",
+    "golden winged flame (locked item)",
+};
+
+}  // namespace
+
+void addPickups(SpriteSet& set) {
+    set.beginGroup("Fire pickups",
+                   "Resource names `600` to `621` (floor item n = `600 + n`), shown by every fire pickup. 128x128 "
+                   "for a pickup of one world unit (128 px per unit); soft glow included, shown at half opacity once "
+                   "collected.");
+    for (int i = 0; i < 22; ++i) set.add(std::to_string(600 + i), kShows[i], pickup(i));
+}
+
+}  // namespace artgen

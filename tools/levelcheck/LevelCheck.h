@@ -1,0 +1,27 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/LevelLayout.h"
+
+namespace levelcheck {
+
+// Stacking rules the checker assumes: a tap or a 0.125 s hold lifts the
+// character by half a unit, while it runs at 3.5 units a second.
+struct Rules {
+    float runSpeed = 3.5f;
+    float liftPerBlock = 0.5f;
+    float secondsPerBlock = 0.125f;
+    float marginCells = 1;  // spare run-up the player gets on top of the minimum
+};
+
+struct Problem {
+    int line = 0, column = 0;
+    std::string message;
+};
+
+// Checks a layout: a finish and an end marker exist, a start exists, and every
+// rise of the ground can be stacked over from the run-up before it.
+std::vector<Problem> check(const bs::LevelLayout& layout, const Rules& rules = {});
+
+}  // namespace levelcheck
