@@ -38,7 +38,8 @@ void Canvas::blend(int x, int y, Rgba c, double coverage) {
 }
 
 void Canvas::fill(const Sdf& s, Rgba colour, double softness) {
-    fill(s, [colour](Vec2) { return colour; }, softness);
+    fill(
+        s, [colour](Vec2) { return colour; }, softness);
 }
 
 void Canvas::fill(const Sdf& s, const Paint& paint, double softness) {
@@ -88,7 +89,8 @@ void Canvas::draw(const Canvas& src, int dx, int dy) {
             const Premul& s = src.px_[static_cast<std::size_t>(y) * static_cast<std::size_t>(src.width_) +
                                       static_cast<std::size_t>(x)];
             if (s.a <= 0.0) continue;
-            Premul& d = px_[static_cast<std::size_t>(ty) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(tx)];
+            Premul& d =
+                px_[static_cast<std::size_t>(ty) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(tx)];
             const double k = 1.0 - s.a;
             d.r = s.r + d.r * k;
             d.g = s.g + d.g * k;
@@ -144,7 +146,8 @@ void Canvas::drawScaled(const Canvas& src, Vec2 at, double scale) {
                 }
             }
             const double n = kSub * kSub;
-            Premul& d = px_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)];
+            Premul& d =
+                px_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)];
             const double sa = acc.a / n;
             const double k = 1.0 - sa;
             d.r = acc.r / n + d.r * k;
@@ -163,7 +166,8 @@ void Canvas::drawTinted(const Canvas& src, int dx, int dy, Rgba colour) {
             const int tx = x + dx;
             if (tx < 0 || tx >= width_) continue;
             const double a = src.px_[static_cast<std::size_t>(y) * static_cast<std::size_t>(src.width_) +
-                                     static_cast<std::size_t>(x)].a;
+                                     static_cast<std::size_t>(x)]
+                                 .a;
             blend(tx, ty, colour, a);
         }
     }

@@ -48,15 +48,30 @@ void drawEyes(const Face& f, bool blink) {
     Canvas& c = f.c;
     const Rgba ink = f.ink;
     const double s = f.s;
-    if (blink && f.look.eyes != Eyes::Visor && f.look.eyes != Eyes::Helmet && f.look.eyes != Eyes::Knight &&
-        f.look.eyes != Eyes::Jack) {
+    if (blink && (f.look.eyes == Eyes::Visor || f.look.eyes == Eyes::Helmet || f.look.eyes == Eyes::Knight ||
+                  f.look.eyes == Eyes::Jack)) {
+        // Lit eyes blink by dimming to a thin line.
+        if (f.look.eyes == Eyes::Visor)
+            c.outlined(roundRect(f.p(0, 0), {27 * s, 12 * s}, 10 * s), hex(0x1B2440), ink, 2.6 * s);
+        if (f.look.eyes == Eyes::Knight) {
+            c.fill(grow(roundRect(f.p(2, 0), {26 * s, 5 * s}, 4 * s), 2 * s), darker(f.look.main, 0.3));
+            c.fill(roundRect(f.p(2, 0), {26 * s, 5 * s}, 4 * s), hex(0x15121C));
+            return;
+        }
+        f.pair(11, [&](Vec2 e) { c.fill(roundRect(e, {5 * s, 1.2 * s}, 1.2 * s), withAlpha(kGlow, 0.8)); });
+        return;
+    }
+    if (blink) {
         const double sp = f.look.eyes == Eyes::Cyclops ? 0 : 14;
-        if (f.look.eyes == Eyes::Mask) c.fill(intersect(unite(ellipse(f.p(-14, 0), 14 * s, 10 * s), ellipse(f.p(14, 0), 14 * s, 10 * s)), f.clip), f.look.accent);
+        if (f.look.eyes == Eyes::Mask)
+            c.fill(intersect(unite(ellipse(f.p(-14, 0), 14 * s, 10 * s), ellipse(f.p(14, 0), 14 * s, 10 * s)), f.clip),
+                   f.look.accent);
         if (f.look.eyes == Eyes::Panda) {
             c.fill(rotateAbout(ellipse(f.p(-15, 1), 10 * s, 12 * s), f.p(-15, 1), 0.5), f.look.accent);
             c.fill(rotateAbout(ellipse(f.p(15, 1), 10 * s, 12 * s), f.p(15, 1), -0.5), f.look.accent);
         }
-        if (f.look.eyes == Eyes::Ninja) c.fill(intersect(roundRect(f.p(2, 0), {60 * s, 9 * s}, 8 * s), f.clip), hex(0xFFD9B0));
+        if (f.look.eyes == Eyes::Ninja)
+            c.fill(intersect(roundRect(f.p(2, 0), {60 * s, 9 * s}, 8 * s), f.clip), hex(0xFFD9B0));
         const Rgba lid = (f.look.eyes == Eyes::Panda || f.look.eyes == Eyes::Mask) ? kWhite : ink;
         if (sp == 0) {
             c.fill(arc(f.p(2, -6), 10 * s, 0.45, kPi - 0.45, 3.6 * s), ink);
@@ -67,14 +82,12 @@ void drawEyes(const Face& f, bool blink) {
         return;
     }
     switch (f.look.eyes) {
-        case Eyes::Big:
-            f.pair(14, [&](Vec2 e) { f.bigEye(e, 9.5, 11.5); });
-            break;
-        case Eyes::Dots:
-            f.pair(14, [&](Vec2 e) { f.dotEye(e, 6.5, ink); });
-            break;
+        case Eyes::Big: f.pair(14, [&](Vec2 e) { f.bigEye(e, 9.5, 11.5); }); break;
+        case Eyes::Dots: f.pair(14, [&](Vec2 e) { f.dotEye(e, 6.5, ink); }); break;
         case Eyes::Happy:
-            f.pair(14, [&](Vec2 e) { c.fill(arc(e + Vec2{0, 3 * s}, 6 * s, kPi + 0.45, 2 * kPi - 0.45, 3.6 * s), ink); });
+            f.pair(14, [&](Vec2 e) {
+                c.fill(arc(e + Vec2{0, 3 * s}, 6 * s, kPi + 0.45, 2 * kPi - 0.45, 3.6 * s), ink);
+            });
             break;
         case Eyes::Sleepy:
             f.pair(14, [&](Vec2 e) {
@@ -83,7 +96,9 @@ void drawEyes(const Face& f, bool blink) {
                 c.fill(circle(e + Vec2{1 * s, 1.5 * s}, 1.6 * s), kWhite);
                 const Sdf lid = intersect(ellipse(e, 9 * s, 10 * s), halfPlane(e + Vec2{0, -1 * s}, {0.12, -1}));
                 c.fill(lid, darker(f.look.main, 0.15));
-                c.fill(intersect(grow(ellipse(e, 9 * s, 10 * s), 1.5 * s), shell(halfPlane(e + Vec2{0, -1 * s}, {0.12, -1}), 2.6 * s)), ink);
+                c.fill(intersect(grow(ellipse(e, 9 * s, 10 * s), 1.5 * s),
+                                 shell(halfPlane(e + Vec2{0, -1 * s}, {0.12, -1}), 2.6 * s)),
+                       ink);
             });
             break;
         case Eyes::Angry:
@@ -122,7 +137,8 @@ void drawEyes(const Face& f, bool blink) {
         case Eyes::Jack:
             for (int side = -1; side <= 1; side += 2) {
                 const Vec2 e = f.p(side * 15, -5);
-                const Sdf tri = roundPolygon({e + Vec2{-9 * s, 6 * s}, e + Vec2{9 * s, 6 * s}, e + Vec2{side * 2 * s, -9 * s}}, 2 * s);
+                const Sdf tri = roundPolygon(
+                    {e + Vec2{-9 * s, 6 * s}, e + Vec2{9 * s, 6 * s}, e + Vec2{side * 2 * s, -9 * s}}, 2 * s);
                 c.fill(tri, hex(0x3A1606));
                 c.fill(intersect(tri, halfPlane(e + Vec2{0, 1 * s}, {0, -1})), hex(0xFFD23E));
             }
@@ -149,7 +165,10 @@ void drawEyes(const Face& f, bool blink) {
             }
             break;
         case Eyes::Mask:
-            c.fill(intersect(smoothUnite(ellipse(f.p(-14, 0), 14 * s, 10 * s), ellipse(f.p(14, 0), 14 * s, 10 * s), 4 * s), f.clip), f.look.accent);
+            c.fill(
+                intersect(smoothUnite(ellipse(f.p(-14, 0), 14 * s, 10 * s), ellipse(f.p(14, 0), 14 * s, 10 * s), 4 * s),
+                          f.clip),
+                f.look.accent);
             f.pair(14, [&](Vec2 e) {
                 c.fill(circle(e, 6 * s), kWhite);
                 c.fill(circle(e + Vec2{1.5 * s, 0.5 * s}, 3.8 * s), ink);
@@ -170,7 +189,8 @@ void drawEyes(const Face& f, bool blink) {
             break;
         case Eyes::Helmet: {
             const Sdf glass = ellipse(f.p(2, 2), 32 * s, 25 * s);
-            c.outlined(glass, style::vertical(f.at.y - 25 * s, hex(0x2B3F8F), f.at.y + 25 * s, hex(0x12163A)), ink, 3 * s);
+            c.outlined(glass, style::vertical(f.at.y - 25 * s, hex(0x2B3F8F), f.at.y + 25 * s, hex(0x12163A)), ink,
+                       3 * s);
             c.fill(intersect(glass, arc(f.p(-4, 6), 24 * s, kPi * 1.05, kPi * 1.45, 3.5 * s)), withAlpha(kWhite, 0.6));
             f.pair(11, [&](Vec2 e) {
                 c.fill(circle(e + Vec2{2 * s, 2 * s}, 6 * s), withAlpha(kGlow, 0.4), 4 * s);
@@ -202,11 +222,8 @@ void drawMouth(const Face& f) {
     const Rgba ink = f.ink;
     const double s = f.s;
     switch (f.look.mouth) {
-        case Mouth::None:
-            break;
-        case Mouth::Smile:
-            c.fill(arc(f.p(1, 9), 8 * s, 0.55, kPi - 0.55, 3.2 * s), ink);
-            break;
+        case Mouth::None: break;
+        case Mouth::Smile: c.fill(arc(f.p(1, 9), 8 * s, 0.55, kPi - 0.55, 3.2 * s), ink); break;
         case Mouth::Open: {
             const Sdf m = intersect(circle(f.p(1, 11), 9 * s), halfPlane(f.p(0, 11), {0, -1}));
             c.outlined(m, kMouthInside, ink, 2.4 * s);
@@ -228,9 +245,7 @@ void drawMouth(const Face& f) {
             }
             break;
         }
-        case Mouth::Oh:
-            c.outlined(ellipse(f.p(1, 15), 4.5 * s, 5.5 * s), kMouthInside, ink, 2.2 * s);
-            break;
+        case Mouth::Oh: c.outlined(ellipse(f.p(1, 15), 4.5 * s, 5.5 * s), kMouthInside, ink, 2.2 * s); break;
         case Mouth::Cat:
             c.fill(roundPolygon({f.p(-3, 7), f.p(5, 7), f.p(1, 11)}, 1 * s), hex(0xF27A93));
             c.fill(arc(f.p(-3.5, 10), 4.5 * s, 0.2, kPi - 0.4, 2.8 * s), ink);
@@ -250,8 +265,8 @@ void drawMouth(const Face& f) {
             break;
         }
         case Mouth::Jagged: {
-            std::vector<Vec2> pts{f.p(-20, 8), f.p(-12, 12), f.p(-6, 8), f.p(2, 13), f.p(8, 8), f.p(14, 12), f.p(22, 7),
-                                  f.p(16, 22), f.p(6, 18), f.p(0, 24), f.p(-8, 18), f.p(-14, 22)};
+            std::vector<Vec2> pts{f.p(-20, 8), f.p(-12, 12), f.p(-6, 8), f.p(2, 13), f.p(8, 8),   f.p(14, 12),
+                                  f.p(22, 7),  f.p(16, 22),  f.p(6, 18), f.p(0, 24), f.p(-8, 18), f.p(-14, 22)};
             const Sdf m = polygon(pts);
             c.fill(m, hex(0x3A1606));
             c.fill(intersect(m, halfPlane(f.p(0, 16), {0, -1})), hex(0xFFD23E));
@@ -281,7 +296,10 @@ void drawMouth(const Face& f) {
         case Mouth::Grille: {
             const Sdf g = roundRect(f.p(1, 22), {13 * s, 5 * s}, 3 * s);
             c.outlined(g, hex(0x1B2440), ink, 2.2 * s);
-            for (int i = -2; i <= 2; ++i) c.fill(rect(f.at.x + (1 + i * 5 - 0.9) * s, f.at.y + 19 * s, f.at.x + (1 + i * 5 + 0.9) * s, f.at.y + 25 * s), kGlow);
+            for (int i = -2; i <= 2; ++i)
+                c.fill(rect(f.at.x + (1 + i * 5 - 0.9) * s, f.at.y + 19 * s, f.at.x + (1 + i * 5 + 0.9) * s,
+                            f.at.y + 25 * s),
+                       kGlow);
             break;
         }
         case Mouth::Nose:

@@ -145,7 +145,8 @@ void drawTopBehind(Canvas& c, const CharacterLook& look, const BodyGeom& g) {
                 const Vec2 a{26, y};
                 const Vec2 b = i == 0 ? Vec2{4, y - 10} : Vec2{6, y + 12};
                 const Vec2 perp = Vec2{-(b - a).y, (b - a).x} / length(b - a);
-                style::sticker(c, roundPolygon({a + perp * 5, a - perp * 5, b - perp * 2.5, b + perp * 2.5}, 2), look.accent, ink, 3.5);
+                style::sticker(c, roundPolygon({a + perp * 5, a - perp * 5, b - perp * 2.5, b + perp * 2.5}, 2),
+                               look.accent, ink, 3.5);
             }
             break;
         case Top::Unicorn: {
@@ -174,7 +175,8 @@ void drawTopBehind(Canvas& c, const CharacterLook& look, const BodyGeom& g) {
         case Top::Feathers:
             for (int i = -1; i <= 1; ++i) {
                 const Vec2 p{64 + i * 7.0, top - 2};
-                style::sticker(c, rotateAbout(ellipse(p, 4.5, 10), p + Vec2{0, 8}, i * 0.45), darker(main, 0.12), ink, 3.5);
+                style::sticker(c, rotateAbout(ellipse(p, 4.5, 10), p + Vec2{0, 8}, i * 0.45), darker(main, 0.12), ink,
+                               3.5);
             }
             break;
         case Top::Stem:
@@ -182,13 +184,13 @@ void drawTopBehind(Canvas& c, const CharacterLook& look, const BodyGeom& g) {
                 style::sticker(c, capsule({64, top + 8}, {69, top - 10}, 5.5), hex(0x6B4A2B), ink, 4);
                 const Vec2 leaf{84, top - 4};
                 style::sticker(c, rotateAbout(ellipse(leaf, 13, 6.5), leaf, -0.35), look.accent, ink, 3.5);
-                c.fill(rotateAbout(capsule(leaf - Vec2{10, 0}, leaf + Vec2{9, 0}, 0.9), leaf, -0.35), darker(look.accent, 0.3));
+                c.fill(rotateAbout(capsule(leaf - Vec2{10, 0}, leaf + Vec2{9, 0}, 0.9), leaf, -0.35),
+                       darker(look.accent, 0.3));
             } else {
                 style::sticker(c, capsule({64, 30}, {68, 17}, 4), hex(0x5A3A1E), ink, 3.5);
             }
             break;
-        default:
-            break;
+        default: break;
     }
 }
 
@@ -228,7 +230,8 @@ void drawTopFront(Canvas& c, const CharacterLook& look, const BodyGeom& g) {
             const Sdf crown = rotateAbout(roundRect({65, top - 12}, {17, 16}, 3), pivot, tilt);
             style::sticker(c, crown, hat, ink, 3.5);
             c.fill(intersect(crown, rotateAbout(rect(40, top - 3, 90, top + 2), pivot, tilt)), look.accent);
-            c.fill(intersect(crown, rotateAbout(rect(52, top - 26, 56, top - 6), pivot, tilt)), withAlpha(kWhite, 0.22));
+            c.fill(intersect(crown, rotateAbout(rect(52, top - 26, 56, top - 6), pivot, tilt)),
+                   withAlpha(kWhite, 0.22));
             break;
         }
         case Top::WizardHat: {
@@ -259,8 +262,7 @@ void drawTopFront(Canvas& c, const CharacterLook& look, const BodyGeom& g) {
                 c.fill(rotateAbout(ellipse(e + Vec2{side * 1.5, 0}, 6, 2.4), e, side * 0.35), hex(0xF6A5B8));
             }
             break;
-        default:
-            break;
+        default: break;
     }
     (void)W;
 }
@@ -280,7 +282,8 @@ void drawExtraBehind(Canvas& c, const CharacterLook& look, const BodyGeom& g) {
             } else {
                 for (int i = 0; i < 3; ++i) {
                     const Vec2 p = centre + rotate({0, -18.0 + i * 11}, tilt);
-                    c.fill(intersect(tail, rotateAbout(rect(p.x - 20, p.y - 3, p.x + 20, p.y + 3), p, tilt)), look.accent);
+                    c.fill(intersect(tail, rotateAbout(rect(p.x - 20, p.y - 3, p.x + 20, p.y + 3), p, tilt)),
+                           look.accent);
                 }
             }
             break;
@@ -296,12 +299,12 @@ void drawExtraBehind(Canvas& c, const CharacterLook& look, const BodyGeom& g) {
             for (int side = -1; side <= 1; side += 2) {
                 const Vec2 cl{64 + side * 52.0, 66};
                 style::sticker(c, capsule({64 + side * 40.0, 86}, cl + Vec2{0, 6}, 5), look.main, ink, 4);
-                const Sdf claw = subtract(circle(cl, 13), polygon({cl, cl + Vec2{side * 16.0, -14}, cl + Vec2{side * 4.0, -18}}));
+                const Sdf claw =
+                    subtract(circle(cl, 13), polygon({cl, cl + Vec2{side * 16.0, -14}, cl + Vec2{side * 4.0, -18}}));
                 style::sticker(c, claw, look.accent, ink, 4);
             }
             break;
-        default:
-            break;
+        default: break;
     }
     (void)g;
 }
@@ -312,7 +315,8 @@ void drawExtraFront(Canvas& c, const CharacterLook& look, const BodyGeom& g) {
         case Extra::Wings:
             for (int side = -1; side <= 1; side += 2) {
                 const Vec2 w{64 + side * 40.0, 92};
-                style::sticker(c, rotateAbout(ellipse(w, 9, 17), w + Vec2{0, -12}, side * -0.35), darker(look.main, 0.15), ink, 4);
+                style::sticker(c, rotateAbout(ellipse(w, 9, 17), w + Vec2{0, -12}, side * -0.35),
+                               darker(look.main, 0.15), ink, 4);
             }
             break;
         case Extra::Scarf: {
@@ -338,8 +342,7 @@ void drawExtraFront(Canvas& c, const CharacterLook& look, const BodyGeom& g) {
             c.fill(ellipse(f + Vec2{1, 8}, 4, 3.2), hex(0xF4A3A8));
             break;
         }
-        default:
-            break;
+        default: break;
     }
 }
 

@@ -16,7 +16,8 @@ struct Pose {
     bool blink;
 };
 
-constexpr Pose kPoses[4] = {{1.0, 1.0, 0.0, false}, {1.06, 0.93, 0.0, false}, {0.96, 1.05, -3.0, false}, {1.0, 1.0, 0.0, true}};
+constexpr Pose kPoses[4] = {
+    {1.0, 1.0, 0.0, false}, {1.06, 0.93, 0.0, false}, {0.96, 1.05, -3.0, false}, {1.0, 1.0, 0.0, true}};
 
 Canvas pose(const CharacterLook& look, const Pose& p) {
     Canvas c(128, 128);
@@ -31,10 +32,11 @@ Canvas pose(const CharacterLook& look, const Pose& p) {
 void addCharacters(SpriteSet& set) {
     set.beginGroup("Characters",
                    "Resource names `100` to `135`, one per character id. 128x128, drawn for one world unit "
-                   "(128 px per unit); the body fills about the lower 0.75 of the square, facing right, and hats or "
-                   "ears use the top. The main colour of each is its trail colour. The sprite gets no tint in game.");
+                   "(128 px per unit); the body fills about the lower 0.75 of the square, facing right, the feet "
+                   "rest 4 px above the bottom edge, and hats or ears use the top. The main colour of each is its "
+                   "trail colour. The sprite gets no tint in game.");
     for (const CharacterLook& look : characterLooks()) {
-        set.add(std::to_string(look.id), look.name, pose(look, kPoses[0]));
+        set.add(std::to_string(look.id), look.name + ": " + look.shows, pose(look, kPoses[0]));
     }
     set.beginGroup("Character idle frames",
                    "`<id>_a0` to `<id>_a3` for ids 100 to 116: rest, squash, stretch, blink. Same size, pivot and "

@@ -10,9 +10,9 @@ Sdf flameShape(Vec2 base, double size, double lean) {
     const double s = size;
     auto at = [&](double x, double y) { return base + Vec2{(x - lean * y) * s, y * s}; };
     const Sdf bottom = circle(base, s);
-    const Sdf tongues = roundPolygon({at(-1.0, 0.1), at(-0.78, -1.5), at(-0.3, -1.0), at(0.05, -2.4), at(0.5, -1.15),
-                                      at(0.85, -1.7), at(1.0, 0.1)},
-                                     s * 0.12);
+    const Sdf tongues = roundPolygon(
+        {at(-1.0, 0.1), at(-0.78, -1.5), at(-0.3, -1.0), at(0.05, -2.4), at(0.5, -1.15), at(0.85, -1.7), at(1.0, 0.1)},
+        s * 0.12);
     return smoothUnite(bottom, tongues, s * 0.45);
 }
 

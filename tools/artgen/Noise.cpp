@@ -15,7 +15,9 @@ std::uint32_t mix32(std::uint32_t h) {
     return h;
 }
 
-double fade(double t) { return t * t * (3.0 - 2.0 * t); }
+double fade(double t) {
+    return t * t * (3.0 - 2.0 * t);
+}
 
 }  // namespace
 
@@ -40,17 +42,25 @@ double valueNoise(Vec2 p, std::uint32_t seed) {
 }
 
 double valueNoiseWrapX(Vec2 p, int period, std::uint32_t seed) {
+    return valueNoiseWrap(p, period, 0, seed);
+}
+
+double valueNoiseWrap(Vec2 p, int periodX, int periodY, std::uint32_t seed) {
     const double fx = std::floor(p.x);
     const double fy = std::floor(p.y);
-    auto wrap = [period](std::int64_t v) { return ((v % period) + period) % period; };
+    auto wrap = [](std::int64_t v, int period) { return period > 0 ? ((v % period) + period) % period : v; };
     const auto ix = static_cast<std::int64_t>(fx);
     const auto iy = static_cast<std::int64_t>(fy);
     const double tx = fade(p.x - fx);
     const double ty = fade(p.y - fy);
-    const double a = hash01(wrap(ix), iy, seed);
-    const double b = hash01(wrap(ix + 1), iy, seed);
-    const double c = hash01(wrap(ix), iy + 1, seed);
-    const double d = hash01(wrap(ix + 1), iy + 1, seed);
+    const auto x0 = wrap(ix, periodX);
+    const auto x1 = wrap(ix + 1, periodX);
+    const auto y0 = wrap(iy, periodY);
+    const auto y1 = wrap(iy + 1, periodY);
+    const double a = hash01(x0, y0, seed);
+    const double b = hash01(x1, y0, seed);
+    const double c = hash01(x0, y1, seed);
+    const double d = hash01(x1, y1, seed);
     return lerp(lerp(a, b, tx), lerp(c, d, tx), ty);
 }
 

@@ -14,6 +14,8 @@ double hash01(std::int64_t x, std::int64_t y, std::uint32_t seed);
 double valueNoise(Vec2 p, std::uint32_t seed);
 // Value noise that repeats every `period` units in x (for tileable strips).
 double valueNoiseWrapX(Vec2 p, int period, std::uint32_t seed);
+// Value noise that repeats every `periodX` units in x and `periodY` in y.
+double valueNoiseWrap(Vec2 p, int periodX, int periodY, std::uint32_t seed);
 // Several octaves of value noise, 0..1.
 double fbm(Vec2 p, int octaves, std::uint32_t seed);
 

@@ -19,7 +19,9 @@ constexpr FlameColours kRed{{0.9, 0.16, 0.12, 1.0}, {1.0, 0.45, 0.2, 1.0}, {1.0,
 constexpr FlameColours kGold{{1.0, 0.7, 0.05, 1.0}, {1.0, 0.86, 0.3, 1.0}, {1.0, 1.0, 0.85, 1.0}};
 constexpr FlameColours kCyan{{0.05, 0.7, 0.8, 1.0}, {0.4, 0.92, 0.95, 1.0}, {0.9, 1.0, 1.0, 1.0}};
 
-void glow(Canvas& c, Vec2 at, double r, Rgba colour) { c.fill(circle(at, r), withAlpha(colour, 0.45), r * 0.9); }
+void glow(Canvas& c, Vec2 at, double r, Rgba colour) {
+    c.fill(circle(at, r), withAlpha(colour, 0.45), r * 0.9);
+}
 
 void orb(Canvas& c, const FlameColours& f, Rgba glass) {
     glow(c, {64, 66}, 50, f.middle);
@@ -75,13 +77,15 @@ Canvas pickup(int i) {
         case 12: {
             glow(c, {64, 70}, 52, kPink.middle);
             drawFlame(c, {64, 64}, 26, kOrangeFlame, 0.05);
-            const Sdf heart = unite({circle({52, 76}, 17), circle({76, 76}, 17), polygon({{37, 83}, {91, 83}, {64, 114}})});
+            const Sdf heart =
+                unite({circle({52, 76}, 17), circle({76, 76}, 17), polygon({{37, 83}, {91, 83}, {64, 114}})});
             style::sticker(c, heart, hex(0xFF4D7A), outlineFor(hex(0xFF4D7A)), 5);
             style::gloss(c, {48, 70}, 6, 4, 0.7);
             break;
         }
         case 13: {
-            style::sticker(c, roundPolygon({{52, 64}, {76, 64}, {70, 122}, {58, 122}}, 3), hex(0x9A6234), outlineFor(hex(0x9A6234)), 5);
+            style::sticker(c, roundPolygon({{52, 64}, {76, 64}, {70, 122}, {58, 122}}, 3), hex(0x9A6234),
+                           outlineFor(hex(0x9A6234)), 5);
             c.fill(rect(54, 70, 74, 76), darker(hex(0x9A6234), 0.3));
             style::sticker(c, roundRect({64, 62}, {18, 7}, 3), hex(0xB0B8C8), outlineFor(hex(0xB0B8C8)), 4);
             drawFlame(c, {64, 42}, 17, kOrangeFlame, 0.05);
@@ -106,11 +110,21 @@ Canvas pickup(int i) {
             break;
         }
         case 16: {
-            c.fill(polygon({{8, 46}, {64, 48}, {64, 96}, {14, 84}}), withAlpha(kOrangeFlame.middle, 0.55), 8);
-            c.fill(polygon({{26, 56}, {64, 56}, {64, 88}, {28, 80}}), withAlpha(kOrangeFlame.core, 0.6), 6);
-            glow(c, {76, 72}, 40, kOrangeFlame.middle);
-            style::sticker(c, circle({76, 72}, 28), style::radial({68, 62}, 34, kOrangeFlame.core, kOrangeFlame.outer), outlineFor(kOrangeFlame.outer), 5);
-            style::gloss(c, {66, 60}, 7, 4.5, 0.7);
+            const Vec2 head{80, 70};
+            const Sdf tail = [head](Vec2 p) {
+                const double t = clamp01((head.x - p.x) / 70.0);
+                const double half = 26 * (1 - t) + 3 * t;
+                const double wobble = 4 * std::sin(p.x * 0.15) * t;
+                return std::max(std::abs(p.y - head.y - wobble) - half, std::max(6 - p.x, p.x - head.x));
+            };
+            c.fill(tail, withAlpha(kOrangeFlame.outer, 0.55), 8);
+            c.fill(grow(tail, -7), withAlpha(kOrangeFlame.middle, 0.8), 6);
+            c.fill(grow(tail, -14), withAlpha(kOrangeFlame.core, 0.8), 4);
+            glow(c, head, 40, kOrangeFlame.middle);
+            style::sticker(c, circle(head, 28),
+                           style::radial(head + Vec2{-8, -10}, 34, kOrangeFlame.core, kOrangeFlame.outer),
+                           outlineFor(kOrangeFlame.outer), 5);
+            style::gloss(c, head + Vec2{-10, -12}, 7, 4.5, 0.7);
             break;
         }
         case 17: {
@@ -138,7 +152,11 @@ Canvas pickup(int i) {
             glow(c, {64, 64}, 52, kRed.middle);
             const Sdf ball = circle({64, 68}, 42);
             style::sticker(c, ball, hex(0x3A2430), kInk, 5);
-            const Vec2 cracks[][2] = {{{34, 56}, {56, 70}}, {{56, 70}, {52, 100}}, {{56, 70}, {84, 58}}, {{84, 58}, {96, 80}}, {{84, 58}, {76, 34}}};
+            const Vec2 cracks[][2] = {{{34, 56}, {56, 70}},
+                                      {{56, 70}, {52, 100}},
+                                      {{56, 70}, {84, 58}},
+                                      {{84, 58}, {96, 80}},
+                                      {{84, 58}, {76, 34}}};
             for (const auto& k : cracks) {
                 c.fill(intersect(capsule(k[0], k[1], 6), ball), withAlpha(kRed.middle, 0.5), 4);
                 c.fill(intersect(capsule(k[0], k[1], 2.6), ball), kGold.middle);
@@ -164,10 +182,27 @@ Canvas pickup(int i) {
 }
 
 const char* const kShows[22] = {
-    "orange flame", "blue flame", "green flame", "purple flame", "pink flame", "flame in an amber orb",
-    "flame in a blue orb", "ruby with a flame", "emerald with a flame", "sapphire with a cyan flame",
-    "gold coin with a flame", "golden star with a flame", "heart on fire", "torch", "candle", "lantern",
-    "comet fireball", "twin flames", "ice crystal with a cyan flame", "rainbow flame", "ember orb with glowing cracks",
+    "orange flame",
+    "blue flame",
+    "green flame",
+    "purple flame",
+    "pink flame",
+    "flame in an amber orb",
+    "flame in a blue orb",
+    "ruby with a flame",
+    "emerald with a flame",
+    "sapphire with a cyan flame",
+    "gold coin with a flame",
+    "golden star with a flame",
+    "heart on fire",
+    "torch",
+    "candle",
+    "lantern",
+    "comet fireball",
+    "twin flames",
+    "ice crystal with a cyan flame",
+    "rainbow flame",
+    "ember orb with glowing cracks",
     "golden winged flame (locked item)",
 };
 

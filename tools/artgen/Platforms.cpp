@@ -36,7 +36,8 @@ void bricks(const Slab& s, int rows, int perRow, double mortar, Rgba mortarColou
         for (int i = -1; i <= perRow; ++i) {
             const double x0 = i * bw + off + mortar / 2;
             const double y0 = r * rh + mortar / 2;
-            const Sdf b = roundRect({x0 + (bw - mortar) / 2, y0 + (rh - mortar) / 2}, {(bw - mortar) / 2, (rh - mortar) / 2}, 5);
+            const Sdf b =
+                roundRect({x0 + (bw - mortar) / 2, y0 + (rh - mortar) / 2}, {(bw - mortar) / 2, (rh - mortar) / 2}, 5);
             const double k = hash01(i + 7, r, seed) * 0.16 - 0.08;
             const Rgba col = k > 0 ? lighter(s.base, k) : darker(s.base, -k);
             s.clip(b, col);
@@ -111,7 +112,8 @@ void cobbles(const Slab& s, std::uint32_t seed, bool moss) {
     if (moss) {
         const Rgba green = hex(0x6FBF3A);
         std::vector<Sdf> tufts{rect(0, 0, kW, 14)};
-        for (int i = 0; i < 16; ++i) tufts.push_back(circle({i * 16.0 + 8, 14 + 5 * hash01(i, 0, seed + 3)}, 8 + 3 * hash01(i, 1, seed)));
+        for (int i = 0; i < 16; ++i)
+            tufts.push_back(circle({i * 16.0 + 8, 14 + 5 * hash01(i, 0, seed + 3)}, 8 + 3 * hash01(i, 1, seed)));
         const Sdf m = unite(std::move(tufts));
         s.clip(grow(m, 2), darker(green, 0.35));
         s.clip(m, green);
@@ -144,13 +146,15 @@ void cheese(const Slab& s) {
 
 void sandstone(const Slab& s) {
     s.all([&](Vec2 q) {
-        const double w = std::sin(q.x * 2 * kPi / 128.0 + q.y * 0.05) * 4 + valueNoiseWrapX({q.x / 32, q.y / 16}, 8, 31) * 6;
+        const double w =
+            std::sin(q.x * 2 * kPi / 128.0 + q.y * 0.05) * 4 + valueNoiseWrapX({q.x / 32, q.y / 16}, 8, 31) * 6;
         const int band = static_cast<int>(std::floor((q.y + w) / 22.0));
         const double k = (band % 3) * 0.08;
         return darker(lighter(s.base, 0.12), k);
     });
     Scatter r(29);
-    for (int i = 0; i < 24; ++i) s.clip(circle({r.range(4, 252), r.range(8, 120)}, r.range(1, 2.2)), darker(s.base, 0.3));
+    for (int i = 0; i < 24; ++i)
+        s.clip(circle({r.range(4, 252), r.range(8, 120)}, r.range(1, 2.2)), darker(s.base, 0.3));
 }
 
 void crate(const Slab& s) {
@@ -163,7 +167,8 @@ void crate(const Slab& s) {
         s.clip(capsule({x0 + 18, 18}, {x0 + 110, kH - 18}, 4), lighter(s.base, 0.1));
         s.clip(shell(rect(x0 + 14, 14, x0 + 114, kH - 14), 2), darker(s.base, 0.45));
         s.clip(rect(x0 + 126, 0, x0 + 130, kH), darker(s.base, 0.5));
-        for (Vec2 n : {Vec2{x0 + 7, 7}, Vec2{x0 + 121, 7}, Vec2{x0 + 7, 121}, Vec2{x0 + 121, 121}}) s.clip(circle(n, 2.5), darker(s.base, 0.55));
+        for (Vec2 n : {Vec2{x0 + 7, 7}, Vec2{x0 + 121, 7}, Vec2{x0 + 7, 121}, Vec2{x0 + 121, 121}})
+            s.clip(circle(n, 2.5), darker(s.base, 0.55));
     }
 }
 
@@ -226,8 +231,11 @@ void lavaRock(const Slab& s) {
         return mix(darker(s.base, 0.2), s.base, n);
     });
     const Rgba glow = hex(0xFF8A1E);
-    const Vec2 cracks[][3] = {{{20, 30}, {44, 56}, {36, 90}}, {{90, 10}, {110, 48}, {140, 60}},
-                              {{150, 100}, {176, 76}, {210, 84}}, {{220, 20}, {236, 50}, {230, 70}}, {{70, 120}, {84, 96}, {110, 100}}};
+    const Vec2 cracks[][3] = {{{20, 30}, {44, 56}, {36, 90}},
+                              {{90, 10}, {110, 48}, {140, 60}},
+                              {{150, 100}, {176, 76}, {210, 84}},
+                              {{220, 20}, {236, 50}, {230, 70}},
+                              {{70, 120}, {84, 96}, {110, 100}}};
     for (const auto& c : cracks) {
         const Sdf line = unite(capsule(c[0], c[1], 2.2), capsule(c[1], c[2], 2.2));
         s.c.fill(intersect(grow(line, 5), s.body), withAlpha(glow, 0.35), 8);
@@ -255,7 +263,8 @@ void turf(const Slab& s) {
     const Rgba dirt = hex(0x9A6234);
     s.all(dirt);
     Scatter r(71);
-    for (int i = 0; i < 18; ++i) s.clip(ellipse({r.range(6, 250), r.range(84, 122)}, r.range(3, 6), r.range(2, 4)), darker(dirt, 0.25));
+    for (int i = 0; i < 18; ++i)
+        s.clip(ellipse({r.range(6, 250), r.range(84, 122)}, r.range(3, 6), r.range(2, 4)), darker(dirt, 0.25));
     std::vector<Sdf> grass{rect(0, 0, kW, 60)};
     for (int i = 0; i < 16; ++i) grass.push_back(circle({i * 16.0 + 8, 62 + 5 * hash01(i, 0, 73)}, 9));
     const Sdf g = unite(std::move(grass));
