@@ -1,9 +1,39 @@
 #include "GameTypes.h"
 
+#include "flow/CanavasManager.h"
+#include "frontend/Loader.h"
+#include "frontend/scenemaganger.h"
 #include "platform/Registry.h"
+#include "player/P.h"
+#include "player/PersonnageClonescrp.h"
+#include "player/Personnagescrp.h"
+#include "player/Pup.h"
+#include "player/colll.h"
+#include "player/colllclone.h"
+#include "player/collperclone.h"
+#include "player/posecorrection.h"
+#include "player/startgame.h"
+#include "player/stopmouvementclone.h"
 
 namespace app {
 
-void registerGameTypes(bs::Registry& r) { (void)r; }
+void registerGameTypes(bs::Registry& r) {
+    // Player character
+    r.add<Personnagescrp>();
+    r.add<startgame>();
+    r.add<PersonnageClonescrp>();
+    r.add<P>();
+    r.add<Pup>();
+    r.add<stopmouvementclone>();
+    r.add<colll>();
+    r.add<colllclone>();
+    r.add<collperclone>();
+    r.add<posecorrection>();
+    // Level flow
+    r.add<CanavasManager>();
+    // Front end
+    r.add<scenemaganger>();
+    r.add<Loader>();
+}
 
 }  // namespace app

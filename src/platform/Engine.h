@@ -9,6 +9,7 @@
 #include "Device.h"
 #include "GameObject.h"
 #include "Input.h"
+#include "PrefStore.h"
 #include "Random.h"
 #include "Registry.h"
 #include "RoutineScheduler.h"

@@ -1,0 +1,13 @@
+#include "player/BlockBurst.h"
+
+#include "platform/Engine.h"
+#include "platform/ParticleSystem.h"
+#include "state/Coins.h"
+
+void breakBlock(bs::GameObject& block, bs::GameObject& burst) {
+    const bs::Vec3 at = block.position();
+    burst.setPosition({at.x, at.y, 0});
+    burst.require<bs::ParticleSystem>().play();
+    state::creditCoins(1);
+    bs::destroy(block);
+}

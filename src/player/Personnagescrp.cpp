@@ -1,0 +1,166 @@
+#include "player/Personnagescrp.h"
+
+#include <string>
+
+#include "platform/Body.h"
+#include "platform/BoxCollider.h"
+#include "platform/Describe.h"
+#include "platform/Engine.h"
+#include "platform/ParticleSystem.h"
+#include "platform/Slider.h"
+#include "platform/SoundSource.h"
+#include "platform/SpriteRenderer.h"
+#include "platform/Animator.h"
+#include "platform/Trail.h"
+#include "player/Skins.h"
+#include "state/PrefKeys.h"
+#include "state/Tags.h"
+
+bs::Ref<Personnagescrp> Personnagescrp::instance;
+
+const bs::TypeInfo& Personnagescrp::typeInfo() {
+    using T = Personnagescrp;
+    static const bs::TypeInfo t = bs::describe<T>("Personnagescrp")
+                                      .field<&T::RB>("RB")
+                                      .field<&T::PersonnageClone>("PersonnageClone")
+                                      .field<&T::Personnage>("Personnage")
+                                      .field<&T::vitesse>("vitesse")
+                                      .field<&T::Maxjump>("Maxjump")
+                                      .field<&T::isBlocked>("isBlocked")
+                                      .field<&T::isfiring>("isfiring")
+                                      .field<&T::TR>("TR")
+                                      .field<&T::die>("die")
+                                      .field<&T::timercalculation>("timercalculation")
+                                      .field<&T::PersonnageCD>("PersonnageCD")
+                                      .field<&T::i>("i")
+                                      .field<&T::Fire>("Fire")
+                                      .field<&T::slide>("slide")
+                                      .field<&T::slide1>("slide1")
+                                      .field<&T::ps>("ps")
+                                      .field<&T::psd>("psd")
+                                      .field<&T::FI>("FI")
+                                      .field<&T::isdeing>("isdeing")
+                                      .field<&T::stopfire>("stopfire")
+                                      .field<&T::personnagecd>("personnagecd")
+                                      .field<&T::newsprite>("newsprite");
+    return t;
+}
+
+void Personnagescrp::onCreate() {
+    FI = kStackInterval;
+    instance = bs::Ref<Personnagescrp>(gameObject().handle(), index());
+    applySkin();
+}
+
+void Personnagescrp::applySkin() {
+    bs::PrefStore& prefs = bs::engine().prefs();
+    auto& sprite = gameObject().require<bs::SpriteRenderer>();
+    const int id = prefs.getInt(state::keys::P);
+    if (id == 0) {
+        prefs.setInt(state::keys::P, 100);
+        sprite.setSprite("100");
+        TR = {1, 1, 1, 1};
+    } else {
+        const std::string text = std::to_string(id);
+        sprite.setSprite(text);
+        if (const Skin* skin = findSkin(text)) {
+            TR = skin->color;
+            if (skin->singleSprite) {
+                newsprite->setActive(false);
+                personnagecd->require<bs::SpriteRenderer>().enabled = false;
+                personnagecd->require<bs::Animator>().enabled = false;
+            }
+        }
+    }
+    Fire->require<bs::SpriteRenderer>().color = TR;
+    gameObject().require<bs::Trail>().startColor = TR;
+    PersonnageCD->require<bs::SpriteRenderer>().color = TR;
+    ps->startColor = TR;
+    psd->startColor = TR;
+}
+
+void Personnagescrp::onStart() {
+    i = 0;
+    Personnage->require<bs::Body>().setFreezeRotation(true);
+    bs::PrefStore& prefs = bs::engine().prefs();
+    prefs.setFloat(state::keys::Positiondux, 0.0f);
+    prefs.setFloat(state::keys::Positionduy, 0.0f);
+    prefs.setInt(state::keys::FIRE, 0);
+}
+
+void Personnagescrp::onFrame() {
+    bs::Engine& e = bs::engine();
+    const bs::Pointer& p = e.pointer();
+
+    // Speed cap: nothing raises the speed here; outside fire mode it only
+    // keeps the body from running faster than the run speed.
+    const bs::Vec2 v = Personnage->require<bs::Body>().velocity();
+    if (v.x > kRunSpeed && !isfiring) SetVelocity(kRunSpeed, v.y);
+
+    // Hold: one more block each time the held time reaches the interval.
+    if (p.held && !isBlocked) {
+        timercalculation += e.time().delta;
+        if (timercalculation >= kStackInterval) {
+            createsquare();
+            timercalculation = 0;
+        }
+    }
+    if (!p.held && !p.pressed) timercalculation = 0;
+    if (p.pressed && !isBlocked) {
+        timercalculation = 0;
+        createsquare();
+    }
+
+    if (e.prefs().getInt(state::keys::FIRE) == 3) {
+        slide->setActive(true);
+        FI = kStackInterval;
+        isfiring = true;
+        startRoutine(Fireon());
+        e.prefs().setInt(state::keys::FIRE, 0);
+        e.forEachWithTag(tags::PlayerClone(), [](bs::GameObject& block) { block.require<bs::Body>().setGravityScale(3); });
+    }
+}
+
+void Personnagescrp::SetVelocity(float xVelocity, float yVelocity) { RB->setVelocity({xVelocity, yVelocity}); }
+
+void Personnagescrp::createsquare() {
+    bs::Engine& e = bs::engine();
+    bs::GameObject* player = e.findWithTag(tags::Player());
+    timercalculation = 0;
+    if (!player) return;
+    const bs::Vec3 at = player->position();
+    player->setPosition({at.x, at.y + 0.5f, -1});
+
+    bs::GameObject& block = e.instantiate(*PersonnageClone);
+    const std::string name = "vorn" + std::to_string(i);
+    block.setName(name);
+    e.prefs().setString(state::keys::detector, name);
+    block.require<bs::Body>().setVelocity({RB->velocity().x, 0});
+    ++i;
+    const bs::Vec3 now = player->position();
+    block.setPosition({now.x, now.y - 0.5f, 0});
+
+    if (e.prefs().getInt(state::keys::sononoff) == 0) Personnage->require<bs::SoundSource>().play();
+    if (e.prefs().getInt(state::keys::vibreuronoff) == 0) e.vibrate(15);
+}
+
+void Personnagescrp::enablediebox() { PersonnageCD->require<bs::BoxCollider>().setEnabled(true); }
+
+bs::Routine Personnagescrp::Fireon() {
+    int j = 0;
+    co_await bs::waitSeconds(0.1f);
+    for (;;) {
+        slide->require<bs::Slider>().value = 1.0f - float(j) / 49.0f;
+        const bs::Vec3 at = Personnage->position();
+        bs::engine().instantiate(*Fire, {at.x + 0.5f, at.y, 0});
+        const bs::Vec2 v = Personnage->require<bs::Body>().velocity();
+        if (v.x < kRunSpeed && !isfiring) SetVelocity(kRunSpeed, v.y);
+        if (stopfire) break;
+        if (++j >= 50) break;
+        co_await bs::waitSeconds(0.1f);
+    }
+    bs::engine().prefs().setInt(state::keys::FIRE, 0);
+    slide->setActive(false);
+    isfiring = false;
+    FI = kStackInterval;
+}

@@ -1,0 +1,40 @@
+#include "player/colllclone.h"
+
+#include "platform/Body.h"
+#include "platform/Describe.h"
+#include "platform/Engine.h"
+#include "player/Personnagescrp.h"
+#include "state/PrefKeys.h"
+#include "state/Tags.h"
+
+const bs::TypeInfo& colllclone::typeInfo() {
+    static const bs::TypeInfo t =
+        bs::describe<colllclone>("colllclone").field<&colllclone::PersonnageClonecol>("PersonnageClonecol");
+    return t;
+}
+
+void colllclone::onTriggerEnter(bs::GameObject& other) {
+    if (other.compareTag(tags::PlayerClone()) && !Personnagescrp::instance->isfiring)
+        other.require<bs::Body>().setGravityScale(0.5f);
+    if (other.compareTag(tags::Player())) {
+        if (bs::GameObject* block = gameObject().parent())
+            bs::engine().prefs().setString(state::keys::detector, block->name());
+    }
+}
+
+void colllclone::onTriggerExit(bs::GameObject& other) {
+    if (!other.compareTag(tags::PlayerClone()) || Personnagescrp::instance->isfiring) return;
+    bs::Body& body = other.require<bs::Body>();
+    PersonnageClonecol = bs::Ref<bs::Body>(other.handle(), body.index());
+    startRoutine(PlayerClonefinddown());
+}
+
+bs::Routine colllclone::PlayerClonefinddown() {
+    // The routine ends with its sensor (the engine drops it) or with the body.
+    co_await bs::waitSeconds(0.0001f);
+    if (!PersonnageClonecol) co_return;
+    PersonnageClonecol->setGravityScale(0.5f);
+    co_await bs::waitSeconds(0.01f);
+    if (!PersonnageClonecol) co_return;
+    PersonnageClonecol->setGravityScale(3);
+}

@@ -1,0 +1,32 @@
+#include "player/collperclone.h"
+
+#include "platform/Body.h"
+#include "platform/Describe.h"
+#include "platform/Engine.h"
+#include "state/PrefKeys.h"
+#include "state/Tags.h"
+
+const bs::TypeInfo& collperclone::typeInfo() {
+    static const bs::TypeInfo t = bs::describe<collperclone>("collperclone")
+                                      .field<&collperclone::Personnage>("Personnage")
+                                      .field<&collperclone::Personnagec>("Personnagec");
+    return t;
+}
+
+void collperclone::onTriggerEnter(bs::GameObject& other) {
+    if (!other.compareTag(tags::PlayerClone())) return;
+    Personnagec = other.name();
+    Personnage->require<bs::Body>().setGravityScale(0.5f);
+}
+
+void collperclone::onTriggerExit(bs::GameObject& other) {
+    if (other.compareTag(tags::PlayerClone()) && other.name() == bs::engine().prefs().getString(state::keys::detector))
+        startRoutine(PlayerClonefinddown());
+}
+
+bs::Routine collperclone::PlayerClonefinddown() {
+    co_await bs::waitSeconds(0.0001f);
+    Personnage->require<bs::Body>().setGravityScale(0.25f);
+    co_await bs::waitSeconds(0.01f);
+    Personnage->require<bs::Body>().setGravityScale(3.5f);
+}

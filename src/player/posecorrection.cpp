@@ -1,0 +1,22 @@
+#include "player/posecorrection.h"
+
+#include "platform/Body.h"
+#include "platform/Describe.h"
+#include "platform/Engine.h"
+#include "player/Personnagescrp.h"
+#include "state/Tags.h"
+
+const bs::TypeInfo& posecorrection::typeInfo() {
+    static const bs::TypeInfo t = bs::describe<posecorrection>("posecorrection");
+    return t;
+}
+
+void posecorrection::onTriggerEnter(bs::GameObject& other) {
+    if (!other.compareTag(tags::PoseCorrect()) || Personnagescrp::instance->isdeing) return;
+    bs::GameObject* parent = other.parent();
+    if (!parent) return;
+    parent->setPosition({parent->position().x, gameObject().position().y + 0.35f, -1});
+    bs::Body& body = parent->require<bs::Body>();
+    body.setVelocity({0, 0});
+    body.setVelocity({3.5f, 0});
+}
