@@ -107,7 +107,8 @@ void Scenes::advanceAsync(AsyncLoad& op) {
             else if (m_asyncDone == roots + 1) l.resolve();
             else l.preload(m_asyncDone - roots - 2);
         }
-        op.m_progress = 0.9f * float(m_asyncDone) / float(total);
+        // Exactly 0.9 once all the work is done, so "ready" can be told by the value.
+        op.m_progress = m_asyncDone == total ? 0.9f : float(0.9 * double(m_asyncDone) / double(total));
         if (m_asyncDone == total && op.allowSceneActivation) {
             activate(l, op.m_index);
             op.m_done = true;

@@ -1,0 +1,50 @@
+#include "frontend/Loader.h"
+
+#include <memory>
+
+#include "frontend/LoadingProgress.h"
+#include "platform/Describe.h"
+#include "platform/Engine.h"
+#include "platform/Scenes.h"
+
+const bs::TypeInfo& Loader::typeInfo() {
+    static const bs::TypeInfo t = bs::describe<Loader>("Loader")
+                                      .field<&Loader::loadingScreen>("loadingScreen")
+                                      .field<&Loader::fill>("fill")
+                                      .field<&Loader::text>("text")
+                                      .field<&Loader::loadLevelButton>("loadLevelButton")
+                                      .field<&Loader::_progress>("_progress")
+                                      .field<&Loader::_isClicked>("_isClicked")
+                                      .action<&Loader::OnLoadLevelClick>("OnLoadLevelClick");
+    return t;
+}
+
+void Loader::OnLoadLevelClick(int sceneIndex) {
+    loadingScreen->setActive(true);
+    loadLevelButton->interactable = false;
+    startRoutine(LoadAsync(sceneIndex));
+}
+
+bs::Routine Loader::LoadAsync(int sceneIndex) {
+    std::shared_ptr<bs::AsyncLoad> load = bs::engine().scenes().loadAsync(sceneIndex);
+    load->allowSceneActivation = false;
+    while (_progress < 1) {
+        if (load->failed()) {
+            // No such scene, or a broken file (the engine has said which):
+            // give the player the scene back rather than a screen that never ends.
+            loadingScreen->setActive(false);
+            co_return;
+        }
+        _progress = frontend::heldLoadFraction(*load);
+        fill->fillAmount = _progress;
+        frontend::writeLoadingText(text->text, int(double(_progress) * 100.0));
+        co_await bs::nextFrame();
+    }
+    text->setText("Click anywhere to start.");
+    while (!_isClicked) co_await bs::nextFrame();
+    load->allowSceneActivation = true;
+}
+
+void Loader::onFrame() {
+    if (bs::engine().pointer().released && _progress == 1.0f) _isClicked = true;
+}

@@ -1,0 +1,79 @@
+#pragma once
+// A throwaway assets folder for the start scene and the loader: the game's own
+// start scene (assets/scenes/menu.json) at build index 0, then the fixture
+// levels 1 to 3. One level can be swapped for a big scene that takes many
+// frames to load, to see what the loading screens do while they wait.
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "platform/Button.h"
+#include "platform/Engine.h"
+#include "platform/Label.h"
+#include "platform/Scenes.h"
+#include "platform/Ui.h"
+#include "support/TestEngine.h"
+
+namespace frontend_test {
+
+namespace fs = std::filesystem;
+
+inline constexpr double kDt = 1.0 / 60;
+inline constexpr int kSlowRoots = 600;  // about 150 frames of loading
+
+struct FrontendAssets {
+    fs::path dir;
+
+    explicit FrontendAssets(int slowLevel = 0) {
+        static int n = 0;
+        dir = fs::temp_directory_path() / ("bs-frontend-" + std::to_string(::getpid()) + "-" + std::to_string(n++));
+        fs::remove_all(dir);
+        fs::copy(FIXTURES_DIR "/frontend", dir, fs::copy_options::recursive);
+        fs::copy_file(ASSETS_DIR "/scenes/menu.json", dir / "scenes" / "menu.json");
+        if (fs::exists(ASSETS_DIR "/sprites")) fs::create_directory_symlink(ASSETS_DIR "/sprites", dir / "sprites");
+        std::ofstream(dir / "build.json")
+            << R"({"scenes": ["scenes/menu.json", "scenes/level1.json", "scenes/level2.json", "scenes/level3.json"]})";
+        if (slowLevel > 0) {
+            std::ofstream f(dir / "scenes" / ("level" + std::to_string(slowLevel) + ".json"));
+            f << "{\"name\": \"Level" << slowLevel << "\", \"objects\": [{\"name\": \"Ground\"}";
+            for (int i = 0; i < kSlowRoots; ++i) f << ",\n{\"name\": \"Crate" << i << "\", \"position\": [" << i << ", 0]}";
+            f << "]}";
+        }
+    }
+    ~FrontendAssets() { fs::remove_all(dir); }
+    FrontendAssets(const FrontendAssets&) = delete;
+    FrontendAssets& operator=(const FrontendAssets&) = delete;
+};
+
+// An engine on those assets with the scene of that build index running.
+inline std::unique_ptr<bs::Engine> startAt(const FrontendAssets& a, int index) {
+    auto e = testing_support::makeEngine(a.dir.c_str());
+    e->scenes().readBuildList();
+    e->scenes().loadNow(index);
+    return e;
+}
+
+inline bs::Vec2 centreOf(bs::Engine& e, const char* path) {
+    bs::GameObject* o = e.findByPath(path);
+    if (!o) throw std::runtime_error(std::string("no object ") + path);
+    const bs::Rect r = e.ui().rectOf(*o);
+    return {r.x + r.w / 2, r.y + r.h / 2};
+}
+
+// A finger down in one frame and up in the next, as a player taps.
+inline void tapAt(bs::Engine& e, bs::Vec2 at) {
+    e.input().down(at);
+    e.frame(kDt);
+    e.input().up(at);
+    e.frame(kDt);
+}
+inline void tap(bs::Engine& e, const char* path) { tapAt(e, centreOf(e, path)); }
+
+inline const std::string& labelText(bs::Engine& e, const char* path) { return e.findByPath(path)->get<bs::Label>()->text; }
+
+inline std::string loadingText(int percent) { return "Loading... " + std::to_string(percent) + "%"; }
+
+}  // namespace frontend_test
