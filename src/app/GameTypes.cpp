@@ -1,6 +1,9 @@
 #include "GameTypes.h"
 
 #include "flow/CanavasManager.h"
+#include "flow/camerascrp.h"
+#include "flow/canavas.h"
+#include "flow/rewarded.h"
 #include "frontend/Loader.h"
 #include "frontend/scenemaganger.h"
 #include "platform/Registry.h"
@@ -31,6 +34,9 @@ void registerGameTypes(bs::Registry& r) {
     r.add<posecorrection>();
     // Level flow
     r.add<CanavasManager>();
+    r.add<camerascrp>();
+    r.add<canavas>();
+    r.add<rewarded>();
     // Front end
     r.add<scenemaganger>();
     r.add<Loader>();

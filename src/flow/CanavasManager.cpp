@@ -1,11 +1,21 @@
 #include "flow/CanavasManager.h"
 
+#include <string>
+
+#include "flow/rewarded.h"
+#include "platform/Body.h"
 #include "platform/Describe.h"
 #include "platform/Engine.h"
 #include "platform/Label.h"
+#include "platform/Scenes.h"
 #include "platform/Slider.h"
+#include "platform/SpriteRenderer.h"
 #include "player/Personnagescrp.h"
+#include "state/Coins.h"
+#include "state/Decimal.h"
+#include "state/PrefKeys.h"
 #include "state/Tags.h"
+#include "state/WebPages.h"
 
 const bs::TypeInfo& CanavasManager::typeInfo() {
     using T = CanavasManager;
@@ -41,13 +51,40 @@ const bs::TypeInfo& CanavasManager::typeInfo() {
                                       .field<&T::scorecoins>("scorecoins")
                                       .field<&T::ratepanel>("ratepanel")
                                       .field<&T::rewadedpnel>("rewadedpnel")
-                                      .action<&T::startgame>("startgame");
+                                      .action<&T::startgame>("startgame")
+                                      .action<&T::personnageselect>("personnageselect")
+                                      .action<&T::Plateformeselection>("Plateformeselection")
+                                      .action<&T::Floorselection>("Floorselection")
+                                      .action<&T::backtoprefrence>("backtoprefrence")
+                                      .action<&T::selectiondupersonnage>("selectiondupersonnage")
+                                      .action<&T::refreshskins>("refreshskins")
+                                      .action<&T::continueGame>("continueGame")
+                                      .action<&T::Continuethenstart>("Continuethenstart")
+                                      .action<&T::Restart>("Restart")
+                                      .action<&T::loadnextlevel>("loadnextlevel")
+                                      .action<&T::sonoffon>("sonoffon")
+                                      .action<&T::vibrationonoff>("vibrationonoff")
+                                      .action<&T::hideratepanel>("hideratepanel")
+                                      .action<&T::rategame>("rategame");
     return t;
 }
 
+namespace {
+bs::PrefStore& prefs() { return bs::engine().prefs(); }
+void setMessages(const std::string& text) {
+    bs::engine().forEachWithTag(tags::message(), [&](bs::GameObject& o) {
+        if (auto* l = o.get<bs::Label>()) l->setText(text);
+    });
+}
+}  // namespace
+
 void CanavasManager::onStart() {
+    if (prefs().getInt(state::keys::vibreuronoff) == 1) buttonvibrationon->setActive(false);
+    if (prefs().getInt(state::keys::sononoff) == 1) buttonsonon->setActive(false);
     if (bs::GameObject* player = bs::findWithTag(tags::Player())) Personnage = *player;
 }
+
+// ---------------------------------------------------------------- panels
 
 void CanavasManager::startgame() {
     scorepannel->setActive(true);
@@ -57,4 +94,194 @@ void CanavasManager::startgame() {
     p.vitesse = Personnagescrp::kRunSpeed;
     p.SetVelocity(Personnagescrp::kRunSpeed, 0);
     p.isBlocked = false;
+}
+
+void CanavasManager::personnageselect() {
+    Personnageselect->setActive(true);
+    Preferenceg->setActive(false);
+    startpanel->setActive(false);
+}
+
+void CanavasManager::Plateformeselection() {
+    Plateformeselect->setActive(true);
+    Preferenceg->setActive(false);
+    startpanel->setActive(false);
+}
+
+void CanavasManager::Floorselection() {
+    Floorselect->setActive(true);
+    Preferenceg->setActive(false);
+    startpanel->setActive(false);
+}
+
+void CanavasManager::backtoprefrence() {
+    Preferenceg->setActive(true);
+    startpanel->setActive(true);
+    Paneljeton->setActive(true);
+    Personnageselect->setActive(false);
+    Plateformeselect->setActive(false);
+    Floorselect->setActive(false);
+    GameOverpannel->setActive(false);
+    NextLevel->setActive(false);
+    jetonspaneljetons->setText(std::to_string(prefs().getInt(state::keys::Jetons)));
+}
+
+void CanavasManager::firstlevel() {
+    Preferenceg->setActive(true);
+    scorepannel->setActive(true);
+    Paneljeton->setActive(true);
+}
+
+void CanavasManager::selectiondupersonnage() {
+    Preferenceg->setActive(true);
+    startpanel->setActive(true);
+    refreshskins();
+}
+
+void CanavasManager::refreshskins() {
+    bs::Scenes& s = bs::engine().scenes();
+    s.load(s.currentIndex());
+}
+
+void CanavasManager::loadnextlevel() {
+    bs::Scenes& s = bs::engine().scenes();
+    s.load(s.currentIndex() + 1);
+}
+
+// ---------------------------------------------------------------- game over and continue
+
+void CanavasManager::GameOver() {
+    Personnagescrp& p = *Personnagescrp::instance;
+    p.stopfire = false;
+    p.FI = Personnagescrp::kStackInterval;
+    Gameoverpannel->setActive(true);
+    scorepannel->setActive(false);
+    Score->setText(Scoretomporaire->text);
+    prefs().setInt(state::keys::Score, 0);
+    buttoncontinue->setActive(prefs().getInt(state::keys::Continuegame) != 0);
+    const int score = state::parseDecimal(Score->text, "the game-over score label");
+    if (score > prefs().getInt(state::keys::BestScore)) prefs().setInt(state::keys::BestScore, score);
+    BestScore->setText(std::to_string(prefs().getInt(state::keys::BestScore)));
+}
+
+void CanavasManager::continueGame() {
+    bs::Engine& e = bs::engine();
+    const int left = prefs().getInt(state::keys::Continuegame) - 1;
+    prefs().setInt(state::keys::Continuegame, left);
+    if (bs::GameObject* life = e.findWithTag(tags::life())) life->require<bs::Label>().setText(std::to_string(left));
+    Gameoverpannel->setActive(false);
+    scorepannel->setActive(true);
+
+    bs::GameObject& player = e.requireWithTag(tags::Player());
+    bs::Body& body = player.require<bs::Body>();
+    body.setFreezeRotation(true);
+    player.setPosition({prefs().getFloat(state::keys::Positiondux) + 0.5f, prefs().getFloat(state::keys::Positionduy),
+                        player.position().z});
+    body.setVelocity({0, 0});
+    player.setRotation(0);
+    player.require<bs::SpriteRenderer>().color = {1, 1, 1, 1};
+    Personnagescrp& p = *Personnagescrp::instance;
+    e.requireWithTag(tags::PersonnageCDtag()).require<bs::SpriteRenderer>().color = p.TR;
+    p.enablediebox();
+    e.forEachWithTag(tags::PlayerClone(), [](bs::GameObject& b) { bs::destroy(b); });
+    e.time().timeScale = 1;
+    Startcontinue->setActive(true);
+}
+
+void CanavasManager::Continuethenstart() {
+    bs::Engine& e = bs::engine();
+    e.time().timeScale = 1;
+    Startcontinue->setActive(false);
+    Personnagescrp& p = *Personnagescrp::instance;
+    p.SetVelocity(Personnagescrp::kRunSpeed, 0);
+    e.forEachWithTag(tags::PlayerClone(), [](bs::GameObject& b) { bs::destroy(b); });
+    p.isBlocked = false;
+    p.isdeing = false;
+    setMessages("Congratulations, 100 coins have been added successfully to your account");
+}
+
+void CanavasManager::Restart() {
+    bs::engine().time().timeScale = 1;
+    Scoretomporaire->setText("0");
+    backtoprefrence();
+    refreshskins();
+}
+
+void CanavasManager::shownextlevelpanel() {
+    setMessages("");
+    scorepannel->setActive(false);
+    prefs().setInt(state::keys::currentscene0, bs::engine().scenes().currentIndex() + 1);
+    NextLevel->setActive(true);
+    Score1->setText(Scoretomporaire->text);
+    const int score = state::parseDecimal(Score1->text, "the next-level score label");
+    prefs().setInt(state::keys::Score, score);
+    if (score > prefs().getInt(state::keys::BestScore)) prefs().setInt(state::keys::BestScore, score);
+    BestScore1->setText(std::to_string(prefs().getInt(state::keys::BestScore)));
+}
+
+// ---------------------------------------------------------------- counters
+
+void CanavasManager::addscore() { startRoutine(addscoreone()); }
+void CanavasManager::addscore1() { startRoutine(addscoreone1()); }
+void CanavasManager::FirecounterOn() { startRoutine(CountFireon()); }
+bs::Routine CanavasManager::addscoreone() { return addToScore(1, "+1"); }
+bs::Routine CanavasManager::addscoreone1() { return addToScore(15, "+15"); }
+
+bs::Routine CanavasManager::addToScore(int points, const char* shown) {
+    Panelscore->setActive(true);
+    scorecounter->setText(shown);
+    const int score = state::parseDecimal(Scoretomporaire->text, "the running score label");
+    Scoretomporaire->setText(std::to_string(score + points));
+    co_await bs::waitSeconds(0.4f);
+    Panelscore->setActive(false);
+}
+
+bs::Routine CanavasManager::CountFireon() {
+    static const char* const kShown[] = {"X1", "X2", "Fire"};
+    for (int stage = 1; stage <= 3; ++stage) {
+        if (prefs().getInt(state::keys::FIRE) != stage) continue;
+        Panelfire->setActive(true);
+        firecounter->setText(kShown[stage - 1]);
+        co_await bs::waitSeconds(0.4f);
+        Panelfire->setActive(false);
+    }
+}
+
+// ---------------------------------------------------------------- settings and prompts
+
+void CanavasManager::sonoffon() {
+    const int v = prefs().getInt(state::keys::sononoff);
+    if (v == 0) {
+        buttonsonon->setActive(false);
+        prefs().setInt(state::keys::sononoff, 1);
+    } else if (v == 1) {
+        buttonsonon->setActive(true);
+        prefs().setInt(state::keys::sononoff, 0);
+    }
+}
+
+void CanavasManager::vibrationonoff() {
+    const int v = prefs().getInt(state::keys::vibreuronoff);
+    if (v == 0) {
+        buttonvibrationon->setActive(false);
+        prefs().setInt(state::keys::vibreuronoff, 1);
+    } else if (v == 1) {
+        buttonvibrationon->setActive(true);
+        prefs().setInt(state::keys::vibreuronoff, 0);
+    }
+}
+
+void CanavasManager::showratepanel() { ratepanel->setActive(true); }
+void CanavasManager::hideratepanel() { ratepanel->setActive(false); }
+
+void CanavasManager::rategame() {
+    bs::engine().openUrl(state::storePageUrl());
+    ratepanel->setActive(false);
+    prefs().setInt(state::keys::Rate, 10);
+}
+
+void CanavasManager::showrewadedpnel() {
+    rewadedpnel->setActive(true);
+    const int drawn = bs::engine().random().range(10, 51);
+    rewadedpnel->require<rewarded>().Reward(drawn / 5 * 5);
 }

@@ -6,8 +6,10 @@ class Label;
 class Slider;
 }  // namespace bs
 
-// The HUD of a level scene: its panels and the run's start. Level objects
-// reach it through the "CanavasM" tag.
+// The HUD of a level scene: the panels and the flow of a run (start, game
+// over, continue, restart, level complete), the score and fire counters, the
+// settings toggles, the rate prompt and the gift box. Level objects reach it
+// through the "CanavasM" tag.
 class CanavasManager : public bs::Behaviour {
 public:
     BS_TYPE()
@@ -45,6 +47,40 @@ public:
 
     void onStart() override;
 
-    // UI action of the start panel: the run starts.
+    // Panels and the flow of a run (UI actions unless noted).
     void startgame();
+    void personnageselect();
+    void Plateformeselection();
+    void Floorselection();
+    void backtoprefrence();      // also the level-start set-up and Restart
+    void firstlevel();           // the level-start set-up
+    void selectiondupersonnage();
+    void refreshskins();
+    void GameOver();             // the death sequence of a hazard
+    void continueGame();
+    void Continuethenstart();
+    void Restart();
+    void shownextlevelpanel();   // the level-end trigger
+    void loadnextlevel();
+
+    // Score and fire counters.
+    void addscore();             // a destroyed obstacle: +1
+    void addscore1();            // a score gate: +15
+    void FirecounterOn();        // a fire pickup
+    bs::Routine addscoreone();
+    bs::Routine addscoreone1();
+    bs::Routine CountFireon();
+
+    // Settings and the rate prompt.
+    void sonoffon();
+    void vibrationonoff();
+    void showratepanel();        // the level-end trigger
+    void hideratepanel();
+    void rategame();
+
+    // The gift box (the level-end trigger).
+    void showrewadedpnel();
+
+private:
+    bs::Routine addToScore(int points, const char* shown);
 };

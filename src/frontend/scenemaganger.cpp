@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "frontend/LoadingProgress.h"
-#include "frontend/WebPages.h"
+#include "state/WebPages.h"
 #include "platform/Describe.h"
 #include "platform/Engine.h"
 #include "platform/PrefStore.h"
@@ -55,9 +55,9 @@ void scenemaganger::acceptprivacy() {
     startRoutine(loadgame());
 }
 
-void scenemaganger::showprivacy() { bs::engine().openUrl(frontend::privacyPolicyUrl()); }
+void scenemaganger::showprivacy() { bs::engine().openUrl(state::privacyPolicyUrl()); }
 
-void scenemaganger::showterms() { bs::engine().openUrl(frontend::termsOfUseUrl()); }
+void scenemaganger::showterms() { bs::engine().openUrl(state::termsOfUseUrl()); }
 
 int scenemaganger::levelToLoad() const {
     bs::Engine& e = bs::engine();

@@ -233,17 +233,14 @@ void Engine::preloadAssets(const GameObject& root) const {
     for (GameObject* c : root.m_children) preloadAssets(*c);
 }
 
-GameObject& Engine::instantiate(const GameObject& source) {
-    GameObject& copy = copyTree(source, nullptr);
-    copy.m_localPos = source.position();
-    copy.m_localRot = source.rotation();
-    attachTree(copy);
-    return copy;
-}
+GameObject& Engine::instantiate(const GameObject& source) { return instantiate(source, source.position()); }
 
 GameObject& Engine::instantiate(const GameObject& source, Vec3 position) {
-    GameObject& copy = instantiate(source);
-    copy.setPosition(position);
+    GameObject& copy = copyTree(source, nullptr);
+    // Placed before it joins, so its colliders and bodies start where it is.
+    copy.m_localPos = position;
+    copy.m_localRot = source.rotation();
+    attachTree(copy);
     return copy;
 }
 
@@ -288,6 +285,11 @@ GameObject* Engine::findWithTag(Tag t) const {
     for (Handle h : it->second)
         if (GameObject* o = get(h); o && o->shown()) return o;
     return nullptr;
+}
+
+GameObject& Engine::requireWithTag(Tag t) const {
+    if (GameObject* o = findWithTag(t)) return *o;
+    throw MissingObject("no active object tagged '" + t.name() + "'");
 }
 
 std::vector<GameObject*> Engine::findAllWithTag(Tag t) const {
@@ -372,12 +374,17 @@ void Engine::freeReleased() {
 
 void Engine::releaseDestroyed() {
     // Release may end contacts whose hooks destroy more objects.
-    for (size_t i = 0; i < m_destroyQueue.size(); ++i) {
-        const Handle h = m_destroyQueue[i];
-        if (h.slot >= m_slots.size()) continue;
-        Slot& s = m_slots[h.slot];
-        if (s.gen == h.gen && s.obj && !s.obj->m_releasing) release(*s.obj);
-    }
+    size_t i = 0;
+    do {
+        for (; i < m_destroyQueue.size(); ++i) {
+            const Handle h = m_destroyQueue[i];
+            if (h.slot >= m_slots.size()) continue;
+            Slot& s = m_slots[h.slot];
+            if (s.gen == h.gen && s.obj && !s.obj->m_releasing) release(*s.obj);
+        }
+        // The other sides hear of the ended overlaps while the memory is still there.
+        m_physics->deliverEnds(true);
+    } while (i < m_destroyQueue.size());
     m_destroyQueue.clear();
     freeReleased();
 }
@@ -468,9 +475,9 @@ void Engine::frame(double unscaledDelta) {
     m_scenes->update();
 }
 
-void Engine::reportMissing(const char* where, const Behaviour* b, const MissingObject& e) {
+void Engine::reportMissing(const char* where, const Behaviour* b, const StopOperation& e) {
     std::string key = (b ? b->type().name + "." : std::string()) + where + ": " + e.what();
-    if (m_reported.insert(key).second) std::fprintf(stderr, "blockstep: missing object in %s\n", key.c_str());
+    if (m_reported.insert(key).second) std::fprintf(stderr, "blockstep: stopped %s\n", key.c_str());
 }
 
 // ---------------------------------------------------------------- behaviours

@@ -80,6 +80,8 @@ public:
 
     // Active objects with the tag, in creation order, through the tag index.
     GameObject* findWithTag(Tag t) const;
+    // The same, raising MissingObject when there is none.
+    GameObject& requireWithTag(Tag t) const;
     template <class F>
     void forEachWithTag(Tag t, F&& f) const {
         auto it = m_tagIndex.find(t.id());
@@ -113,16 +115,16 @@ public:
     void frame(double unscaledDelta);
     uint64_t frameNumber() const { return m_time.frame; }
 
-    // Runs f, stopping it (and only it) at a missing object.
+    // Runs f, stopping it (and only it) at a missing object or bad data.
     template <class F>
     void guard(const char* where, const Behaviour* b, F&& f) {
         try {
             f();
-        } catch (const MissingObject& e) {
+        } catch (const StopOperation& e) {
             reportMissing(where, b, e);
         }
     }
-    void reportMissing(const char* where, const Behaviour* b, const MissingObject& e);
+    void reportMissing(const char* where, const Behaviour* b, const StopOperation& e);
 
     // --- internals used by the loader, physics, UI and the scene manager ---
     GameObject& newObject(std::string name, GameObject* parent);

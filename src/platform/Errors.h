@@ -4,11 +4,15 @@
 
 namespace bs {
 
-// Raised when code reaches through a reference to an object that is not there.
-// The engine catches it at the boundary of every hook, UI action and routine
-// step: that call stops, the game goes on.
-struct MissingObject : std::runtime_error {
+// Stops the hook, UI action or routine step that raised it, and nothing else:
+// the engine catches it at the boundary of each of them and the game goes on.
+struct StopOperation : std::runtime_error {
     using std::runtime_error::runtime_error;
+};
+
+// Code reached through a reference to an object that is not there.
+struct MissingObject : StopOperation {
+    using StopOperation::StopOperation;
 };
 
 // Bad data in a scene, template, build list, script or command line; the

@@ -9,8 +9,8 @@ namespace bs {
 void Routine::promise_type::unhandled_exception() {
     try {
         throw;
-    } catch (const MissingObject& e) {
-        // A missing object ends the routine; the game goes on.
+    } catch (const StopOperation& e) {
+        // A missing object (or bad data) ends the routine; the game goes on.
         if (Engine::hasCurrent()) Engine::current().reportMissing("routine", nullptr, e);
     } catch (...) {
         error = std::current_exception();

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "frontend/FrontendAssets.h"
-#include "frontend/WebPages.h"
+#include "state/WebPages.h"
 #include "platform/Image.h"
 #include "platform/PrefStore.h"
 #include "state/PrefKeys.h"
@@ -50,9 +50,9 @@ TEST(StartScene, EmptyStoreWaitsBehindThePrivacyPanelAndThePageButtonsChangeNoth
 
     const auto& urls = e->events().urls;
     ASSERT_EQ(urls.size(), 2u);
-    EXPECT_EQ(urls[0].url, frontend::privacyPolicyUrl());
+    EXPECT_EQ(urls[0].url, state::privacyPolicyUrl());
     EXPECT_EQ(urls[0].frame, privacyFrame);
-    EXPECT_EQ(urls[1].url, frontend::termsOfUseUrl());
+    EXPECT_EQ(urls[1].url, state::termsOfUseUrl());
     EXPECT_EQ(urls[1].frame, termsFrame);
     EXPECT_NE(urls[0].url, urls[1].url);
     EXPECT_TRUE(urls[0].url.starts_with("https://")) << urls[0].url;

@@ -1,6 +1,6 @@
-#include "frontend/WebPages.h"
+#include "state/WebPages.h"
 
-namespace frontend {
+namespace state {
 
 const std::string& privacyPolicyUrl() {
     static const std::string url = BLOCKSTEP_PRIVACY_URL;
@@ -12,4 +12,9 @@ const std::string& termsOfUseUrl() {
     return url;
 }
 
-}  // namespace frontend
+const std::string& storePageUrl() {
+    static const std::string url = BLOCKSTEP_STORE_URL;
+    return url;
+}
+
+}  // namespace state

@@ -1,0 +1,20 @@
+#include "flow/canavas.h"
+
+#include "platform/Describe.h"
+#include "platform/Engine.h"
+
+bs::Ref<canavas> canavas::Instance;
+
+const bs::TypeInfo& canavas::typeInfo() {
+    static const bs::TypeInfo t = bs::describe<canavas>("canavas");
+    return t;
+}
+
+void canavas::onCreate() {
+    if (Instance.alive()) {
+        bs::destroy(gameObject());
+        return;
+    }
+    Instance = bs::Ref<canavas>(gameObject().handle(), index());
+    bs::engine().keepAcrossLoads(gameObject());
+}
