@@ -12,7 +12,15 @@
 namespace bs {
 namespace {
 Engine* g_current = nullptr;
+// Generations come from one counter for the whole process, so no handle is
+// ever valid twice: not after its slot is reused, nor in a later engine (a
+// static reference kept from an earlier scene set-up stays dead).
+uint32_t g_nextGeneration = 1;
+uint32_t newGeneration() {
+    if (g_nextGeneration == 0) g_nextGeneration = 1;
+    return g_nextGeneration++;
 }
+}  // namespace
 
 GameObject* liveObject(Handle h) { return g_current ? g_current->get(h) : nullptr; }
 Component* componentAt(GameObject& o, uint32_t index) {
@@ -96,6 +104,7 @@ GameObject& Engine::newObject(std::string name, GameObject* parent) {
         m_slots.emplace_back();
     }
     Slot& s = m_slots[slot];
+    s.gen = newGeneration();
     s.obj.reset(new GameObject(*this, Handle{slot, s.gen}, m_nextSeq++));
     GameObject& o = *s.obj;
     o.m_name = std::move(name);
@@ -366,7 +375,7 @@ void Engine::freeReleased() {
     for (uint32_t slot : m_toFree) {
         Slot& s = m_slots[slot];
         s.obj.reset();
-        if (++s.gen == 0) s.gen = 1;
+        s.gen = 0;  // free: matches no handle
         m_freeSlots.push_back(slot);
     }
     m_toFree.clear();

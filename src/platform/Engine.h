@@ -146,7 +146,7 @@ public:
 private:
     struct Slot {
         std::unique_ptr<GameObject> obj;
-        uint32_t gen = 1;
+        uint32_t gen = 0;
     };
     void registerComponent(Component& c);
     void indexTag(GameObject& o);

@@ -4,8 +4,8 @@
 
 namespace bs {
 
-// Designates a scene object by slot and generation; a released slot bumps its
-// generation, so an old handle can tell that its object is gone.
+// Designates a scene object by slot and generation. A generation is never
+// given out twice, so an old handle can tell that its object is gone.
 struct Handle {
     uint32_t slot = 0;
     uint32_t gen = 0;  // 0 = unset

@@ -155,5 +155,5 @@ TEST(Platforms, BreakRestingBlocksOnlyWhileFiring) {
     L.frames(2);
     for (auto& b : blocks) EXPECT_FALSE(b.alive());
     EXPECT_EQ(L.e().prefs().getInt("Jetons"), 3);
-    EXPECT_EQ(L.e().findByPath("Canvas/coins/jetons")->require<bs::Label>().text, "3");
+    EXPECT_EQ(L.e().findByPath("HUD/Paneljeton/jetonspaneljetons")->require<bs::Label>().text, "3");
 }
