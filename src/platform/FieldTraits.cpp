@@ -1,5 +1,7 @@
 #include "FieldTraits.h"
 
+#include <cmath>
+
 #include "Engine.h"
 
 namespace bs {
@@ -11,7 +13,9 @@ Json dumpHandle(Handle h) {
 
 float loadNumber(const Json& j, LoadContext& c) {
     if (!j.is_number()) c.fail("expected a number");
-    return j.get<float>();
+    const double d = j.get<double>();
+    if (!std::isfinite(d) || std::fabs(d) > 3.0e38) c.fail("number out of range");
+    return float(d);
 }
 
 Vec3 loadVec(const Json& j, LoadContext& c, int minSize, int maxSize) {

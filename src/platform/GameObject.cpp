@@ -105,8 +105,10 @@ Component& GameObject::addComponent(std::unique_ptr<Component> c) {
     return ref;
 }
 
+// Descendants move with the object, so their bodies and colliders hear of it too.
 void GameObject::notifyTransformWritten() {
     for (auto& c : m_components) c->onTransformWritten();
+    for (GameObject* child : m_children) child->notifyTransformWritten();
 }
 
 }  // namespace bs

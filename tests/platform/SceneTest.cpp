@@ -120,6 +120,8 @@ TEST(SceneFiles, EachErrorIsOneLineNamingFileAndObject) {
          "scenes/bad.json: /A: Button.onClick: 'A' has no Recorder"},
         {R"({"objects": [{"name": "A", "components": [{"type": "Image", "color": "#12345"}]}]})",
          "scenes/bad.json: /A: Image.color: expected \"#RRGGBB\""},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Image", "fillAmount": 1e39}]}]})",
+         "scenes/bad.json: /A: Image.fillAmount: number out of range"},
     };
     for (const Case& c : cases) {
         const std::string err = loadError(c.scene);
