@@ -6,6 +6,15 @@
 #include "flow/rewarded.h"
 #include "frontend/Loader.h"
 #include "frontend/scenemaganger.h"
+#include "level/Endoflevelspeedzero.h"
+#include "level/LevelLinks.h"
+#include "level/MoveToNextLevel.h"
+#include "level/PArticleendlevl1.h"
+#include "level/Postiondetector.h"
+#include "level/diepersonnage.h"
+#include "level/diepersonnage1.h"
+#include "level/diepersonnage2.h"
+#include "level/lastlevel.h"
 #include "platform/Registry.h"
 #include "player/P.h"
 #include "player/PersonnageClonescrp.h"
@@ -32,6 +41,16 @@ void registerGameTypes(bs::Registry& r) {
     r.add<colllclone>();
     r.add<collperclone>();
     r.add<posecorrection>();
+    // Level hazards and progression
+    r.add<diepersonnage>();
+    r.add<diepersonnage1>();
+    r.add<diepersonnage2>();
+    r.add<PArticleendlevl1>();
+    r.add<Endoflevelspeedzero>();
+    r.add<MoveToNextLevel>();
+    r.add<lastlevel>();
+    r.add<Postiondetector>();
+    r.add<LevelLinks>();
     // Level flow
     r.add<CanavasManager>();
     r.add<camerascrp>();

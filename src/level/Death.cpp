@@ -1,0 +1,56 @@
+#include "level/Death.h"
+
+#include "flow/CanavasManager.h"
+#include "level/CanavasCall.h"
+#include "platform/Body.h"
+#include "platform/BoxCollider.h"
+#include "platform/Engine.h"
+#include "platform/ParticleSystem.h"
+#include "platform/SoundSource.h"
+#include "platform/SpriteRenderer.h"
+#include "state/PrefKeys.h"
+#include "state/Tags.h"
+
+namespace {
+constexpr bs::Vec2 kKnockBack{-4, 0};
+constexpr int kVibrationMs = 55;
+constexpr bs::Color kDeadCharacter{0.16f, 0.1f, 0.1f, 0.5f};
+constexpr bs::Color kDeadHitBox{0.16f, 0.1f, 0.1f, 0.14f};
+}  // namespace
+
+void strike(const bs::Behaviour& hazard, const Victim& v, const bs::ObjectRef* alsoStopped, BurstAt at) {
+    bs::Engine& e = bs::engine();
+    if (e.prefs().getInt(state::keys::sononoff) == 0) hazard.gameObject().require<bs::SoundSource>().play();
+
+    bs::Body& body = v.Personnage->require<bs::Body>();
+    body.setFreezeRotation(false);
+    body.setVelocity(kKnockBack);
+    if (alsoStopped) (*alsoStopped)->require<bs::Body>().setVelocity({0, 0});
+    e.forEachWithTag(tags::PlayerClone(), [](bs::GameObject& block) { block.require<bs::Body>().setVelocity({0, 0}); });
+    if (e.prefs().getInt(state::keys::vibreuronoff) == 0) e.vibrate(kVibrationMs);
+
+    v.personnagecd->require<bs::BoxCollider>().setEnabled(false);
+    v.Personnage->require<bs::SpriteRenderer>().color = kDeadCharacter;
+    v.personnagecd->require<bs::SpriteRenderer>().color = kDeadHitBox;
+
+    bs::Vec2 where = body.position();
+    if (at == BurstAt::Transform) {
+        const bs::Vec3 p = v.Personnage->position();
+        where = {p.x, p.y};
+    }
+    v.ParticleSytemedie->require<bs::Body>().setPosition(where);
+}
+
+bs::Routine deathSequence(const bs::Behaviour* hazard, bs::ObjectRef Personnage, bs::ObjectRef ParticleSytemedie) {
+    co_await bs::waitSeconds(0.001f);
+    ParticleSytemedie->require<bs::ParticleSystem>().play();
+    co_await bs::waitSeconds(1);
+    Personnage->require<bs::Body>().setVelocity({0, 0});
+    co_await bs::waitSeconds(0.01f);
+    // Once more: gravity in the steps since has given it speed again.
+    Personnage->require<bs::Body>().setVelocity({0, 0});
+    co_await bs::waitSeconds(0.01f);
+    callCanavasManager(*hazard, "GameOver", &CanavasManager::GameOver);
+    co_await bs::waitSeconds(0.01f);
+    bs::engine().time().timeScale = 0;
+}

@@ -1,0 +1,27 @@
+#include "level/Endoflevelspeedzero.h"
+
+#include "platform/Body.h"
+#include "platform/Describe.h"
+#include "platform/Engine.h"
+#include "player/Personnagescrp.h"
+#include "state/Tags.h"
+
+const bs::TypeInfo& Endoflevelspeedzero::typeInfo() {
+    static const bs::TypeInfo t = bs::describe<Endoflevelspeedzero>("Endoflevelspeedzero");
+    return t;
+}
+
+namespace {
+void stopRunning(bs::GameObject& o) {
+    bs::Body& body = o.require<bs::Body>();
+    body.setVelocity({0, body.velocity().y});
+}
+}  // namespace
+
+void Endoflevelspeedzero::onTriggerEnter(bs::GameObject& other) {
+    if (other.compareTag(tags::PlayerClone())) {
+        stopRunning(other);
+        Personnagescrp::instance->isBlocked = true;
+    }
+    if (other.compareTag(tags::Player())) stopRunning(other);
+}

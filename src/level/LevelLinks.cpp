@@ -1,0 +1,34 @@
+#include "level/LevelLinks.h"
+
+#include "level/diepersonnage.h"
+#include "level/diepersonnage1.h"
+#include "level/diepersonnage2.h"
+#include "platform/Describe.h"
+#include "platform/Engine.h"
+
+const bs::TypeInfo& LevelLinks::typeInfo() {
+    static const bs::TypeInfo t = bs::describe<LevelLinks>("LevelLinks")
+                                      .field<&LevelLinks::Personnage>("Personnage")
+                                      .field<&LevelLinks::personnagecd>("personnagecd");
+    return t;
+}
+
+namespace {
+template <class Trigger>
+void link(bs::Component& c, const LevelLinks& from) {
+    auto* t = dynamic_cast<Trigger*>(&c);
+    if (!t) return;
+    if (!t->Personnage) t->Personnage = from.Personnage;
+    if (!t->personnagecd) t->personnagecd = from.personnagecd;
+}
+}  // namespace
+
+void LevelLinks::onStart() {
+    // Once, before the first physics step: no trigger can fire before this.
+    for (bs::GameObject* o : bs::engine().sceneObjects())
+        for (const auto& c : o->components()) {
+            link<diepersonnage>(*c, *this);
+            link<diepersonnage1>(*c, *this);
+            link<diepersonnage2>(*c, *this);
+        }
+}

@@ -1,0 +1,61 @@
+#include "level/MoveToNextLevel.h"
+
+#include <cstdint>
+#include <limits>
+
+#include "flow/CanavasManager.h"
+#include "level/CanavasCall.h"
+#include "platform/Describe.h"
+#include "platform/Engine.h"
+#include "platform/Label.h"
+#include "player/BlockBurst.h"
+#include "player/Personnagescrp.h"
+#include "state/Coins.h"
+#include "state/PrefKeys.h"
+#include "state/Tags.h"
+
+const bs::TypeInfo& MoveToNextLevel::typeInfo() {
+    using T = MoveToNextLevel;
+    static const bs::TypeInfo t = bs::describe<T>("MoveToNextLevel")
+                                      .field<&T::PersonnageClone>("PersonnageClone")
+                                      .field<&T::ParticleSytemedieclone>("ParticleSytemedieclone");
+    return t;
+}
+
+namespace {
+// One more completed level on a counter; a stored value at the top of the
+// int range stays there.
+void countUp(bs::PrefStore& prefs, std::string_view key) {
+    const int32_t v = prefs.getInt(key);
+    if (v < std::numeric_limits<int32_t>::max()) prefs.setInt(key, v + 1);
+}
+}  // namespace
+
+void MoveToNextLevel::onTriggerEnter(bs::GameObject& other) {
+    if (other.compareTag(tags::Player())) completeLevel();
+    if (!other.compareTag(tags::PlayerClone())) return;
+    PersonnageClone = other;
+    breakBlock(other, *ParticleSytemedieclone);
+    Personnagescrp::instance->isBlocked = true;
+}
+
+void MoveToNextLevel::completeLevel() {
+    bs::Engine& e = bs::engine();
+    callCanavasManager(*this, "shownextlevelpanel", &CanavasManager::shownextlevelpanel);
+    state::creditCoins(kLevelCoins);
+    e.forEachWithTag(tags::message(), [](bs::GameObject& o) {
+        if (auto* l = o.get<bs::Label>()) l->setText(kCompletedMessage);
+    });
+
+    bs::PrefStore& prefs = e.prefs();
+    if (prefs.getInt(state::keys::Rate) != kRated) countUp(prefs, state::keys::Rate);
+    if (prefs.getInt(state::keys::Rate) == kRateEvery) {
+        prefs.setInt(state::keys::Rate, 0);
+        callCanavasManager(*this, "showratepanel", &CanavasManager::showratepanel);
+    }
+    if (prefs.getInt(state::keys::Rewarded) != kRewardedStuck) countUp(prefs, state::keys::Rewarded);
+    if (prefs.getInt(state::keys::Rewarded) == kGiftEvery) {
+        prefs.setInt(state::keys::Rewarded, 0);
+        callCanavasManager(*this, "showrewadedpnel", &CanavasManager::showrewadedpnel);
+    }
+}

@@ -1,0 +1,26 @@
+#include "level/PArticleendlevl1.h"
+
+#include "platform/Describe.h"
+#include "platform/Engine.h"
+#include "platform/ParticleSystem.h"
+#include "player/Personnagescrp.h"
+#include "state/Tags.h"
+
+const bs::TypeInfo& PArticleendlevl1::typeInfo() {
+    using T = PArticleendlevl1;
+    static const bs::TypeInfo t = bs::describe<T>("PArticleendlevl1")
+                                      .field<&T::Particleendlevel>("Particleendlevel")
+                                      .field<&T::Particleendlevel1>("Particleendlevel1")
+                                      .field<&T::Particleendlevel2>("Particleendlevel2");
+    return t;
+}
+
+void PArticleendlevl1::onTriggerEnter(bs::GameObject& other) {
+    if (!other.compareTag(tags::Player())) return;
+    Particleendlevel->require<bs::ParticleSystem>().play();
+    Particleendlevel1->require<bs::ParticleSystem>().play();
+    Particleendlevel2->require<bs::ParticleSystem>().play();
+    Personnagescrp& p = *Personnagescrp::instance;
+    p.isBlocked = true;
+    p.stopfire = true;
+}

@@ -1,0 +1,34 @@
+#include "level/diepersonnage.h"
+
+#include "level/Death.h"
+#include "platform/Describe.h"
+#include "platform/Engine.h"
+#include "player/Personnagescrp.h"
+#include "state/Tags.h"
+
+const bs::TypeInfo& diepersonnage::typeInfo() {
+    using T = diepersonnage;
+    static const bs::TypeInfo t = bs::describe<T>("diepersonnage")
+                                      .field<&T::Personnage>("Personnage")
+                                      .field<&T::PersonnageClone>("PersonnageClone")
+                                      .field<&T::personnagecd>("personnagecd")
+                                      .field<&T::ParticleSytemedie>("ParticleSytemedie");
+    return t;
+}
+
+void diepersonnage::onTriggerEnter(bs::GameObject& other) {
+    Personnagescrp& p = *Personnagescrp::instance;
+    if (p.isdeing || !other.compareTag(tags::Player()) || p.isfiring) return;
+    p.isdeing = true;
+    p.isBlocked = true;
+    strike(*this, {Personnage, personnagecd, ParticleSytemedie}, &PersonnageClone, BurstAt::Transform);
+    startRoutine(diesequence());
+}
+
+void diepersonnage::onTriggerExit(bs::GameObject& other) {
+    if (!other.compareTag(tags::Player())) return;
+    Personnagescrp& p = *Personnagescrp::instance;
+    if (!p.isfiring) p.isBlocked = true;
+}
+
+bs::Routine diepersonnage::diesequence() { return deathSequence(this, Personnage, ParticleSytemedie); }

@@ -1,0 +1,32 @@
+#include "level/diepersonnage1.h"
+
+#include "level/Death.h"
+#include "platform/Describe.h"
+#include "platform/Engine.h"
+#include "player/Personnagescrp.h"
+#include "state/Tags.h"
+
+const bs::TypeInfo& diepersonnage1::typeInfo() {
+    using T = diepersonnage1;
+    static const bs::TypeInfo t = bs::describe<T>("diepersonnage1")
+                                      .field<&T::Personnage>("Personnage")
+                                      .field<&T::personnagecd>("personnagecd")
+                                      .field<&T::ParticleSytemedie>("ParticleSytemedie");
+    return t;
+}
+
+void diepersonnage1::onTriggerEnter(bs::GameObject& other) {
+    Personnagescrp& p = *Personnagescrp::instance;
+    if (p.isdeing || !other.compareTag(tags::Player())) return;
+    p.isdeing = true;
+    if (p.isfiring) p.stopfire = true;
+    p.isBlocked = true;
+    strike(*this, {Personnage, personnagecd, ParticleSytemedie}, nullptr, BurstAt::Body);
+    startRoutine(diesequence());
+}
+
+void diepersonnage1::onTriggerExit(bs::GameObject& other) {
+    if (other.compareTag(tags::Player())) Personnagescrp::instance->isBlocked = true;
+}
+
+bs::Routine diepersonnage1::diesequence() { return deathSequence(this, Personnage, ParticleSytemedie); }
