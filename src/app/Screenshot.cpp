@@ -1,11 +1,9 @@
 #include "Screenshot.h"
 
-#include "platform/Errors.h"
+#include "platform/SoftwareFrame.h"
 
 namespace app {
 
-void saveScreenshot(bs::Engine&, const std::filesystem::path& file) {
-    throw bs::DataError(file.string() + ": screenshots need the renderer, which this build does not have yet");
-}
+void saveScreenshot(bs::Engine& e, const std::filesystem::path& file) { bs::SoftwareFrame::screenshot(e, file); }
 
 }  // namespace app

@@ -1,11 +1,35 @@
 #include "Window.h"
 
-#include "platform/Errors.h"
+#include "Options.h"
+#include "platform/Engine.h"
+#include "platform/GameWindow.h"
+#include "platform/SdlDevice.h"
 
 namespace app {
 
-void runWindowed(bs::Engine&, const Options&, Script*) {
-    throw bs::DataError("this build has no window yet; run with --headless");
+void runWindowed(bs::Engine& e, const Options& o, Script* script) {
+    bs::GameWindow window(e, {o.width, o.height, "blockstep"});
+    bs::SdlDevice device(e.config().assets / "sounds");
+    e.setDeviceBackend(&device);
+    struct Unset {
+        bs::Engine& e;
+        ~Unset() { e.setDeviceBackend(nullptr); }
+    } unset{e};
+
+    bool wasPaused = false;
+    for (int frame = 1; o.frames < 0 || frame <= o.frames;) {
+        if (!window.pumpEvents()) break;
+        if (window.paused() != wasPaused) device.setPaused(wasPaused = window.paused());
+        if (window.paused()) {
+            // No game time passes; the last frame stays on screen.
+            window.render();
+            if (!window.waitEvents()) break;
+            continue;
+        }
+        runScriptFrame(e, script, frame++, window.frameDelta());
+        window.render();
+        window.pace();
+    }
 }
 
 }  // namespace app

@@ -4,6 +4,7 @@
 
 #include "Component.h"
 #include "Handle.h"
+#include "Math.h"
 
 namespace bs {
 
@@ -25,6 +26,10 @@ public:
     BS_TYPE()
     bool interactable = true;
     std::vector<UiActionBinding> onClick;
+    // How the button and everything below it look while pressed, and while
+    // not interactable: multiplied into their colours.
+    Color pressedTint{0.8f, 0.8f, 0.8f, 1};
+    Color disabledTint{0.55f, 0.55f, 0.55f, 0.6f};
 
     void dumpInto(Json& object) const override;
 };

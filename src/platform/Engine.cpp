@@ -122,8 +122,13 @@ GameObject& Engine::createObject(std::string name, GameObject* parent) {
     return o;
 }
 
+void Engine::addBehaviour(Behaviour& b) {
+    m_behaviours.push_back(&b);
+    m_byType[&b.type()].push_back(&b);
+}
+
 void Engine::registerComponent(Component& c) {
-    if (auto* b = dynamic_cast<Behaviour*>(&c)) m_behaviours.push_back(b);
+    if (auto* b = dynamic_cast<Behaviour*>(&c)) addBehaviour(*b);
     c.onAttach();
     GameObject& o = c.gameObject();
     if (o.m_shown) {
@@ -142,7 +147,7 @@ void Engine::attachTree(GameObject& root) {
         o.m_shown = ps && o.m_activeSelf;
         indexTag(o);
         for (auto& c : o.m_components) {
-            if (auto* b = dynamic_cast<Behaviour*>(c.get())) m_behaviours.push_back(b);
+            if (auto* b = dynamic_cast<Behaviour*>(c.get())) addBehaviour(*b);
             c->onAttach();
         }
         for (GameObject* ch : o.m_children) self(self, *ch, o.m_shown);
@@ -368,9 +373,11 @@ void Engine::release(GameObject& o) {
 }
 
 void Engine::freeReleased() {
+    if (m_toFree.empty()) return;
     // Drop the behaviours from the engine's lists before their memory goes.
     auto gone = [](Behaviour* b) { return b->m_released; };
     std::erase_if(m_behaviours, gone);
+    for (auto& [type, list] : m_byType) std::erase_if(list, gone);
     std::erase_if(m_startQueue, gone);
     for (uint32_t slot : m_toFree) {
         Slot& s = m_slots[slot];

@@ -96,9 +96,11 @@ public:
     std::vector<GameObject*> findAllWithTag(Tag t) const;
     template <class T>
     T* findBehaviour() const {
-        for (Behaviour* b : m_behaviours)
-            if (auto* t = dynamic_cast<T*>(b); t && !b->gameObject().destroyed() && b->gameObject().inScene())
-                return t;
+        // Through the per-type index: the cost is the behaviours of that type.
+        auto it = m_byType.find(&T::typeInfo());
+        if (it == m_byType.end()) return nullptr;
+        for (Behaviour* b : it->second)
+            if (!b->gameObject().destroyed()) return static_cast<T*>(b);
         return nullptr;
     }
     // Live scene objects in creation order (templates and loading scenes excluded).
@@ -149,6 +151,7 @@ private:
         uint32_t gen = 0;
     };
     void registerComponent(Component& c);
+    void addBehaviour(Behaviour& b);
     void indexTag(GameObject& o);
     void unindexTag(GameObject& o);
     void createBehaviours(GameObject& o);
@@ -181,6 +184,7 @@ private:
     std::vector<GameObject*> m_roots;  // live scene roots, in order
     std::unordered_map<uint32_t, std::vector<Handle>> m_tagIndex;
     std::vector<Behaviour*> m_behaviours;  // live scene behaviours, creation order
+    std::unordered_map<const TypeInfo*, std::vector<Behaviour*>> m_byType;  // the same, by exact type
     std::vector<Behaviour*> m_startQueue;  // created, not yet started
     std::vector<Handle> m_destroyQueue;
     std::vector<uint32_t> m_toFree;

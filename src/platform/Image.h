@@ -3,11 +3,13 @@
 
 #include "Component.h"
 #include "Math.h"
+#include "SpriteSlot.h"
 
 namespace bs {
 
 // A UI image: a sprite (or a flat colour when none) filling the element's rect,
-// optionally cut to a fill amount.
+// optionally cut to a fill amount: horizontal from the left, vertical from the
+// bottom, radial clockwise from the top.
 class Image : public Component {
 public:
     BS_TYPE()
@@ -16,6 +18,13 @@ public:
     std::string fill = "none";  // none, horizontal, vertical, radial
     float fillAmount = 1;
     bool raycastTarget = true;
+    bool preserveAspect = false;  // fit the sprite inside the rect, centred
+    Vec2 border;  // nine-slice: sprite pixels kept unstretched left/right (x) and top/bottom (y)
+
+    const SpriteImage* image() const;
+
+private:
+    SpriteSlot m_image;
 };
 
 }  // namespace bs

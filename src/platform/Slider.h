@@ -1,6 +1,9 @@
 #pragma once
+#include <string>
+
 #include "Component.h"
 #include "Math.h"
+#include "SpriteSlot.h"
 
 namespace bs {
 
@@ -14,10 +17,17 @@ public:
     Color backgroundColor{0.1f, 0.1f, 0.15f, 0.6f};
     Color fillColor{1, 0.8f, 0.2f, 1};
     std::string fillSprite;
+    std::string backgroundSprite;
+    Vec2 border;  // nine-slice of both sprites, sprite pixels
 
     // value mapped to 0..1
     float normalized() const;
     void dumpInto(Json& object) const override;
+    const SpriteImage* fillImage() const;
+    const SpriteImage* backgroundImage() const;
+
+private:
+    SpriteSlot m_fill, m_background;
 };
 
 }  // namespace bs

@@ -1,6 +1,7 @@
 #include "Ui.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "Button.h"
 #include "Canvas.h"
@@ -27,6 +28,15 @@ float Ui::scaleOf(const GameObject& o) const {
                     float(m_engine.screenHeight()) / cv.referenceHeight);
 }
 
+Vec2 Ui::localScaleOf(const GameObject& o) const {
+    Vec2 s{1, 1};
+    for (const GameObject* g = &o; g && !g->get<Canvas>(); g = g->parent()) {
+        const Vec3 ls = g->localScale();
+        s = {s.x * std::abs(ls.x), s.y * std::abs(ls.y)};
+    }
+    return s;
+}
+
 Rect Ui::canvasRect(const GameObject& canvasObject) const {
     const Canvas& cv = *canvasObject.get<Canvas>();
     const float w = float(m_engine.screenWidth()), h = float(m_engine.screenHeight());
@@ -44,19 +54,25 @@ Rect Ui::rectOf(const GameObject& o) const {
     const Rect parent = o.parent() ? rectOf(*o.parent()) : Rect{0, 0, float(m_engine.screenWidth()), float(m_engine.screenHeight())};
     const UiRect* r = o.get<UiRect>();
     if (!r) return parent;
+    // Sizes and offsets scale with the canvas and with every scaled ancestor;
+    // the element's own scale then grows or shrinks it about its pivot.
     const float s = scaleOf(o);
+    const Vec2 inherited = o.parent() ? localScaleOf(*o.parent()) : Vec2{1, 1};
+    const float sx = s * inherited.x, sy = s * inherited.y;
     const float ax0 = parent.x + r->anchorMin.x * parent.w, ax1 = parent.x + r->anchorMax.x * parent.w;
     const float ay0 = parent.y + r->anchorMin.y * parent.h, ay1 = parent.y + r->anchorMax.y * parent.h;
-    const float w = (ax1 - ax0) + r->size.x * s;
-    const float h = (ay1 - ay0) + r->size.y * s;
-    const float px = ax0 + (ax1 - ax0) * r->pivot.x + r->position.x * s;
-    const float py = ay0 + (ay1 - ay0) * r->pivot.y + r->position.y * s;
+    const Vec3 own = o.localScale();
+    const float w = ((ax1 - ax0) + r->size.x * sx) * std::abs(own.x);
+    const float h = ((ay1 - ay0) + r->size.y * sy) * std::abs(own.y);
+    const float px = ax0 + (ax1 - ax0) * r->pivot.x + r->position.x * sx;
+    const float py = ay0 + (ay1 - ay0) * r->pivot.y + r->position.y * sy;
     return {px - w * r->pivot.x, py - h * r->pivot.y, w, h};
 }
 
 void Ui::drawOrder(std::vector<GameObject*>& out) const {
     out.clear();
-    std::vector<GameObject*> canvases;
+    std::vector<GameObject*>& canvases = m_canvases;
+    canvases.clear();
     for (GameObject* root : m_engine.roots()) {
         auto find = [&](auto& self, GameObject& o) -> void {
             if (!o.shown()) return;
@@ -68,8 +84,10 @@ void Ui::drawOrder(std::vector<GameObject*>& out) const {
         };
         find(find, *root);
     }
-    std::stable_sort(canvases.begin(), canvases.end(),
-                     [](GameObject* a, GameObject* b) { return a->get<Canvas>()->sortOrder < b->get<Canvas>()->sortOrder; });
+    // Stable by sort order, in place: std::stable_sort would allocate every frame.
+    for (size_t i = 1; i < canvases.size(); ++i)
+        for (size_t j = i; j > 0 && canvases[j]->get<Canvas>()->sortOrder < canvases[j - 1]->get<Canvas>()->sortOrder; --j)
+            std::swap(canvases[j], canvases[j - 1]);
     for (GameObject* cv : canvases) {
         auto walk = [&](auto& self, GameObject& o) -> void {
             if (!o.shown()) return;

@@ -21,6 +21,9 @@ public:
     Rect rectOf(const GameObject& o) const;
     // Reference-to-screen scale of the canvas above o (1 when none).
     float scaleOf(const GameObject& o) const;
+    // The product of the local scales of o and its ancestors below the
+    // canvas: a scaled element scales its children with it.
+    Vec2 localScaleOf(const GameObject& o) const;
     // Shown UI objects, in the order they are drawn (later on top).
     void drawOrder(std::vector<GameObject*>& out) const;
     // The topmost shown element that takes pointer hits at p.
@@ -29,12 +32,15 @@ public:
     Button* buttonAt(Vec2 p) const;
     // The UI step.
     void processPointer(const Pointer& p);
+    // The button the pointer went down on, until it goes up.
+    Handle pressedButton() const { return m_pressedButton; }
 
 private:
     Rect canvasRect(const GameObject& canvasObject) const;
     Engine& m_engine;
     Handle m_pressedButton;
     mutable std::vector<GameObject*> m_scratch;
+    mutable std::vector<GameObject*> m_canvases;
 };
 
 }  // namespace bs

@@ -35,7 +35,11 @@ const TypeInfo& Label::typeInfo() {
                                   .field<&Label::fontSize>("fontSize")
                                   .field<&Label::color>("color")
                                   .field<&Label::align>("align")
-                                  .field<&Label::raycastTarget>("raycastTarget");
+                                  .field<&Label::raycastTarget>("raycastTarget")
+                                  .field<&Label::bold>("bold")
+                                  .field<&Label::outline>("outline")
+                                  .field<&Label::outlineColor>("outlineColor")
+                                  .field<&Label::wrap>("wrap");
     return t;
 }
 void Label::dumpInto(Json& object) const { object["text"] = text; }
@@ -46,9 +50,12 @@ const TypeInfo& Image::typeInfo() {
                                   .field<&Image::color>("color")
                                   .field<&Image::fill>("fill")
                                   .field<&Image::fillAmount>("fillAmount")
-                                  .field<&Image::raycastTarget>("raycastTarget");
+                                  .field<&Image::raycastTarget>("raycastTarget")
+                                  .field<&Image::preserveAspect>("preserveAspect")
+                                  .field<&Image::border>("border");
     return t;
 }
+const SpriteImage* Image::image() const { return m_image.resolve(gameObject().engine(), sprite); }
 
 const TypeInfo& Slider::typeInfo() {
     static const TypeInfo t = describe<Slider>("Slider")
@@ -57,8 +64,14 @@ const TypeInfo& Slider::typeInfo() {
                                   .field<&Slider::maxValue>("maxValue")
                                   .field<&Slider::backgroundColor>("backgroundColor")
                                   .field<&Slider::fillColor>("fillColor")
-                                  .field<&Slider::fillSprite>("fillSprite");
+                                  .field<&Slider::fillSprite>("fillSprite")
+                                  .field<&Slider::backgroundSprite>("backgroundSprite")
+                                  .field<&Slider::border>("border");
     return t;
+}
+const SpriteImage* Slider::fillImage() const { return m_fill.resolve(gameObject().engine(), fillSprite); }
+const SpriteImage* Slider::backgroundImage() const {
+    return m_background.resolve(gameObject().engine(), backgroundSprite);
 }
 float Slider::normalized() const {
     if (maxValue == minValue) return 0;
@@ -70,7 +83,9 @@ void Slider::dumpInto(Json& object) const { object["value"] = value; }
 const TypeInfo& Button::typeInfo() {
     static const TypeInfo t = describe<Button>("Button")
                                   .field<&Button::interactable>("interactable")
-                                  .field<&Button::onClick>("onClick");
+                                  .field<&Button::onClick>("onClick")
+                                  .field<&Button::pressedTint>("pressedTint")
+                                  .field<&Button::disabledTint>("disabledTint");
     return t;
 }
 void Button::dumpInto(Json& object) const { object["interactable"] = interactable; }

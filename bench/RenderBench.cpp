@@ -1,0 +1,131 @@
+// One frame drawn by the software renderer at 1920x1080 (the screenshot
+// path) with 300 sprites, 30 labels and two particle systems; and the CPU
+// time of a windowed frame apart from drawing: events, the engine's frame
+// with its particles, trail and animators. Both count heap allocations a
+// steady frame makes.
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "app/Window.h"
+#include "platform/Animator.h"
+#include "platform/Camera.h"
+#include "platform/Canvas.h"
+#include "platform/Engine.h"
+#include "platform/GameWindow.h"
+#include "platform/Image.h"
+#include "platform/Label.h"
+#include "platform/ParticleSystem.h"
+#include "platform/PrefStore.h"
+#include "platform/SoftwareFrame.h"
+#include "platform/SpriteRenderer.h"
+#include "platform/Trail.h"
+#include "platform/UiRect.h"
+
+namespace {
+std::atomic<long> g_allocations{0};
+}
+
+// The counting operator new below allocates with malloc, so free is its match;
+// optimised builds inline them and cannot see that.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
+void* operator new(std::size_t n) {
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(n ? n : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+std::unique_ptr<bs::Engine> busyScene() {
+    bs::EngineConfig cfg;
+    cfg.assets = ASSETS_DIR;
+    auto e = std::make_unique<bs::Engine>(cfg, bs::PrefStore::inMemory());
+    bs::GameObject& cam = e->createObject("Main Camera");
+    cam.setPosition({0, 0, -10});
+    cam.add<bs::Camera>();
+    // 300 sprites over the view: characters, blocks, platforms, a few of them turned.
+    for (int i = 0; i < 300; ++i) {
+        bs::GameObject& o = e->createObject(std::string("s") + std::to_string(i));
+        o.setPosition({-8.5f + float(i % 30) * 0.6f, -4.5f + float(i / 30) * 0.95f, float(i % 3)});
+        if (i % 7 == 0) o.setRotation(float(i));
+        auto& s = o.add<bs::SpriteRenderer>();
+        s.sprite = std::to_string(i % 3 == 0 ? 100 + i % 36 : i % 3 == 1 ? 200 + i % 36 : 500 + i % 20);
+        s.size = {0.5f, 0.5f};
+        s.color = {1, 1, 1, i % 5 == 0 ? 0.5f : 1.f};
+    }
+    for (int k = 0; k < 2; ++k) {
+        bs::GameObject& o = e->newObject(k ? "Burst" : "Sparks", nullptr);
+        o.setPosition({k ? 3.f : -3.f, 0, -1});
+        auto& ps = o.add<bs::ParticleSystem>();
+        ps.sprite = k ? "star" : "particle";
+        ps.rateOverTime = 100;
+        ps.maxParticles = 150;
+        ps.startLifetime = {1, 1.5f};
+        ps.startSize = {0.2f, 0.4f};
+        e->attachTree(o);
+    }
+    bs::GameObject& runner = e->createObject("Runner");
+    runner.add<bs::Trail>();
+    auto& anim = runner.add<bs::Animator>();
+    bs::AnimationClip loop;
+    loop.name = "Loop";
+    loop.loop = true;
+    loop.position = {{0, 0, 0}, {1, 4, 1}, {2, 0, 0}};
+    anim.clips.push_back(loop);
+    anim.defaultClip = "Loop";
+    // 30 labels in a canvas, over panels.
+    bs::GameObject& canvas = e->createObject("Canvas");
+    canvas.add<bs::Canvas>();
+    for (int i = 0; i < 30; ++i) {
+        bs::GameObject& o = e->createObject(std::string("l") + std::to_string(i), &canvas);
+        auto& r = o.add<bs::UiRect>();
+        r.anchorMin = r.anchorMax = {0.1f + float(i % 5) * 0.2f, 0.1f + float(i / 5) * 0.15f};
+        r.size = {340, 120};
+        auto& img = o.add<bs::Image>();
+        img.sprite = i % 2 ? "button_green" : "panel";
+        img.border = {40, 40};
+        auto& l = o.add<bs::Label>();
+        l.text = std::string("Label ") + std::to_string(i * 37);
+        l.fontSize = 40;
+    }
+    return e;
+}
+
+void RenderedFrameSoftware1080p(benchmark::State& state) {
+    auto e = busyScene();
+    for (int i = 0; i < 60; ++i) e->frame(1.0 / 60);  // particles up to their steady count
+    bs::SoftwareFrame f(1920, 1080);
+    f.render(*e);  // textures and text made once
+    long allocs = 0;
+    for (auto _ : state) {
+        const long before = g_allocations.load();
+        f.render(*e);
+        allocs += g_allocations.load() - before;
+    }
+    state.counters["allocs/frame"] = benchmark::Counter(double(allocs) / double(state.iterations()));
+}
+BENCHMARK(RenderedFrameSoftware1080p)->Unit(benchmark::kMillisecond);
+
+void WindowedFrameCpuWithoutDrawing(benchmark::State& state) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    auto e = busyScene();
+    bs::GameWindow window(*e, {1920, 1080, "bench"});
+    for (int i = 0; i < 60; ++i) e->frame(1.0 / 60);
+    long allocs = 0;
+    int frame = 61;
+    for (auto _ : state) {
+        const long before = g_allocations.load();
+        window.pumpEvents();
+        window.frameDelta();
+        app::runScriptFrame(*e, nullptr, frame++, 1.0 / 60);
+        allocs += g_allocations.load() - before;
+    }
+    state.counters["allocs/frame"] = benchmark::Counter(double(allocs) / double(state.iterations()));
+}
+BENCHMARK(WindowedFrameCpuWithoutDrawing)->Unit(benchmark::kMicrosecond);
+}  // namespace

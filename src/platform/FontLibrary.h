@@ -1,0 +1,37 @@
+#pragma once
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+typedef struct _TTF_Font TTF_Font;
+
+namespace bs {
+
+// The UI font: a TrueType font from a system font package, found at run time
+// by searching the usual font folders (no font file is shipped). Opened once
+// per pixel size, weight and outline width.
+class FontLibrary {
+public:
+    static FontLibrary& shared();
+    ~FontLibrary();
+
+    // Null when no font was found (reported once).
+    TTF_Font* get(int pixelSize, bool bold, int outline);
+    const std::filesystem::path& regularFile();
+    const std::filesystem::path& boldFile();
+
+    // Where the search looks, in order: the regular and bold faces of a few
+    // common families, then any .ttf below the font folders.
+    static std::vector<std::filesystem::path> searchFolders();
+
+private:
+    FontLibrary() = default;
+    void find();
+    bool m_searched = false;
+    bool m_ttfReady = false;
+    std::filesystem::path m_regular, m_bold;
+    std::map<long, TTF_Font*> m_fonts;
+};
+
+}  // namespace bs

@@ -1,0 +1,51 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace bs {
+
+class Label;
+
+// Label text rendered into textures, white (the label's colour tints it when
+// drawn), kept while the label's text and size stay the same. Textures not
+// drawn for a while are dropped.
+class TextCache {
+public:
+    struct Text {
+        SDL_Texture* fill = nullptr;
+        SDL_Texture* outline = nullptr;  // drawn behind, offset by -outlinePx
+        int width = 0, height = 0;
+        int outlinePx = 0;
+    };
+    TextCache() = default;
+    ~TextCache() { clear(); }
+    TextCache(const TextCache&) = delete;
+    TextCache& operator=(const TextCache&) = delete;
+
+    // Null when there is no text or no font. wrapWidth in pixels, 0: only at
+    // line breaks.
+    const Text* get(SDL_Renderer* r, const Label& l, int pixelSize, int outlinePx, int wrapWidth);
+    void endFrame();
+    void clear();
+    size_t size() const { return m_slots.size(); }
+
+    static constexpr uint64_t kKeepFrames = 120;
+
+private:
+    struct Slot {
+        std::string text;
+        int pixelSize = 0, outlinePx = 0, wrapWidth = 0, align = 0;
+        bool bold = false;
+        Text drawn;
+        uint64_t used = 0;
+    };
+    static void release(Text& t);
+    std::unordered_map<const Label*, Slot> m_slots;
+    uint64_t m_frame = 0;
+};
+
+}  // namespace bs

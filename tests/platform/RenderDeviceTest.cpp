@@ -1,0 +1,132 @@
+// Sounds, vibrations and web pages: headless runs record each with its
+// frame and perform none; a window run goes through the real device and the
+// real window loop (SDL's dummy drivers, so no display is needed).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <nlohmann/json.hpp>
+
+#include "app/Runner.h"
+#include "platform/Describe.h"
+#include "platform/Engine.h"
+#include "platform/Scenes.h"
+#include "platform/SpriteLibrary.h"
+#include "support/RunApp.h"
+#include "support/TestEngine.h"
+
+using namespace testing_support;
+namespace fs = std::filesystem;
+using Json = nlohmann::ordered_json;
+
+namespace {
+struct TempDir {
+    fs::path path;
+    TempDir() {
+        static int n = 0;
+        path = fs::temp_directory_path() / ("bs-dev-" + std::to_string(::getpid()) + "-" + std::to_string(n++));
+        fs::remove_all(path);
+        fs::create_directories(path);
+    }
+    ~TempDir() { fs::remove_all(path); }
+    std::string operator/(const std::string& f) const { return (path / f).string(); }
+};
+
+// Asks the device for a vibration and a web page when it starts, and for a
+// longer vibration in frame 4.
+class DeviceCaller : public bs::Behaviour {
+public:
+    BS_TYPE()
+    void onStart() override {
+        bs::engine().vibrate(15);
+        bs::engine().openUrl("https://example.com/privacy");
+    }
+    void onFrame() override {
+        if (bs::engine().time().frame == 4) bs::engine().vibrate(55);
+    }
+};
+const bs::TypeInfo& DeviceCaller::typeInfo() {
+    static const bs::TypeInfo t = bs::describe<DeviceCaller>("DeviceCaller");
+    return t;
+}
+}  // namespace
+
+TEST(DeviceEvents, HeadlessRunRecordsVibrationsAndAddressesWithTheirFrames) {
+    TempDir d;
+    app::Options o;
+    o.headless = true;
+    o.assets = FIXTURES_DIR "/render";
+    o.data = d.path / "data";
+    o.scene = 2;
+    o.frames = 6;
+    o.dump = d.path / "dump.json";
+    ASSERT_EQ(app::run(o, [](bs::Registry& r) { r.add<DeviceCaller>(); }), 0);
+    const Json ev = Json::parse(readFile(d / "dump.json"))["events"];
+    ASSERT_EQ(ev["vibrations"].size(), 2u) << ev.dump();
+    EXPECT_EQ(ev["vibrations"][0]["frame"], 1);
+    EXPECT_EQ(ev["vibrations"][0]["ms"], 15);
+    EXPECT_EQ(ev["vibrations"][1]["frame"], 4);
+    EXPECT_EQ(ev["vibrations"][1]["ms"], 55);
+    ASSERT_EQ(ev["urls"].size(), 1u);
+    EXPECT_EQ(ev["urls"][0]["frame"], 1);
+    EXPECT_EQ(ev["urls"][0]["url"], "https://example.com/privacy");
+}
+
+TEST(DeviceEvents, ButtonPlaysASoundSourceAndTheDumpNamesClipObjectAndFrame) {
+    TempDir d;
+    { std::ofstream(d / "s.txt") << "5 click Ring\n20 click Ring\n"; }
+    const AppResult r = runApp({"--headless", "--assets", FIXTURES_DIR "/render", "--data", d / "data", "--scene", "1",
+                                "--frames", "30", "--script", d / "s.txt", "--dump", d / "dump.json"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const Json j = Json::parse(readFile(d / "dump.json"));
+    const Json& s = j["events"]["sounds"];
+    ASSERT_EQ(s.size(), 2u) << s.dump();
+    // A click is a press in its frame and a release in the next, where the button fires.
+    EXPECT_EQ(s[0]["frame"], 6);
+    EXPECT_EQ(s[1]["frame"], 21);
+    EXPECT_EQ(s[0]["clip"], "ding");
+    EXPECT_EQ(s[0]["object"], "Bell");
+}
+
+TEST(DeviceEvents, WindowRunGoesThroughTheWindowLoopAndTheDevice) {
+    // SDL's dummy video and audio: a real window loop and mixer without a display.
+    struct Env {
+        std::string name, old;
+        bool had;
+        Env(const char* n, const char* v) : name(n) {
+            const char* o = std::getenv(n);
+            had = o != nullptr;
+            if (had) old = o;
+            setenv(n, v, 1);
+        }
+        ~Env() {
+            if (had) setenv(name.c_str(), old.c_str(), 1);
+            else unsetenv(name.c_str());
+        }
+    } video("SDL_VIDEODRIVER", "dummy"), audio("SDL_AUDIODRIVER", "dummy");
+    TempDir d;
+    { std::ofstream(d / "s.txt") << "3 click Ring\n8 screenshot " << (d / "shot.png") << "\n"; }
+    const AppResult r = runApp({"--assets", FIXTURES_DIR "/render", "--data", d / "data", "--scene", "1", "--frames",
+                                "10", "--script", d / "s.txt", "--dump", d / "dump.json"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const Json j = Json::parse(readFile(d / "dump.json"));
+    EXPECT_EQ(j["frame"], 10);
+    ASSERT_EQ(j["events"]["sounds"].size(), 1u);
+    EXPECT_EQ(j["events"]["sounds"][0]["frame"], 4);
+    EXPECT_TRUE(fs::exists(d / "shot.png"));
+}
+
+TEST(ScenePreload, SceneLoadedAcrossFramesHasItsSpritesDecodedBeforeItShows) {
+    auto e = makeEngine(FIXTURES_DIR "/render");
+    e->scenes().readBuildList();
+    const fs::path folder = bs::SpriteLibrary::folderOf(*e);
+    ASSERT_EQ(bs::SpriteLibrary::shared().find(folder, "preload_only"), nullptr);
+    auto op = e->scenes().loadAsync(3);
+    op->allowSceneActivation = false;
+    for (int i = 0; i < 10 && op->progress() < 0.9f; ++i) e->frame(1.0 / 60);
+    ASSERT_FALSE(op->isDone());
+    EXPECT_EQ(e->findByPath("Thing"), nullptr) << "not shown yet";
+    const bs::SpriteImage* img = bs::SpriteLibrary::shared().find(folder, "preload_only");
+    ASSERT_NE(img, nullptr) << "decoded while the scene was held back";
+    EXPECT_FALSE(img->missing());
+    EXPECT_EQ(img->width, 16);
+}
