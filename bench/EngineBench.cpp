@@ -3,29 +3,10 @@
 // The preference store's benchmarks are in PrefStoreBench.cpp.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
+#include "AllocationCounter.h"
 #include "platform/Describe.h"
 #include "platform/Engine.h"
 #include "platform/PrefStore.h"
-
-namespace {
-std::atomic<long> g_allocations{0};
-}
-
-// The replacements pair malloc with free; g++ cannot see that new and delete
-// are both replaced here.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t n) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 class Idle : public bs::Behaviour {
@@ -62,13 +43,13 @@ void FrameWithIdleBehaviours(benchmark::State& state) {
         if (i % 10 == 0) o.add<Waiter>();
     }
     for (int i = 0; i < 10; ++i) e.frame(1.0 / 60);  // past every on-start
-    const long before = g_allocations.load();
+    const long before = bench::allocations.load();
     long frames = 0;
     for (auto _ : state) {
         e.frame(1.0 / 60);
         ++frames;
     }
-    state.counters["allocs_per_frame"] = double(g_allocations.load() - before) / double(frames);
+    state.counters["allocs_per_frame"] = double(bench::allocations.load() - before) / double(frames);
     state.counters["behaviours"] = n * 1.1;
 }
 BENCHMARK(FrameWithIdleBehaviours)->Arg(1000)->Unit(benchmark::kMicrosecond);

@@ -5,10 +5,7 @@
 // steady frame makes.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
+#include "AllocationCounter.h"
 #include "app/Window.h"
 #include "platform/Animator.h"
 #include "platform/Camera.h"
@@ -23,22 +20,6 @@
 #include "platform/SpriteRenderer.h"
 #include "platform/Trail.h"
 #include "platform/UiRect.h"
-
-namespace {
-std::atomic<long> g_allocations{0};
-}
-
-// The counting operator new below allocates with malloc, so free is its match;
-// optimised builds inline them and cannot see that.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t n) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 std::unique_ptr<bs::Engine> busyScene() {
@@ -103,9 +84,9 @@ void RenderedFrameSoftware1080p(benchmark::State& state) {
     f.render(*e);  // textures and text made once
     long allocs = 0;
     for (auto _ : state) {
-        const long before = g_allocations.load();
+        const long before = bench::allocations.load();
         f.render(*e);
-        allocs += g_allocations.load() - before;
+        allocs += bench::allocations.load() - before;
     }
     state.counters["allocs/frame"] = benchmark::Counter(double(allocs) / double(state.iterations()));
 }
@@ -119,11 +100,11 @@ void WindowedFrameCpuWithoutDrawing(benchmark::State& state) {
     long allocs = 0;
     int frame = 61;
     for (auto _ : state) {
-        const long before = g_allocations.load();
+        const long before = bench::allocations.load();
         window.pumpEvents();
         window.frameDelta();
         app::runScriptFrame(*e, nullptr, frame++, 1.0 / 60);
-        allocs += g_allocations.load() - before;
+        allocs += bench::allocations.load() - before;
     }
     state.counters["allocs/frame"] = benchmark::Counter(double(allocs) / double(state.iterations()));
 }

@@ -4,25 +4,13 @@
 
 #include "app/Runner.h"
 #include "support/RunApp.h"
+#include "support/TempDir.h"
 #include "support/TestEngine.h"
 
 using namespace testing_support;
 namespace fs = std::filesystem;
 using Json = nlohmann::ordered_json;
 
-namespace {
-struct TempDir {
-    fs::path path;
-    TempDir() {
-        static int n = 0;
-        path = fs::temp_directory_path() / ("bs-cli-" + std::to_string(::getpid()) + "-" + std::to_string(n++));
-        fs::remove_all(path);
-        fs::create_directories(path);
-    }
-    ~TempDir() { fs::remove_all(path); }
-    std::string operator/(const std::string& f) const { return (path / f).string(); }
-};
-}  // namespace
 
 TEST(CommandLine, DumpHasEveryFieldAndRepeatsByteForByte) {
     TempDir d1, d2;

@@ -12,6 +12,7 @@
 #include "platform/Scenes.h"
 #include "platform/SpriteLibrary.h"
 #include "support/RunApp.h"
+#include "support/TempDir.h"
 #include "support/TestEngine.h"
 
 using namespace testing_support;
@@ -19,17 +20,6 @@ namespace fs = std::filesystem;
 using Json = nlohmann::ordered_json;
 
 namespace {
-struct TempDir {
-    fs::path path;
-    TempDir() {
-        static int n = 0;
-        path = fs::temp_directory_path() / ("bs-dev-" + std::to_string(::getpid()) + "-" + std::to_string(n++));
-        fs::remove_all(path);
-        fs::create_directories(path);
-    }
-    ~TempDir() { fs::remove_all(path); }
-    std::string operator/(const std::string& f) const { return (path / f).string(); }
-};
 
 // Asks the device for a vibration and a web page when it starts, and for a
 // longer vibration in frame 4.
