@@ -283,5 +283,5 @@ void CanavasManager::rategame() {
 void CanavasManager::showrewadedpnel() {
     rewadedpnel->setActive(true);
     const int drawn = bs::engine().random().range(10, 51);
-    rewadedpnel->require<rewarded>().Reward(drawn / 5 * 5);
+    rewadedpnel->require<rewarded>().Reward(rewardForDraw(drawn));
 }

@@ -80,6 +80,8 @@ public:
 
     // The gift box (the level-end trigger).
     void showrewadedpnel();
+    // The coins a draw of 10..50 gives: the largest multiple of 5 not above it.
+    static int rewardForDraw(int draw) { return draw / 5 * 5; }
 
 private:
     bs::Routine addToScore(int points, const char* shown);
