@@ -14,6 +14,7 @@
 #include "level/diepersonnage.h"
 #include "level/diepersonnage1.h"
 #include "level/diepersonnage2.h"
+#include "level/LastLevelOnly.h"
 #include "level/lastlevel.h"
 #include "platform/Registry.h"
 #include "player/P.h"
@@ -49,6 +50,7 @@ void registerGameTypes(bs::Registry& r) {
     r.add<Endoflevelspeedzero>();
     r.add<MoveToNextLevel>();
     r.add<lastlevel>();
+    r.add<LastLevelOnly>();
     r.add<Postiondetector>();
     r.add<LevelLinks>();
     // Level flow
