@@ -21,7 +21,7 @@ struct Ticks {
             L.e().forEachWithTag(tags::Fire(), [&](bs::GameObject& f) {
                 if (seen.insert(f.handle().slot * 65536u + f.handle().gen).second) {
                     frames.push_back(L.e().frameNumber());
-                    gauge.push_back(L.e().findByPath("GaugeCanvas/slide")->require<bs::Slider>().value);
+                    gauge.push_back(L.e().findByPath("Personnage/GaugeCanvas/slide")->require<bs::Slider>().value);
                 }
             });
         }
@@ -41,7 +41,7 @@ TEST(FireMode, ThreePickupsGiveFiftyTicksAndTheGaugeRunsDownToZero) {
     t.watch(L, 1);
     EXPECT_TRUE(L.ctl().isfiring);
     EXPECT_EQ(L.e().prefs().getInt(state::keys::FIRE), 0);
-    EXPECT_TRUE(L.e().findByPath("GaugeCanvas/slide")->shown());
+    EXPECT_TRUE(L.e().findByPath("Personnage/GaugeCanvas/slide")->shown());
     L.e().forEachWithTag(tags::PlayerClone(), [](bs::GameObject& b) { EXPECT_FLOAT_EQ(b.require<bs::Body>().gravityScale(), 3); });
     const uint64_t start = L.e().frameNumber();
     t.watch(L, 320);
@@ -51,7 +51,7 @@ TEST(FireMode, ThreePickupsGiveFiftyTicksAndTheGaugeRunsDownToZero) {
     EXPECT_FLOAT_EQ(t.gauge.front(), 1.0f);
     EXPECT_FLOAT_EQ(t.gauge.back(), 0.0f);
     EXPECT_FALSE(L.ctl().isfiring);
-    EXPECT_FALSE(L.e().findByPath("GaugeCanvas/slide")->shown());
+    EXPECT_FALSE(L.e().findByPath("Personnage/GaugeCanvas/slide")->shown());
     EXPECT_EQ(L.e().prefs().getInt(state::keys::FIRE), 0);
 }
 
