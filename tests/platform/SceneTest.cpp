@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -61,8 +62,8 @@ namespace {
 struct TempAssets {
     fs::path dir;
     explicit TempAssets(const std::string& scene, const std::string& buildList = R"({"scenes": ["scenes/bad.json"]})") {
-        dir = fs::temp_directory_path() / ("bs-scene-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                           "-" + std::to_string(counter()++));
+        // Tests run in parallel processes: the pid keeps their folders apart.
+        dir = fs::temp_directory_path() / ("bs-scene-" + std::to_string(::getpid()) + "-" + std::to_string(counter()++));
         fs::remove_all(dir);
         fs::create_directories(dir / "scenes");
         fs::create_directories(dir / "templates");
