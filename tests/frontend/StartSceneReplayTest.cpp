@@ -4,23 +4,13 @@
 
 #include "frontend/FrontendAssets.h"
 #include "support/RunApp.h"
+#include "support/TempDir.h"
 
 using namespace testing_support;
 using Json = nlohmann::ordered_json;
 namespace fs = std::filesystem;
 
 namespace {
-struct TempDir {
-    fs::path path;
-    TempDir() {
-        static int n = 0;
-        path = fs::temp_directory_path() / ("bs-start-" + std::to_string(::getpid()) + "-" + std::to_string(n++));
-        fs::remove_all(path);
-        fs::create_directories(path);
-    }
-    ~TempDir() { fs::remove_all(path); }
-    std::string operator/(const std::string& f) const { return (path / f).string(); }
-};
 
 const Json* object(const Json& dump, const std::string& name) {
     for (const Json& o : dump["objects"])

@@ -7,23 +7,13 @@
 
 #include "platform/Picture.h"
 #include "support/RunApp.h"
+#include "support/TempDir.h"
 
 using namespace testing_support;
 namespace fs = std::filesystem;
 using Px = bs::Picture::Pixel;
 
 namespace {
-struct TempDir {
-    fs::path path;
-    TempDir() {
-        static int n = 0;
-        path = fs::temp_directory_path() / ("bs-shot-" + std::to_string(::getpid()) + "-" + std::to_string(n++));
-        fs::remove_all(path);
-        fs::create_directories(path);
-    }
-    ~TempDir() { fs::remove_all(path); }
-    std::string operator/(const std::string& f) const { return (path / f).string(); }
-};
 
 bool close(Px a, Px b, int tol = 3) {
     return std::abs(a.r - b.r) <= tol && std::abs(a.g - b.g) <= tol && std::abs(a.b - b.b) <= tol;
