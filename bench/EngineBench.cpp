@@ -4,9 +4,10 @@
 #include <benchmark/benchmark.h>
 
 #include "AllocationCounter.h"
-#include "platform/Describe.h"
-#include "platform/Engine.h"
-#include "platform/PrefStore.h"
+#include "core/Describe.h"
+#include "boot/Boot.h"
+#include "core/Engine.h"
+#include "store/PrefStore.h"
 
 namespace {
 class Idle : public bs::Behaviour {
@@ -35,7 +36,8 @@ const bs::TypeInfo& Waiter::typeInfo() {
 }
 
 void FrameWithIdleBehaviours(benchmark::State& state) {
-    bs::Engine e(bs::EngineConfig{}, bs::PrefStore::inMemory());
+    auto made = bs::createEngine(bs::EngineConfig{}, bs::PrefStore::inMemory());
+    bs::Engine& e = *made;
     const int n = int(state.range(0));
     for (int i = 0; i < n; ++i) {
         bs::GameObject& o = e.createObject("o" + std::to_string(i));

@@ -6,9 +6,10 @@
 #include <box2d/box2d.h>
 
 #include "app/GameTypes.h"
-#include "platform/Engine.h"
-#include "platform/Physics.h"
-#include "platform/Scenes.h"
+#include "boot/Boot.h"
+#include "core/Engine.h"
+#include "physics/Physics.h"
+#include "scene/Scenes.h"
 #include "player/PersonnageClonescrp.h"
 #include "player/Personnagescrp.h"
 
@@ -17,7 +18,7 @@ namespace {
 std::unique_ptr<bs::Engine> levelWithColumn(int n) {
     bs::EngineConfig cfg;
     cfg.assets = ASSETS_DIR;
-    auto e = std::make_unique<bs::Engine>(cfg, bs::PrefStore::inMemory());
+    auto e = bs::createEngine(cfg, bs::PrefStore::inMemory());
     app::registerGameTypes(e->registry());
     e->scenes().readBuildList();
     e->scenes().loadNow(1);

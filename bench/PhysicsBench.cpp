@@ -9,10 +9,11 @@
 #include <memory>
 #include <vector>
 
-#include "platform/Body.h"
-#include "platform/BoxCollider.h"
-#include "platform/Describe.h"
-#include "platform/Engine.h"
+#include "physics/Body.h"
+#include "physics/BoxCollider.h"
+#include "core/Describe.h"
+#include "boot/Boot.h"
+#include "core/Engine.h"
 
 namespace {
 
@@ -89,7 +90,8 @@ struct RawWorld {
 };
 
 struct EngineWorld {
-    bs::Engine engine{bs::EngineConfig{}, nullptr};
+    std::unique_ptr<bs::Engine> made = bs::createEngine(bs::EngineConfig{}, nullptr);
+    bs::Engine& engine = *made;
     std::vector<bs::GameObject*> boxes;
 
     bs::GameObject& box(const char* name, bs::Vec2 at, bs::Vec2 size, bool trigger) {

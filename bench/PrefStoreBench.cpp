@@ -4,7 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "platform/PrefStore.h"
+#include "store/PrefStore.h"
 
 namespace {
 namespace fs = std::filesystem;

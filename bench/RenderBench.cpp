@@ -7,25 +7,27 @@
 
 #include "AllocationCounter.h"
 #include "app/Window.h"
-#include "platform/Animator.h"
-#include "platform/Camera.h"
-#include "platform/Canvas.h"
-#include "platform/Engine.h"
-#include "platform/GameWindow.h"
-#include "platform/Image.h"
-#include "platform/Label.h"
-#include "platform/ParticleSystem.h"
-#include "platform/PrefStore.h"
-#include "platform/SoftwareFrame.h"
-#include "platform/SpriteRenderer.h"
-#include "platform/Trail.h"
-#include "platform/UiRect.h"
+#include "render/Animator.h"
+#include "render/Camera.h"
+#include "ui/Canvas.h"
+#include "boot/Boot.h"
+#include "core/Engine.h"
+#include "core/EngineAccess.h"
+#include "device/GameWindow.h"
+#include "ui/Image.h"
+#include "ui/Label.h"
+#include "render/ParticleSystem.h"
+#include "store/PrefStore.h"
+#include "render/SoftwareFrame.h"
+#include "render/SpriteRenderer.h"
+#include "render/Trail.h"
+#include "ui/UiRect.h"
 
 namespace {
 std::unique_ptr<bs::Engine> busyScene() {
     bs::EngineConfig cfg;
     cfg.assets = ASSETS_DIR;
-    auto e = std::make_unique<bs::Engine>(cfg, bs::PrefStore::inMemory());
+    auto e = bs::createEngine(cfg, bs::PrefStore::inMemory());
     bs::GameObject& cam = e->createObject("Main Camera");
     cam.setPosition({0, 0, -10});
     cam.add<bs::Camera>();
@@ -40,7 +42,7 @@ std::unique_ptr<bs::Engine> busyScene() {
         s.color = {1, 1, 1, i % 5 == 0 ? 0.5f : 1.f};
     }
     for (int k = 0; k < 2; ++k) {
-        bs::GameObject& o = e->newObject(k ? "Burst" : "Sparks", nullptr);
+        bs::GameObject& o = bs::EngineAccess::newObject(*e, k ? "Burst" : "Sparks", nullptr);
         o.setPosition({k ? 3.f : -3.f, 0, -1});
         auto& ps = o.add<bs::ParticleSystem>();
         ps.sprite = k ? "star" : "particle";
@@ -48,7 +50,7 @@ std::unique_ptr<bs::Engine> busyScene() {
         ps.maxParticles = 150;
         ps.startLifetime = {1, 1.5f};
         ps.startSize = {0.2f, 0.4f};
-        e->attachTree(o);
+        bs::EngineAccess::attachTree(*e, o);
     }
     bs::GameObject& runner = e->createObject("Runner");
     runner.add<bs::Trail>();

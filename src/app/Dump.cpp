@@ -1,11 +1,11 @@
-#include "Dump.h"
+#include "app/Dump.h"
 
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "platform/Engine.h"
-#include "platform/PrefStore.h"
-#include "platform/Scenes.h"
+#include "core/Engine.h"
+#include "store/PrefStore.h"
+#include "scene/Scenes.h"
 
 namespace app {
 using bs::Json;

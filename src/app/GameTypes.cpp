@@ -1,4 +1,4 @@
-#include "GameTypes.h"
+#include "app/GameTypes.h"
 
 #include "flow/CanavasManager.h"
 #include "flow/camerascrp.h"
@@ -16,7 +16,7 @@
 #include "level/diepersonnage2.h"
 #include "level/LastLevelOnly.h"
 #include "level/lastlevel.h"
-#include "platform/Registry.h"
+#include "core/Registry.h"
 #include "player/P.h"
 #include "player/PersonnageClonescrp.h"
 #include "player/Personnagescrp.h"

@@ -1,8 +1,8 @@
-#include "Options.h"
+#include "app/Options.h"
 
 #include <charconv>
 
-#include "platform/Errors.h"
+#include "base/Errors.h"
 
 namespace app {
 

@@ -1,31 +1,23 @@
-#include "Runner.h"
-
-#include <SDL.h>
+#include "app/Runner.h"
 
 #include <cstdio>
 
-#include "Dump.h"
-#include "GameTypes.h"
-#include "Script.h"
-#include "Screenshot.h"
-#include "Window.h"
-#include "platform/Engine.h"
-#include "platform/PrefStore.h"
-#include "platform/Scenes.h"
+#include "app/Dump.h"
+#include "app/GameTypes.h"
+#include "app/Script.h"
+#include "app/Screenshot.h"
+#include "app/Window.h"
+#include "boot/Boot.h"
+#include "core/Engine.h"
+#include "device/DataFolder.h"
+#include "store/PrefStore.h"
+#include "scene/Scenes.h"
 
 #ifndef BLOCKSTEP_ASSETS_DIR
 #define BLOCKSTEP_ASSETS_DIR "assets"
 #endif
 
 namespace app {
-
-std::filesystem::path defaultDataDir() {
-    char* p = SDL_GetPrefPath("blockstep", "blockstep");
-    if (!p) return std::filesystem::path("blockstep-data");
-    std::filesystem::path out(p);
-    SDL_free(p);
-    return out;
-}
 
 namespace {
 void applySettings(bs::PrefStore& store, const std::vector<PrefSetting>& sets) {
@@ -52,7 +44,7 @@ int run(const Options& o, const std::function<void(bs::Registry&)>& extraTypes) 
         std::optional<Script> script;
         if (o.script) script = Script::parse(*o.script);
 
-        const std::filesystem::path dataDir = o.data ? *o.data : defaultDataDir();
+        const std::filesystem::path dataDir = o.data ? *o.data : bs::defaultDataFolder();
         std::error_code ec;
         std::filesystem::create_directories(dataDir, ec);
         if (ec) throw bs::DataError(dataDir.string() + ": cannot create the data folder (" + ec.message() + ")");
@@ -65,7 +57,8 @@ int run(const Options& o, const std::function<void(bs::Registry&)>& extraTypes) 
         cfg.seed = o.seed;
         cfg.screenWidth = o.width;
         cfg.screenHeight = o.height;
-        bs::Engine engine(cfg, std::move(prefs));
+        const std::unique_ptr<bs::Engine> made = bs::createEngine(cfg, std::move(prefs));
+        bs::Engine& engine = *made;
         registerGameTypes(engine.registry());
         if (extraTypes) extraTypes(engine.registry());
         engine.scenes().readBuildList();

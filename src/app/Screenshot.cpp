@@ -1,6 +1,6 @@
-#include "Screenshot.h"
+#include "app/Screenshot.h"
 
-#include "platform/SoftwareFrame.h"
+#include "render/SoftwareFrame.h"
 
 namespace app {
 

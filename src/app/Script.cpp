@@ -1,13 +1,13 @@
-#include "Script.h"
+#include "app/Script.h"
 
 #include <charconv>
 #include <fstream>
 #include <sstream>
 
-#include "platform/Button.h"
-#include "platform/Engine.h"
-#include "platform/Errors.h"
-#include "platform/Ui.h"
+#include "ui/Button.h"
+#include "core/Engine.h"
+#include "base/Errors.h"
+#include "ui/Ui.h"
 
 namespace app {
 using bs::DataError;

@@ -1,9 +1,9 @@
-#include "Window.h"
+#include "app/Window.h"
 
-#include "Options.h"
-#include "platform/Engine.h"
-#include "platform/GameWindow.h"
-#include "platform/SdlDevice.h"
+#include "app/Options.h"
+#include "core/Engine.h"
+#include "device/GameWindow.h"
+#include "device/SdlDevice.h"
 
 namespace app {
 

@@ -3,11 +3,11 @@
 #include <string>
 
 #include "flow/CanavasManager.h"
-#include "platform/Describe.h"
-#include "platform/Engine.h"
-#include "platform/Label.h"
-#include "platform/Scenes.h"
-#include "platform/Slider.h"
+#include "core/Describe.h"
+#include "core/Engine.h"
+#include "ui/Label.h"
+#include "scene/Scenes.h"
+#include "ui/Slider.h"
 #include "player/Personnagescrp.h"
 #include "state/PrefKeys.h"
 #include "state/Tags.h"

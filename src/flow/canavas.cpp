@@ -1,7 +1,7 @@
 #include "flow/canavas.h"
 
-#include "platform/Describe.h"
-#include "platform/Engine.h"
+#include "core/Describe.h"
+#include "core/Engine.h"
 
 bs::Ref<canavas> canavas::Instance;
 

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "platform/Animator.h"
-#include "platform/Describe.h"
-#include "platform/Engine.h"
-#include "platform/Label.h"
+#include "render/Animator.h"
+#include "core/Describe.h"
+#include "core/Engine.h"
+#include "ui/Label.h"
 #include "state/Coins.h"
 
 const bs::TypeInfo& rewarded::typeInfo() {

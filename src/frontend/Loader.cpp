@@ -3,9 +3,9 @@
 #include <memory>
 
 #include "frontend/LoadingProgress.h"
-#include "platform/Describe.h"
-#include "platform/Engine.h"
-#include "platform/Scenes.h"
+#include "core/Describe.h"
+#include "core/Engine.h"
+#include "scene/Scenes.h"
 
 const bs::TypeInfo& Loader::typeInfo() {
     static const bs::TypeInfo t = bs::describe<Loader>("Loader")

@@ -5,10 +5,10 @@
 
 #include "frontend/LoadingProgress.h"
 #include "state/WebPages.h"
-#include "platform/Describe.h"
-#include "platform/Engine.h"
-#include "platform/PrefStore.h"
-#include "platform/Scenes.h"
+#include "core/Describe.h"
+#include "core/Engine.h"
+#include "store/PrefStore.h"
+#include "scene/Scenes.h"
 #include "state/PrefKeys.h"
 #include "state/Prefs.h"
 

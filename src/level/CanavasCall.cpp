@@ -1,7 +1,7 @@
 #include "level/CanavasCall.h"
 
 #include "flow/CanavasManager.h"
-#include "platform/Engine.h"
+#include "core/Engine.h"
 #include "state/Tags.h"
 
 void callCanavasManager(const bs::Behaviour& caller, const char* what, void (CanavasManager::*op)()) {

@@ -2,12 +2,12 @@
 
 #include "flow/CanavasManager.h"
 #include "level/CanavasCall.h"
-#include "platform/Body.h"
-#include "platform/BoxCollider.h"
-#include "platform/Engine.h"
-#include "platform/ParticleSystem.h"
-#include "platform/SoundSource.h"
-#include "platform/SpriteRenderer.h"
+#include "physics/Body.h"
+#include "physics/BoxCollider.h"
+#include "core/Engine.h"
+#include "render/ParticleSystem.h"
+#include "render/SoundSource.h"
+#include "render/SpriteRenderer.h"
 #include "state/PrefKeys.h"
 #include "state/Tags.h"
 

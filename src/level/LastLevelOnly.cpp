@@ -1,8 +1,8 @@
 #include "level/LastLevelOnly.h"
 
-#include "platform/Describe.h"
-#include "platform/Engine.h"
-#include "platform/Scenes.h"
+#include "core/Describe.h"
+#include "core/Engine.h"
+#include "scene/Scenes.h"
 
 const bs::TypeInfo& LastLevelOnly::typeInfo() {
     static const bs::TypeInfo t = bs::describe<LastLevelOnly>("LastLevelOnly")

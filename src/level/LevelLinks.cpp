@@ -3,8 +3,8 @@
 #include "level/diepersonnage.h"
 #include "level/diepersonnage1.h"
 #include "level/diepersonnage2.h"
-#include "platform/Describe.h"
-#include "platform/Engine.h"
+#include "core/Describe.h"
+#include "core/Engine.h"
 
 const bs::TypeInfo& LevelLinks::typeInfo() {
     static const bs::TypeInfo t = bs::describe<LevelLinks>("LevelLinks")

@@ -5,9 +5,9 @@
 
 #include "flow/CanavasManager.h"
 #include "level/CanavasCall.h"
-#include "platform/Describe.h"
-#include "platform/Engine.h"
-#include "platform/Label.h"
+#include "core/Describe.h"
+#include "core/Engine.h"
+#include "ui/Label.h"
 #include "player/BlockBurst.h"
 #include "player/Personnagescrp.h"
 #include "state/Coins.h"

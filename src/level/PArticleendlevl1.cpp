@@ -1,8 +1,8 @@
 #include "level/PArticleendlevl1.h"
 
-#include "platform/Describe.h"
-#include "platform/Engine.h"
-#include "platform/ParticleSystem.h"
+#include "core/Describe.h"
+#include "core/Engine.h"
+#include "render/ParticleSystem.h"
 #include "player/Personnagescrp.h"
 #include "state/Tags.h"
 

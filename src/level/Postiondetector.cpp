@@ -2,9 +2,9 @@
 
 #include "flow/CanavasManager.h"
 #include "level/CanavasCall.h"
-#include "platform/Describe.h"
-#include "platform/Engine.h"
-#include "platform/Label.h"
+#include "core/Describe.h"
+#include "core/Engine.h"
+#include "ui/Label.h"
 #include "state/PrefKeys.h"
 #include "state/Tags.h"
 

@@ -1,10 +1,10 @@
 #include "level/diepersonnage2.h"
 
 #include "level/Death.h"
-#include "platform/Body.h"
-#include "platform/Describe.h"
-#include "platform/Engine.h"
-#include "platform/ParticleSystem.h"
+#include "physics/Body.h"
+#include "core/Describe.h"
+#include "core/Engine.h"
+#include "render/ParticleSystem.h"
 #include "player/Personnagescrp.h"
 #include "state/Tags.h"
 

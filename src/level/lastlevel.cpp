@@ -1,8 +1,8 @@
 #include "level/lastlevel.h"
 
-#include "platform/Describe.h"
-#include "platform/Engine.h"
-#include "platform/Scenes.h"
+#include "core/Describe.h"
+#include "core/Engine.h"
+#include "scene/Scenes.h"
 #include "state/PrefKeys.h"
 
 const bs::TypeInfo& lastlevel::typeInfo() {

@@ -1,7 +1,7 @@
 #include "player/BlockBurst.h"
 
-#include "platform/Engine.h"
-#include "platform/ParticleSystem.h"
+#include "core/Engine.h"
+#include "render/ParticleSystem.h"
 #include "state/Coins.h"
 
 void breakBlock(bs::GameObject& block, bs::GameObject& burst) {

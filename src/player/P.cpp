@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "platform/Describe.h"
-#include "platform/Engine.h"
-#include "platform/SpriteRenderer.h"
+#include "core/Describe.h"
+#include "core/Engine.h"
+#include "render/SpriteRenderer.h"
 #include "player/BlockBurst.h"
 #include "player/Personnagescrp.h"
 #include "state/PrefKeys.h"

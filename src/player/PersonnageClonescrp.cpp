@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "platform/Body.h"
-#include "platform/Describe.h"
-#include "platform/Engine.h"
-#include "platform/SpriteRenderer.h"
+#include "physics/Body.h"
+#include "core/Describe.h"
+#include "core/Engine.h"
+#include "render/SpriteRenderer.h"
 #include "state/PrefKeys.h"
 #include "state/Prefs.h"
 #include "state/Tags.h"

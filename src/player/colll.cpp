@@ -1,7 +1,7 @@
 #include "player/colll.h"
 
-#include "platform/Describe.h"
-#include "platform/Engine.h"
+#include "core/Describe.h"
+#include "core/Engine.h"
 #include "player/Personnagescrp.h"
 #include "state/Tags.h"
 

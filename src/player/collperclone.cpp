@@ -1,8 +1,8 @@
 #include "player/collperclone.h"
 
-#include "platform/Body.h"
-#include "platform/Describe.h"
-#include "platform/Engine.h"
+#include "physics/Body.h"
+#include "core/Describe.h"
+#include "core/Engine.h"
 #include "state/PrefKeys.h"
 #include "state/Tags.h"
 

@@ -1,8 +1,8 @@
 #include "player/posecorrection.h"
 
-#include "platform/Body.h"
-#include "platform/Describe.h"
-#include "platform/Engine.h"
+#include "physics/Body.h"
+#include "core/Describe.h"
+#include "core/Engine.h"
 #include "player/Personnagescrp.h"
 #include "state/Tags.h"
 

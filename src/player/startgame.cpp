@@ -1,7 +1,7 @@
 #include "player/startgame.h"
 
-#include "platform/Describe.h"
-#include "platform/Engine.h"
+#include "core/Describe.h"
+#include "core/Engine.h"
 
 const bs::TypeInfo& startgame::typeInfo() {
     static const bs::TypeInfo t = bs::describe<startgame>("startgame");

@@ -1,7 +1,7 @@
 #include "player/stopmouvementclone.h"
 
-#include "platform/Describe.h"
-#include "platform/Engine.h"
+#include "core/Describe.h"
+#include "core/Engine.h"
 #include "state/Tags.h"
 
 const bs::TypeInfo& stopmouvementclone::typeInfo() {

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "platform/Engine.h"
-#include "platform/Label.h"
+#include "core/Engine.h"
+#include "ui/Label.h"
 #include "state/Prefs.h"
 #include "state/Tags.h"
 

@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "platform/Errors.h"
+#include "base/Errors.h"
 
 namespace state {
 

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "flow/rewarded.h"
-#include "platform/Button.h"
-#include "platform/Label.h"
-#include "platform/Slider.h"
-#include "platform/Ui.h"
+#include "ui/Button.h"
+#include "ui/Label.h"
+#include "ui/Slider.h"
+#include "ui/Ui.h"
 #include "state/WebPages.h"
 #include "state/PrefKeys.h"
 #include "support/Level.h"

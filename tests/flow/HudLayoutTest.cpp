@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/Button.h"
-#include "platform/Ui.h"
+#include "ui/Button.h"
+#include "ui/Ui.h"
 #include "support/Level.h"
 
 using namespace testing_support;

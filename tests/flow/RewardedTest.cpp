@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "flow/rewarded.h"
-#include "platform/Label.h"
+#include "ui/Label.h"
 #include "state/PrefKeys.h"
 #include "support/Level.h"
 

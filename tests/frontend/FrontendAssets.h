@@ -10,11 +10,11 @@
 #include <memory>
 #include <string>
 
-#include "platform/Button.h"
-#include "platform/Engine.h"
-#include "platform/Label.h"
-#include "platform/Scenes.h"
-#include "platform/Ui.h"
+#include "ui/Button.h"
+#include "core/Engine.h"
+#include "ui/Label.h"
+#include "scene/Scenes.h"
+#include "ui/Ui.h"
 #include "support/TestEngine.h"
 
 namespace frontend_test {

@@ -2,7 +2,7 @@
 
 #include "frontend/FrontendAssets.h"
 #include "frontend/Loader.h"
-#include "platform/Image.h"
+#include "ui/Image.h"
 
 using namespace frontend_test;
 

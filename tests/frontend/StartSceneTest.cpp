@@ -5,8 +5,8 @@
 
 #include "frontend/FrontendAssets.h"
 #include "state/WebPages.h"
-#include "platform/Image.h"
-#include "platform/PrefStore.h"
+#include "ui/Image.h"
+#include "store/PrefStore.h"
 #include "state/PrefKeys.h"
 
 using namespace frontend_test;

@@ -6,10 +6,10 @@
 #include "level/diepersonnage1.h"
 #include "level/diepersonnage2.h"
 #include "level/LevelScene.h"
-#include "platform/BoxCollider.h"
-#include "platform/ParticleSystem.h"
-#include "platform/Physics.h"
-#include "platform/SpriteRenderer.h"
+#include "physics/BoxCollider.h"
+#include "render/ParticleSystem.h"
+#include "physics/Physics.h"
+#include "render/SpriteRenderer.h"
 #include "state/PrefKeys.h"
 
 using namespace level_test;

@@ -6,8 +6,8 @@
 #include "level/LevelScene.h"
 #include "level/MoveToNextLevel.h"
 #include "level/PArticleendlevl1.h"
-#include "platform/ParticleSystem.h"
-#include "platform/Ui.h"
+#include "render/ParticleSystem.h"
+#include "ui/Ui.h"
 #include "state/PrefKeys.h"
 
 using namespace level_test;

@@ -13,10 +13,10 @@
 #include <vector>
 
 #include "flow/CanavasManager.h"
-#include "platform/Body.h"
-#include "platform/Engine.h"
-#include "platform/Label.h"
-#include "platform/Scenes.h"
+#include "physics/Body.h"
+#include "core/Engine.h"
+#include "ui/Label.h"
+#include "scene/Scenes.h"
 #include "player/Personnagescrp.h"
 #include "state/Tags.h"
 #include "support/TestEngine.h"

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "platform/Button.h"
-#include "platform/Canvas.h"
-#include "platform/Image.h"
-#include "platform/UiRect.h"
+#include "ui/Button.h"
+#include "ui/Canvas.h"
+#include "ui/Image.h"
+#include "ui/UiRect.h"
 #include "support/TestEngine.h"
 
 using namespace testing_support;

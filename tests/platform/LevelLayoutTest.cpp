@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "platform/LevelLayout.h"
-#include "platform/SceneLoader.h"
-#include "platform/UiRect.h"
+#include "scene/LevelLayout.h"
+#include "core/EngineAccess.h"
+#include "scene/SceneLoader.h"
+#include "ui/UiRect.h"
 #include "support/TestEngine.h"
 
 using bs::LevelLayout;
@@ -63,7 +64,7 @@ TEST(LevelLayout, SceneLoaderExpandsLayoutsIntoTemplateCopies) {
     }
     loader.resolve();
     auto roots = loader.takeRoots();
-    for (bs::GameObject* r : roots) e->attachTree(*r);
+    for (bs::GameObject* r : roots) bs::EngineAccess::attachTree(*e, *r);
     bs::GameObject* terrain = e->findByPath("Terrain");
     ASSERT_NE(terrain, nullptr);
     std::vector<std::string> names;

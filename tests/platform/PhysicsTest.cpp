@@ -7,10 +7,10 @@
 #include <nlohmann/json.hpp>
 
 #include "app/Dump.h"
-#include "platform/Body.h"
-#include "platform/BoxCollider.h"
-#include "platform/Physics.h"
-#include "platform/Scenes.h"
+#include "physics/Body.h"
+#include "physics/BoxCollider.h"
+#include "physics/Physics.h"
+#include "scene/Scenes.h"
 #include "support/TestEngine.h"
 
 using bs::GameObject;

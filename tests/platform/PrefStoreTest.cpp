@@ -1,4 +1,4 @@
-#include "platform/PrefStore.h"
+#include "store/PrefStore.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -17,7 +17,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/Errors.h"
+#include "base/Errors.h"
 
 namespace {
 namespace fs = std::filesystem;

@@ -7,10 +7,10 @@
 #include <nlohmann/json.hpp>
 
 #include "app/Runner.h"
-#include "platform/Describe.h"
-#include "platform/Engine.h"
-#include "platform/Scenes.h"
-#include "platform/SpriteLibrary.h"
+#include "core/Describe.h"
+#include "core/Engine.h"
+#include "scene/Scenes.h"
+#include "sprites/SpriteLibrary.h"
 #include "support/RunApp.h"
 #include "support/TempDir.h"
 #include "support/TestEngine.h"

@@ -3,15 +3,16 @@
 
 #include <fstream>
 
-#include "platform/Animator.h"
-#include "platform/Camera.h"
-#include "platform/Image.h"
-#include "platform/ParticleSystem.h"
-#include "platform/Scenes.h"
-#include "platform/SoftwareFrame.h"
-#include "platform/SpriteRenderer.h"
-#include "platform/Trail.h"
-#include "platform/UiRect.h"
+#include "core/EngineAccess.h"
+#include "render/Animator.h"
+#include "render/Camera.h"
+#include "ui/Image.h"
+#include "render/ParticleSystem.h"
+#include "scene/Scenes.h"
+#include "render/SoftwareFrame.h"
+#include "render/SpriteRenderer.h"
+#include "render/Trail.h"
+#include "ui/UiRect.h"
 #include "support/TestEngine.h"
 
 using namespace testing_support;
@@ -28,10 +29,10 @@ void frames(bs::Engine& e, int n) {
 // Set up as a scene file would, before the object joins the scene.
 template <class F>
 bs::ParticleSystem& emitter(bs::Engine& e, F configure) {
-    GameObject& o = e.newObject("Sparks", nullptr);
+    GameObject& o = bs::EngineAccess::newObject(e, "Sparks", nullptr);
     auto& ps = o.add<bs::ParticleSystem>();
     configure(ps);
-    e.attachTree(o);
+    bs::EngineAccess::attachTree(e, o);
     return ps;
 }
 

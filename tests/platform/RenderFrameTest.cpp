@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 
-#include "platform/Picture.h"
+#include "render/Picture.h"
 #include "support/RunApp.h"
 #include "support/TempDir.h"
 

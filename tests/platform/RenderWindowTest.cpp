@@ -7,7 +7,7 @@
 #include <string>
 #include <thread>
 
-#include "platform/GameWindow.h"
+#include "device/GameWindow.h"
 #include "support/TestEngine.h"
 
 using namespace testing_support;

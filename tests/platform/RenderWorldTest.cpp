@@ -2,9 +2,9 @@
 // placeholder for a missing sprite.
 #include <gtest/gtest.h>
 
-#include "platform/Camera.h"
-#include "platform/SoftwareFrame.h"
-#include "platform/SpriteRenderer.h"
+#include "render/Camera.h"
+#include "render/SoftwareFrame.h"
+#include "render/SpriteRenderer.h"
 #include "support/TestEngine.h"
 
 using namespace testing_support;

@@ -4,9 +4,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/Physics.h"
-#include "platform/Scenes.h"
-#include "platform/Ui.h"
+#include "physics/Physics.h"
+#include "scene/Scenes.h"
+#include "ui/Ui.h"
 #include "support/TestEngine.h"
 
 using namespace testing_support;

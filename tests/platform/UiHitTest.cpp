@@ -2,13 +2,13 @@
 // tap on a button that cannot be used does.
 #include <gtest/gtest.h>
 
-#include "platform/Button.h"
-#include "platform/Canvas.h"
-#include "platform/Image.h"
-#include "platform/Label.h"
-#include "platform/SoftwareFrame.h"
-#include "platform/Ui.h"
-#include "platform/UiRect.h"
+#include "ui/Button.h"
+#include "ui/Canvas.h"
+#include "ui/Image.h"
+#include "ui/Label.h"
+#include "render/SoftwareFrame.h"
+#include "ui/Ui.h"
+#include "ui/UiRect.h"
 #include "support/TestEngine.h"
 
 using namespace testing_support;

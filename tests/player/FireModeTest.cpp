@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "platform/Slider.h"
+#include "ui/Slider.h"
 #include "state/PrefKeys.h"
 #include "support/Level.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "app/Script.h"
-#include "platform/Label.h"
+#include "ui/Label.h"
 #include "state/PrefKeys.h"
 #include "support/Level.h"
 

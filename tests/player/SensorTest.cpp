@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/Label.h"
+#include "ui/Label.h"
 #include "player/PersonnageClonescrp.h"
 #include "player/colll.h"
 #include "player/colllclone.h"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "platform/Animator.h"
-#include "platform/ParticleSystem.h"
-#include "platform/Trail.h"
+#include "render/Animator.h"
+#include "render/ParticleSystem.h"
+#include "render/Trail.h"
 #include "support/Level.h"
 
 using namespace testing_support;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/PrefStore.h"
+#include "store/PrefStore.h"
 #include "state/PrefKeys.h"
 #include "support/Level.h"
 

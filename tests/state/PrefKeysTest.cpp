@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/PrefStore.h"
+#include "store/PrefStore.h"
 #include "state/PrefKeys.h"
 #include "state/Prefs.h"
 

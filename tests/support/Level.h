@@ -5,9 +5,9 @@
 
 #include "TestEngine.h"
 #include "flow/CanavasManager.h"
-#include "platform/Body.h"
-#include "platform/SpriteRenderer.h"
-#include "platform/Scenes.h"
+#include "physics/Body.h"
+#include "render/SpriteRenderer.h"
+#include "scene/Scenes.h"
 #include "player/Personnagescrp.h"
 #include "state/Tags.h"
 

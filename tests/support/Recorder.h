@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/Behaviour.h"
-#include "platform/Describe.h"
-#include "platform/Engine.h"
+#include "core/Behaviour.h"
+#include "core/Describe.h"
+#include "core/Engine.h"
 
 namespace testing_support {
 

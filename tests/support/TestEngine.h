@@ -5,8 +5,9 @@
 
 #include "Recorder.h"
 #include "app/GameTypes.h"
-#include "platform/Engine.h"
-#include "platform/PrefStore.h"
+#include "boot/Boot.h"
+#include "core/Engine.h"
+#include "store/PrefStore.h"
 
 namespace testing_support {
 
@@ -14,7 +15,7 @@ inline std::unique_ptr<bs::Engine> makeEngine(const char* assets = FIXTURES_DIR 
     hookLog().clear();
     bs::EngineConfig cfg;
     cfg.assets = assets;
-    auto e = std::make_unique<bs::Engine>(cfg, bs::PrefStore::inMemory());
+    auto e = bs::createEngine(cfg, bs::PrefStore::inMemory());
     app::registerGameTypes(e->registry());
     e->registry().add<Recorder>();
     return e;

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/LevelLayout.h"
+#include "scene/LevelLayout.h"
 
 namespace levelcheck {
 

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "LevelCheck.h"
-#include "platform/Errors.h"
+#include "base/Errors.h"
 
 int main(int argc, char** argv) {
     if (argc < 2) {

@@ -1,0 +1,18 @@
+#pragma once
+#include <functional>
+
+#include "app/Options.h"
+
+namespace bs {
+class Engine;
+class Registry;
+}
+
+namespace app {
+
+// Runs the game as the command line asks. Returns the exit status; bad
+// arguments and bad data give one line on stderr and a non-zero status.
+// extraTypes lets tests add behaviour types of their own.
+int run(const Options& o, const std::function<void(bs::Registry&)>& extraTypes = {});
+
+}  // namespace app

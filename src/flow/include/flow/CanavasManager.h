@@ -1,0 +1,88 @@
+#pragma once
+#include "core/Behaviour.h"
+
+namespace bs {
+class Label;
+class Slider;
+}  // namespace bs
+
+// The HUD of a level scene: the panels and the flow of a run (start, game
+// over, continue, restart, level complete), the score and fire counters, the
+// settings toggles, the rate prompt and the gift box. Level objects reach it
+// through the "CanavasM" tag.
+class CanavasManager : public bs::Behaviour {
+public:
+    BS_TYPE()
+    bs::ObjectRef startpanel;
+    bs::ObjectRef scorepannel;
+    bs::ObjectRef Preferenceg;
+    bs::ObjectRef Paneljeton;
+    bs::ObjectRef Gameoverpannel;
+    bs::ObjectRef Plateformeselect;
+    bs::ObjectRef Floorselect;
+    bs::ObjectRef Personnageselect;
+    bs::ObjectRef GameOverpannel;
+    bs::ObjectRef buttonsonon;
+    bs::ObjectRef buttonvibrationon;
+    bs::ObjectRef Personnage;
+    bs::ObjectRef Startcontinue;
+    bs::Ref<bs::Label> Score;
+    bs::Ref<bs::Label> BestScore;
+    bs::Ref<bs::Label> Score1;
+    bs::Ref<bs::Label> BestScore1;
+    bs::Ref<bs::Label> Scoretomporaire;
+    bs::Ref<bs::Label> firecounter;
+    bs::Ref<bs::Label> scorecounter;
+    bs::Ref<bs::Label> nstartlevel;
+    bs::Ref<bs::Label> nnextlevel;
+    bs::Ref<bs::Label> jetonspaneljetons;
+    bs::Ref<bs::Slider> slide;
+    bs::ObjectRef Panelfire;
+    bs::ObjectRef Panelscore;
+    bs::ObjectRef NextLevel;
+    bs::ObjectRef buttoncontinue;
+    bs::ObjectRef scorecoins;
+    bs::ObjectRef ratepanel;
+    bs::ObjectRef rewadedpnel;
+
+    void onStart() override;
+
+    // Panels and the flow of a run (UI actions unless noted).
+    void startgame();
+    void personnageselect();
+    void Plateformeselection();
+    void Floorselection();
+    void backtoprefrence();      // also the level-start set-up and Restart
+    void firstlevel();           // the level-start set-up
+    void selectiondupersonnage();
+    void refreshskins();
+    void GameOver();             // the death sequence of a hazard
+    void continueGame();
+    void Continuethenstart();
+    void Restart();
+    void shownextlevelpanel();   // the level-end trigger
+    void loadnextlevel();
+
+    // Score and fire counters.
+    void addscore();             // a destroyed obstacle: +1
+    void addscore1();            // a score gate: +15
+    void FirecounterOn();        // a fire pickup
+    bs::Routine addscoreone();
+    bs::Routine addscoreone1();
+    bs::Routine CountFireon();
+
+    // Settings and the rate prompt.
+    void sonoffon();
+    void vibrationonoff();
+    void showratepanel();        // the level-end trigger
+    void hideratepanel();
+    void rategame();
+
+    // The gift box (the level-end trigger).
+    void showrewadedpnel();
+    // The coins a draw of 10..50 gives: the largest multiple of 5 not above it.
+    static int rewardForDraw(int draw) { return draw / 5 * 5; }
+
+private:
+    bs::Routine addToScore(int points, const char* shown);
+};

@@ -1,0 +1,12 @@
+#pragma once
+#include "core/Behaviour.h"
+
+// Keeps one HUD canvas alive across scene loads: the first one stays, every
+// later scene's copy removes itself.
+class canavas : public bs::Behaviour {
+public:
+    BS_TYPE()
+    static bs::Ref<canavas> Instance;
+
+    void onCreate() override;
+};

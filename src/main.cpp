@@ -1,0 +1,20 @@
+#include <cstdio>
+
+#include "app/Options.h"
+#include "app/Runner.h"
+#include "base/Errors.h"
+
+int main(int argc, char** argv) {
+    app::Options o;
+    try {
+        o = app::parseOptions(argc, argv);
+    } catch (const bs::DataError& e) {
+        std::fprintf(stderr, "blockstep: %s (see --help)\n", e.what());
+        return 2;
+    }
+    if (o.help) {
+        std::fputs(app::kUsage, stdout);
+        return 0;
+    }
+    return app::run(o);
+}

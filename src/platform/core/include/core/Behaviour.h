@@ -1,0 +1,39 @@
+#pragma once
+#include "core/Component.h"
+#include "core/Routine.h"
+
+namespace bs {
+
+// Game logic attached to an object. The engine calls the hooks in the order of
+// one frame; any hook may raise MissingObject, which stops that hook only.
+class Behaviour : public Component {
+public:
+    Behaviour() = default;
+    Behaviour(const Behaviour& o) : Component(o) {}
+
+    virtual void onCreate() {}
+    virtual void onStart() {}
+    virtual void onFixedStep() {}
+    virtual void onFrame() {}
+    virtual void onTriggerEnter(GameObject& /*other*/) {}
+    virtual void onTriggerExit(GameObject& /*other*/) {}
+    virtual void onCollisionEnter(GameObject& /*other*/) {}
+    virtual void onCollisionStay(GameObject& /*other*/) {}
+
+    // Runs the routine's first step now; later steps follow its waits.
+    void startRoutine(Routine r);
+    // Drops every routine this behaviour owns.
+    void stopRoutines();
+
+    bool created() const { return m_created; }
+    bool started() const { return m_started; }
+
+private:
+    friend class Engine;
+    bool m_created = false;
+    bool m_started = false;
+    bool m_startQueued = false;
+    bool m_released = false;
+};
+
+}  // namespace bs

@@ -1,0 +1,74 @@
+#pragma once
+// Builds a component type's table. Include only from the .cpp that defines a
+// type's typeInfo():
+//
+//   const bs::TypeInfo& Foo::typeInfo() {
+//       static const bs::TypeInfo t = bs::describe<Foo>("Foo")
+//           .field<&Foo::speed>("speed")
+//           .action<&Foo::jump>("jump");
+//       return t;
+//   }
+#include <nlohmann/json.hpp>
+#include <type_traits>
+
+#include "core/Behaviour.h"
+#include "core/FieldTraits.h"
+
+namespace bs {
+
+template <class T>
+class Describe {
+public:
+    explicit Describe(std::string name) {
+        m_info.name = std::move(name);
+        m_info.isBehaviour = std::is_base_of_v<Behaviour, T>;
+        m_info.create = []() -> Component* { return new T(); };
+        m_info.clone = [](const Component& c) -> Component* { return new T(static_cast<const T&>(c)); };
+    }
+
+    template <auto M>
+    Describe&& field(const char* name) && {
+        using V = std::remove_cvref_t<decltype(std::declval<T&>().*M)>;
+        using Tr = FieldTraits<V>;
+        FieldInfo f;
+        f.name = name;
+        f.kind = Tr::kind;
+        f.load = [](Component& c, const Json& j, LoadContext& ctx) { Tr::load(static_cast<T&>(c).*M, j, ctx); };
+        f.dump = [](const Component& c) -> Json { return Tr::dump(static_cast<const T&>(c).*M); };
+        if constexpr (Tr::isRef)
+            f.remap = [](Component& c, const RemapTable& r) { Tr::remap(static_cast<T&>(c).*M, r); };
+        else
+            f.remap = nullptr;
+        m_info.fields.push_back(std::move(f));
+        return std::move(*this);
+    }
+
+    template <auto M>
+    Describe&& action(const char* name) && {
+        ActionInfo a;
+        a.name = name;
+        if constexpr (std::is_invocable_v<decltype(M), T&, int>) {
+            a.takesInt = true;
+            a.invoke = [](Component& c, int arg) { (static_cast<T&>(c).*M)(arg); };
+        } else {
+            a.takesInt = false;
+            a.invoke = [](Component& c, int) { (static_cast<T&>(c).*M)(); };
+        }
+        m_info.actions.push_back(std::move(a));
+        return std::move(*this);
+    }
+
+    operator TypeInfo() && { return std::move(m_info); }
+
+private:
+    TypeInfo m_info;
+};
+
+template <class T>
+Describe<T> describe(std::string name) {
+    return Describe<T>(std::move(name));
+}
+
+}  // namespace bs
+
+

@@ -1,0 +1,112 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/Component.h"
+#include "core/Handle.h"
+#include "base/Math.h"
+#include "core/Tag.h"
+
+namespace bs {
+
+class Engine;
+
+// A scene object: name, tag, shown flag, transform, parent and ordered
+// children, and its components. Owned by the engine; refer to it through
+// ObjectRef, never through a pointer kept across frames.
+class GameObject {
+public:
+    GameObject(const GameObject&) = delete;
+    GameObject& operator=(const GameObject&) = delete;
+    ~GameObject();
+
+    Handle handle() const { return m_handle; }
+    const std::string& name() const { return m_name; }
+    void setName(std::string name) { m_name = std::move(name); }
+    Tag tag() const { return m_tag; }
+    void setTag(Tag t);
+    bool compareTag(Tag t) const { return m_tag == t; }
+
+    // Own flag, and whether it and every ancestor are active.
+    bool activeSelf() const { return m_activeSelf; }
+    bool shown() const { return m_shown && !m_destroyed; }
+    void setActive(bool active);
+    bool destroyed() const { return m_destroyed; }
+    // A template or a scene still loading: not part of the live scene.
+    bool inScene() const { return m_inScene; }
+
+    // Local transform, relative to the parent.
+    Vec3 localPosition() const { return m_localPos; }
+    void setLocalPosition(Vec3 p);
+    float localRotation() const { return m_localRot; }
+    void setLocalRotation(float degrees);
+    Vec3 localScale() const { return m_localScale; }
+    void setLocalScale(Vec3 s);
+
+    // World transform.
+    Vec3 position() const;
+    void setPosition(Vec3 p);
+    float rotation() const;
+    void setRotation(float degrees);
+    Vec2 lossyScale() const;
+    // Sets world transform values without telling the components (physics
+    // writes back what the body did).
+    void syncFromBody(Vec2 pos, float degrees);
+
+    GameObject* parent() const { return m_parent; }
+    size_t childCount() const { return m_children.size(); }
+    // The child at index i; raises MissingObject when there is none.
+    GameObject& child(size_t i) const;
+    const std::vector<GameObject*>& children() const { return m_children; }
+    GameObject* findChild(std::string_view name) const;
+    // "/"-separated path from the scene root, for messages and the dump.
+    std::string path() const;
+
+    const std::vector<std::unique_ptr<Component>>& components() const { return m_components; }
+    template <class T>
+    T* get() const {
+        for (auto& c : m_components)
+            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        return nullptr;
+    }
+    // Like get, but a missing component raises MissingObject.
+    template <class T>
+    T& require() const {
+        if (T* t = get<T>()) return *t;
+        throwMissing(m_handle, typeid(T).name());
+    }
+    template <class T>
+    T& add() {
+        return static_cast<T&>(addComponent(std::make_unique<T>()));
+    }
+    Component& addComponent(std::unique_ptr<Component> c);
+
+    Engine& engine() const { return *m_engine; }
+    uint64_t creationOrder() const { return m_seq; }
+
+private:
+    friend class Engine;
+    GameObject(Engine& e, Handle h, uint64_t seq) : m_engine(&e), m_handle(h), m_seq(seq) {}
+    void notifyTransformWritten();
+
+    Engine* m_engine;
+    Handle m_handle;
+    uint64_t m_seq;
+    std::string m_name;
+    Tag m_tag;
+    bool m_activeSelf = true;
+    bool m_shown = false;
+    bool m_destroyed = false;
+    bool m_inScene = false;
+    bool m_kept = false;
+    bool m_releasing = false;
+    Vec3 m_localPos;
+    float m_localRot = 0;
+    Vec3 m_localScale{1, 1, 1};
+    GameObject* m_parent = nullptr;
+    std::vector<GameObject*> m_children;
+    std::vector<std::unique_ptr<Component>> m_components;
+};
+
+}  // namespace bs

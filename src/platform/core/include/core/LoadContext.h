@@ -1,0 +1,74 @@
+#pragma once
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "core/Handle.h"
+#include "core/TypeInfo.h"
+
+namespace bs {
+
+class GameObject;
+class Engine;
+
+// What a field needs while a scene or template file is read: where it is (for
+// the one error line) and a way to resolve object paths once every object of
+// the file exists.
+class LoadContext {
+public:
+    LoadContext(Engine& engine, std::string file) : m_engine(engine), m_file(std::move(file)) {}
+
+    [[noreturn]] void fail(const std::string& message) const;
+    // "file: /object/path: Type.field: " prefix of an error line.
+    std::string where() const;
+
+    void deferObject(const Json& value, Handle& target);
+    void deferComponent(const Json& value, Handle& target, uint32_t& index, bool (*matches)(const Component&),
+                        const char* typeName);
+    // The first behaviour of exactly that type on the object at the path.
+    void deferBehaviour(const Json& value, Handle& target, uint32_t& index, const TypeInfo* type);
+
+    // Resolves every deferred reference; throws DataError on the first one
+    // that names nothing.
+    void resolve(const std::vector<GameObject*>& roots);
+
+    // Set by the loader while it reads an object and one of its fields.
+    GameObject* owner = nullptr;
+    std::string component;
+    std::string field;
+    const std::string& file() const { return m_file; }
+    Engine& engine() const { return m_engine; }
+
+private:
+    struct Pending {
+        std::string path;
+        std::string templateName;
+        GameObject* owner;
+        std::string where;
+        Handle* target;
+        uint32_t* index;
+        bool (*matches)(const Component&);
+        const char* typeName;
+        const TypeInfo* exactType;
+    };
+    void defer(const Json& value, Pending p);
+
+    Engine& m_engine;
+    std::string m_file;
+    std::vector<Pending> m_pending;
+};
+
+// Old handle -> new handle, for re-pointing references inside a copy.
+class RemapTable {
+public:
+    void add(Handle from, Handle to) { m_map.emplace(from, to); }
+    void apply(Handle& h) const {
+        auto it = m_map.find(h);
+        if (it != m_map.end()) h = it->second;
+    }
+
+private:
+    std::unordered_map<Handle, Handle> m_map;
+};
+
+}  // namespace bs

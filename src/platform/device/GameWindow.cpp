@@ -1,0 +1,204 @@
+#include "device/GameWindow.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "core/Engine.h"
+#include "base/Errors.h"
+#include "render/Renderer.h"
+
+namespace bs {
+
+GameWindow::GameWindow(Engine& e, const Config& c) : m_engine(e) {
+    // Fingers drive the pointer themselves; SDL's mouse copies of them would press twice.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+        throw DataError(std::string("cannot open a window (") + SDL_GetError() + "); run with --headless");
+
+    // The asked size, shrunk to fit the screen it opens on, keeping its shape.
+    int w = c.width, h = c.height;
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
+        const double k = std::min({1.0, double(usable.w) / w, double(usable.h) / h});
+        w = std::max(1, int(w * k));
+        h = std::max(1, int(h * k));
+    }
+    m_window = SDL_CreateWindow(c.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_SHOWN);
+    if (!m_window) {
+        const std::string why = SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        throw DataError("cannot open a window (" + why + "); run with --headless");
+    }
+    SDL_SetWindowMinimumSize(m_window, 320, 180);
+    m_sdl = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!m_sdl) m_sdl = SDL_CreateRenderer(m_window, -1, 0);
+    if (!m_sdl) {
+        const std::string why = SDL_GetError();
+        SDL_DestroyWindow(m_window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        throw DataError("cannot draw in the window (" + why + "); run with --headless");
+    }
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(m_sdl, &info) == 0) m_vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    m_renderer = std::make_unique<Renderer>(m_sdl);
+    syncSize();
+    m_lastTick = SDL_GetPerformanceCounter();
+    m_paceMark = m_lastTick;
+}
+
+GameWindow::~GameWindow() {
+    m_renderer.reset();
+    if (m_sdl) SDL_DestroyRenderer(m_sdl);
+    if (m_window) SDL_DestroyWindow(m_window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+void GameWindow::syncSize() {
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(m_sdl, &w, &h) != 0 || w <= 0 || h <= 0) SDL_GetWindowSize(m_window, &w, &h);
+    m_engine.setScreenSize(w, h);
+}
+
+// Mouse positions are in window points; the game works in drawable pixels.
+Vec2 GameWindow::toPixels(float x, float y) const {
+    int ww = 1, wh = 1;
+    SDL_GetWindowSize(m_window, &ww, &wh);
+    return {x * float(m_engine.screenWidth()) / float(std::max(1, ww)),
+            y * float(m_engine.screenHeight()) / float(std::max(1, wh))};
+}
+
+void GameWindow::setFocused(bool focused) {
+    m_focusLost = !focused;
+    updatePause();
+}
+
+void GameWindow::setMinimised(bool minimised) {
+    m_minimised = minimised;
+    updatePause();
+}
+
+void GameWindow::setInBackground(bool background) {
+    m_background = background;
+    updatePause();
+}
+
+void GameWindow::updatePause() {
+    const bool p = m_focusLost || m_minimised || m_background;
+    if (p == m_paused) return;
+    m_paused = p;
+    if (p) {
+        // A finger held when the game left is let go; it does not press on return.
+        m_engine.input().up(m_lastPointer);
+        m_fingerId = -1;
+    } else {
+        m_lastTick = SDL_GetPerformanceCounter();
+    }
+}
+
+void GameWindow::handle(const SDL_Event& ev) {
+    Input& in = m_engine.input();
+    switch (ev.type) {
+        case SDL_QUIT: m_open = false; break;
+        // At once, so a click that brings the window back counts as a click.
+        case SDL_APP_WILLENTERBACKGROUND:
+        case SDL_APP_DIDENTERBACKGROUND: setInBackground(true); break;
+        case SDL_APP_WILLENTERFOREGROUND:
+        case SDL_APP_DIDENTERFOREGROUND: setInBackground(false); break;
+        case SDL_WINDOWEVENT:
+            switch (ev.window.event) {
+                case SDL_WINDOWEVENT_FOCUS_LOST: setFocused(false); break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED: setFocused(true); break;
+                case SDL_WINDOWEVENT_MINIMIZED:
+                case SDL_WINDOWEVENT_HIDDEN: setMinimised(true); break;
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_SHOWN:
+                case SDL_WINDOWEVENT_MAXIMIZED: setMinimised(false); break;
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                case SDL_WINDOWEVENT_RESIZED: syncSize(); break;
+                case SDL_WINDOWEVENT_CLOSE: m_open = false; break;
+                default: break;
+            }
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (ev.button.which != SDL_TOUCH_MOUSEID && ev.button.button == SDL_BUTTON_LEFT && !m_paused) {
+                m_lastPointer = toPixels(float(ev.button.x), float(ev.button.y));
+                in.down(m_lastPointer);
+            }
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (ev.button.which != SDL_TOUCH_MOUSEID && ev.button.button == SDL_BUTTON_LEFT) {
+                m_lastPointer = toPixels(float(ev.button.x), float(ev.button.y));
+                in.up(m_lastPointer);
+            }
+            break;
+        case SDL_MOUSEMOTION:
+            if (ev.motion.which != SDL_TOUCH_MOUSEID && m_fingerId < 0) {
+                m_lastPointer = toPixels(float(ev.motion.x), float(ev.motion.y));
+                in.move(m_lastPointer);
+            }
+            break;
+        case SDL_FINGERDOWN:
+            if (m_fingerId < 0 && !m_paused) {
+                m_fingerId = int64_t(ev.tfinger.fingerId);
+                m_lastPointer = {ev.tfinger.x * float(m_engine.screenWidth()), ev.tfinger.y * float(m_engine.screenHeight())};
+                in.down(m_lastPointer);
+            }
+            break;
+        case SDL_FINGERMOTION:
+            if (int64_t(ev.tfinger.fingerId) == m_fingerId) {
+                m_lastPointer = {ev.tfinger.x * float(m_engine.screenWidth()), ev.tfinger.y * float(m_engine.screenHeight())};
+                in.move(m_lastPointer);
+            }
+            break;
+        case SDL_FINGERUP:
+            if (int64_t(ev.tfinger.fingerId) == m_fingerId) {
+                m_fingerId = -1;
+                m_lastPointer = {ev.tfinger.x * float(m_engine.screenWidth()), ev.tfinger.y * float(m_engine.screenHeight())};
+                in.up(m_lastPointer);
+            }
+            break;
+        default: break;
+    }
+}
+
+bool GameWindow::pumpEvents() {
+    SDL_Event ev;
+    while (SDL_PollEvent(&ev)) handle(ev);
+    return m_open;
+}
+
+bool GameWindow::waitEvents() {
+    SDL_Event ev;
+    if (SDL_WaitEventTimeout(&ev, 100)) handle(ev);
+    return pumpEvents();
+}
+
+double GameWindow::frameDelta() {
+    const uint64_t now = SDL_GetPerformanceCounter();
+    const double d = double(now - m_lastTick) / double(SDL_GetPerformanceFrequency());
+    m_lastTick = now;
+    return d;
+}
+
+void GameWindow::render() {
+    m_renderer->draw(m_engine);
+    SDL_RenderPresent(m_sdl);
+}
+
+void GameWindow::pace() {
+    if (!m_vsync) {
+        const double spent = double(SDL_GetPerformanceCounter() - m_paceMark) / double(SDL_GetPerformanceFrequency());
+        const double left = 1.0 / 60 - spent;
+        if (left > 0.001) SDL_Delay(Uint32(left * 1000));
+    }
+    m_paceMark = SDL_GetPerformanceCounter();
+}
+
+}  // namespace bs

@@ -1,0 +1,94 @@
+#include "device/SdlDevice.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cstdio>
+
+#include "core/SafeName.h"
+
+namespace bs {
+
+SdlDevice::SdlDevice(std::filesystem::path soundFolder) : m_folder(std::move(soundFolder)) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        warnOnce(std::string("no audio device (") + SDL_GetError() + "); the game plays silently");
+        return;
+    }
+    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+        warnOnce(std::string("cannot open the audio device (") + Mix_GetError() + "); the game plays silently");
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return;
+    }
+    Mix_AllocateChannels(16);
+    m_audio = true;
+}
+
+SdlDevice::~SdlDevice() {
+    if (m_audio) {
+        Mix_HaltChannel(-1);
+        for (auto& [name, c] : m_chunks)
+            if (c) Mix_FreeChunk(c);
+        Mix_CloseAudio();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    if (m_haptic) {
+        SDL_HapticClose(m_haptic);
+        SDL_QuitSubSystem(SDL_INIT_HAPTIC);
+    }
+}
+
+void SdlDevice::warnOnce(const std::string& what) {
+    if (m_warned.insert(what).second) std::fprintf(stderr, "blockstep: %s\n", what.c_str());
+}
+
+Mix_Chunk* SdlDevice::chunk(const std::string& clip) {
+    if (auto it = m_chunks.find(clip); it != m_chunks.end()) return it->second;
+    Mix_Chunk* c = nullptr;
+    // Clip names come from scene data: they must stay inside the sound folder.
+    if (!isSafeName(clip)) {
+        warnOnce("sound '" + clip + "' is not a plain name; not played");
+    } else {
+        const std::filesystem::path file = m_folder / (clip + ".wav");
+        c = Mix_LoadWAV(file.string().c_str());
+        if (!c) warnOnce(file.string() + ": cannot be played (" + Mix_GetError() + ")");
+    }
+    m_chunks.emplace(clip, c);
+    return c;
+}
+
+void SdlDevice::playSound(const std::string& clip) {
+    if (!m_audio) return;
+    if (Mix_Chunk* c = chunk(clip)) Mix_PlayChannel(-1, c, 0);
+}
+
+void SdlDevice::setPaused(bool paused) {
+    if (!m_audio) return;
+    if (paused) Mix_Pause(-1);
+    else Mix_Resume(-1);
+}
+
+void SdlDevice::vibrate(int ms) {
+    if (ms <= 0) return;
+    if (!m_hapticTried) {
+        m_hapticTried = true;
+        if (SDL_InitSubSystem(SDL_INIT_HAPTIC) == 0 && SDL_NumHaptics() > 0) {
+            m_haptic = SDL_HapticOpen(0);
+            if (m_haptic && SDL_HapticRumbleInit(m_haptic) != 0) {
+                SDL_HapticClose(m_haptic);
+                m_haptic = nullptr;
+            }
+        }
+        if (!m_haptic) {
+            SDL_QuitSubSystem(SDL_INIT_HAPTIC);
+            warnOnce("this device cannot vibrate; vibrations are skipped");
+        }
+    }
+    if (m_haptic) SDL_HapticRumblePlay(m_haptic, 1.0f, Uint32(std::min(ms, 10000)));
+}
+
+void SdlDevice::openUrl(const std::string& url) {
+    if (SDL_OpenURL(url.c_str()) != 0) warnOnce("cannot open " + url + " (" + SDL_GetError() + ")");
+}
+
+}  // namespace bs

@@ -1,0 +1,74 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "base/Math.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+union SDL_Event;
+
+namespace bs {
+
+class Engine;
+class Renderer;
+
+// The game's window: resizable, landscape by default, high-DPI aware, vsync.
+// It feeds the mouse and the first finger to the engine as the primary
+// pointer, keeps the engine's screen size at the drawable size in pixels, and
+// pauses while the window has lost focus, is minimised or the app is in the
+// background.
+class GameWindow {
+public:
+    struct Config {
+        int width = 1920;
+        int height = 1080;
+        std::string title = "blockstep";
+    };
+    // Throws DataError with one line when there is no display.
+    GameWindow(Engine& e, const Config& c);
+    ~GameWindow();
+    GameWindow(const GameWindow&) = delete;
+    GameWindow& operator=(const GameWindow&) = delete;
+
+    // Handles every pending event; false once the window is closed.
+    bool pumpEvents();
+    // Blocks until an event arrives (while paused), then handles them.
+    bool waitEvents();
+    bool paused() const { return m_paused; }
+    // Seconds since the last call; the time spent paused does not count.
+    double frameDelta();
+    // Draws the engine's frame and presents it.
+    void render();
+    // Without vsync, sleeps what is left of a 60 Hz frame since the last call.
+    void pace();
+
+    bool vsync() const { return m_vsync; }
+
+    // What the window's events report; any of them away pauses the game.
+    void setFocused(bool focused);
+    void setMinimised(bool minimised);
+    void setInBackground(bool background);
+
+private:
+    void handle(const SDL_Event& ev);
+    void syncSize();
+    void updatePause();
+    Vec2 toPixels(float x, float y) const;
+
+    Engine& m_engine;
+    SDL_Window* m_window = nullptr;
+    SDL_Renderer* m_sdl = nullptr;
+    std::unique_ptr<Renderer> m_renderer;
+    bool m_open = true;
+    bool m_paused = false;
+    bool m_focusLost = false, m_minimised = false, m_background = false;
+    bool m_vsync = false;
+    int64_t m_fingerId = -1;  // the finger that is the primary pointer, -1: none
+    uint64_t m_lastTick = 0;
+    uint64_t m_paceMark = 0;
+    Vec2 m_lastPointer;
+};
+
+}  // namespace bs

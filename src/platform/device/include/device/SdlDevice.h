@@ -1,0 +1,45 @@
+#pragma once
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+
+#include "core/Device.h"
+
+struct Mix_Chunk;
+struct _SDL_Haptic;
+
+namespace bs {
+
+// The real device behind a window: sounds through SDL_mixer, vibration
+// through SDL's haptic support when the device has it, web pages through
+// SDL_OpenURL (the system's browser, never a shell). Whatever the device
+// lacks is reported once and skipped; the game goes on.
+class SdlDevice : public DeviceBackend {
+public:
+    explicit SdlDevice(std::filesystem::path soundFolder);
+    ~SdlDevice() override;
+    SdlDevice(const SdlDevice&) = delete;
+    SdlDevice& operator=(const SdlDevice&) = delete;
+
+    void vibrate(int ms) override;
+    void playSound(const std::string& clip) override;
+    void openUrl(const std::string& url) override;
+    // Silences every sound while the game is paused.
+    void setPaused(bool paused);
+
+    bool hasAudio() const { return m_audio; }
+    bool hasHaptic() const { return m_haptic != nullptr; }
+
+private:
+    Mix_Chunk* chunk(const std::string& clip);
+    void warnOnce(const std::string& what);
+    std::filesystem::path m_folder;
+    bool m_audio = false;
+    bool m_hapticTried = false;
+    _SDL_Haptic* m_haptic = nullptr;
+    std::map<std::string, Mix_Chunk*> m_chunks;
+    std::set<std::string> m_warned;
+};
+
+}  // namespace bs

@@ -1,0 +1,24 @@
+#include "render/SpriteRenderer.h"
+
+#include <nlohmann/json.hpp>
+
+#include "core/Engine.h"
+
+namespace bs {
+
+const SpriteImage* SpriteRenderer::image() const { return m_image.resolve(gameObject().engine(), sprite); }
+
+Vec2 SpriteRenderer::worldSize() const {
+    if (size.x != 0 || size.y != 0) return size;
+    const SpriteImage* img = image();
+    if (!img) return {1, 1};
+    return {float(img->width) / kPixelsPerUnit, float(img->height) / kPixelsPerUnit};
+}
+
+void SpriteRenderer::dumpInto(Json& object) const {
+    object["SpriteRenderer"] = {{"sprite", sprite},
+                                {"color", Json::array({color.r, color.g, color.b, color.a})},
+                                {"enabled", enabled}};
+}
+
+}  // namespace bs

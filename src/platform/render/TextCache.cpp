@@ -1,0 +1,84 @@
+#include "render/TextCache.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include "render/FontLibrary.h"
+#include "ui/Label.h"
+
+namespace bs {
+namespace {
+int alignOf(const std::string& a) {
+    if (a == "left") return TTF_WRAPPED_ALIGN_LEFT;
+    if (a == "right") return TTF_WRAPPED_ALIGN_RIGHT;
+    return TTF_WRAPPED_ALIGN_CENTER;
+}
+
+SDL_Texture* render(SDL_Renderer* r, TTF_Font* f, const std::string& text, int align, int wrap, int& w, int& h) {
+    if (!f) return nullptr;
+    TTF_SetFontWrappedAlign(f, align);
+    SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), SDL_Color{255, 255, 255, 255}, Uint32(wrap));
+    if (!s) return nullptr;
+    SDL_Texture* t = SDL_CreateTextureFromSurface(r, s);
+    w = s->w;
+    h = s->h;
+    SDL_FreeSurface(s);
+    if (t) {
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    }
+    return t;
+}
+}  // namespace
+
+void TextCache::release(Text& t) {
+    if (t.fill) SDL_DestroyTexture(t.fill);
+    if (t.outline) SDL_DestroyTexture(t.outline);
+    t = {};
+}
+
+const TextCache::Text* TextCache::get(SDL_Renderer* r, const Label& l, int pixelSize, int outlinePx, int wrapWidth) {
+    if (l.text.empty() || pixelSize < 1) return nullptr;
+    Slot& s = m_slots[&l];
+    s.used = m_frame;
+    const int align = alignOf(l.align);
+    if (s.drawn.fill && s.text == l.text && s.pixelSize == pixelSize && s.outlinePx == outlinePx &&
+        s.wrapWidth == wrapWidth && s.align == align && s.bold == l.bold)
+        return &s.drawn;
+    release(s.drawn);
+    s.text = l.text;
+    s.pixelSize = pixelSize;
+    s.outlinePx = outlinePx;
+    s.wrapWidth = wrapWidth;
+    s.align = align;
+    s.bold = l.bold;
+    FontLibrary& fonts = FontLibrary::shared();
+    s.drawn.fill = render(r, fonts.get(pixelSize, l.bold, 0), l.text, align, wrapWidth, s.drawn.width, s.drawn.height);
+    if (!s.drawn.fill) return nullptr;
+    if (outlinePx > 0) {
+        int ow = 0, oh = 0;
+        s.drawn.outline = render(r, fonts.get(pixelSize, l.bold, outlinePx), l.text, align,
+                                 wrapWidth > 0 ? wrapWidth + 2 * outlinePx : 0, ow, oh);
+        s.drawn.outlinePx = outlinePx;
+    }
+    return &s.drawn;
+}
+
+void TextCache::endFrame() {
+    ++m_frame;
+    for (auto it = m_slots.begin(); it != m_slots.end();) {
+        if (m_frame - it->second.used > kKeepFrames) {
+            release(it->second.drawn);
+            it = m_slots.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void TextCache::clear() {
+    for (auto& [label, slot] : m_slots) release(slot.drawn);
+    m_slots.clear();
+}
+
+}  // namespace bs

@@ -1,0 +1,173 @@
+#include "render/UiPainter.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "ui/Button.h"
+#include "ui/Canvas.h"
+#include "core/Engine.h"
+#include "ui/Image.h"
+#include "ui/Label.h"
+#include "render/Renderer.h"
+#include "ui/Slider.h"
+#include "render/TextCache.h"
+#include "ui/Ui.h"
+#include "ui/UiRect.h"
+
+namespace bs {
+namespace {
+Color times(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+constexpr float kPi = 3.14159265358979f;
+}  // namespace
+
+void UiPainter::draw(Engine& e) {
+    Ui& ui = e.ui();
+    const Pointer& p = e.pointer();
+    m_held = nullptr;
+    if (p.held)
+        if (Button* b = ui.buttonAt(p.position); b && b->gameObject().handle() == ui.pressedButton()) m_held = b;
+    ui.drawOrder(m_order);
+    for (const GameObject* o : m_order) {
+        const Image* im = o->get<Image>();
+        const Slider* sl = o->get<Slider>();
+        const Label* lb = o->get<Label>();
+        if (!im && !sl && !lb) continue;
+        const Rect r = ui.rectOf(*o);
+        const Color tint = tintOf(*o);
+        const float scale = ui.scaleOf(*o);
+        if (im) {
+            const UiRect* ur = o->get<UiRect>();
+            const Vec2 pv = ur ? ur->pivot : Vec2{0.5f, 0.5f};
+            image(*im, r, tint, -o->rotation(), {r.w * pv.x, r.h * pv.y}, scale);
+        }
+        if (sl) slider(*sl, r, tint, scale);
+        if (lb) label(*lb, r, tint, scale, ui.localScaleOf(*o));
+    }
+}
+
+Color UiPainter::tintOf(const GameObject& o) const {
+    Color t{1, 1, 1, 1};
+    for (const GameObject* g = &o; g; g = g->parent()) {
+        if (const Button* b = g->get<Button>()) {
+            if (!b->interactable) t = times(t, b->disabledTint);
+            else if (b == m_held) t = times(t, b->pressedTint);
+        }
+        if (g->get<Canvas>()) break;
+    }
+    return t;
+}
+
+void UiPainter::image(const Image& im, Rect r, Color tint, float degrees, Vec2 pivot, float scale) {
+    Color c = times(im.color, tint);
+    if (c.a <= 0 || r.w <= 0 || r.h <= 0) return;
+    const SpriteImage* si = im.image();
+    SDL_Texture* tex = m_r.texture(si);
+    const bool placeholder = tex && m_r.isPlaceholder(tex);
+    if (placeholder) c = {1, 1, 1, 1};
+    if (tex && si && !placeholder && im.preserveAspect && si->width > 0 && si->height > 0) {
+        const float k = std::min(r.w / float(si->width), r.h / float(si->height));
+        const float w = float(si->width) * k, h = float(si->height) * k;
+        pivot = {pivot.x * w / r.w, pivot.y * h / r.h};
+        r = {r.x + (r.w - w) / 2, r.y + (r.h - h) / 2, w, h};
+    }
+    const float amount = std::clamp(im.fillAmount, 0.f, 1.f);
+    if (im.fill == "none" || (amount >= 1 && im.fill != "radial")) {
+        if (!tex) m_r.fill(r, c);
+        else if ((im.border.x > 0 || im.border.y > 0) && !placeholder && degrees == 0) m_r.copySliced(tex, im.border, scale, r, c);
+        else m_r.copy(tex, nullptr, r, c, degrees, pivot);
+        return;
+    }
+    if (amount <= 0) return;
+    const float tw = si ? float(si->width) : 1, th = si ? float(si->height) : 1;
+    if (im.fill == "horizontal") {
+        const Rect dst{r.x, r.y, r.w * amount, r.h};
+        if (!tex) m_r.fill(dst, c);
+        else {
+            const Rect src{0, 0, tw * amount, th};
+            m_r.copy(tex, &src, dst, c);
+        }
+    } else if (im.fill == "vertical") {
+        const Rect dst{r.x, r.y + r.h * (1 - amount), r.w, r.h * amount};
+        if (!tex) m_r.fill(dst, c);
+        else {
+            const Rect src{0, th * (1 - amount), tw, th * amount};
+            m_r.copy(tex, &src, dst, c);
+        }
+    } else {
+        radial(im, r, c, amount);
+    }
+}
+
+// Clockwise from the top, out to the rectangle's edge; the corners are
+// break points so every triangle has a straight outer side.
+void UiPainter::radial(const Image& im, Rect r, Color c, float amount) {
+    SDL_Texture* tex = m_r.texture(im.image());
+    const float hw = r.w / 2, hh = r.h / 2;
+    const Vec2 centre{r.x + hw, r.y + hh};
+    auto edge = [&](float a) {
+        const float dx = std::sin(a), dy = -std::cos(a);
+        const float t = std::min(std::abs(dx) > 1e-6f ? hw / std::abs(dx) : 1e30f, std::abs(dy) > 1e-6f ? hh / std::abs(dy) : 1e30f);
+        return Vec2{centre.x + dx * t, centre.y + dy * t};
+    };
+    auto uvOf = [&](Vec2 p) { return Vec2{(p.x - r.x) / r.w, (p.y - r.y) / r.h}; };
+    const float end = amount * 2 * kPi, corner = std::atan2(hw, hh);
+    float breaks[6];
+    int n = 0;
+    breaks[n++] = 0;
+    for (float b : {corner, kPi - corner, kPi + corner, 2 * kPi - corner})
+        if (b < end) breaks[n++] = b;
+    breaks[n++] = end;
+    for (int i = 0; i + 1 < n; ++i) {
+        const Vec2 pts[3] = {centre, edge(breaks[i]), edge(breaks[i + 1])};
+        const Vec2 uv[3] = {uvOf(pts[0]), uvOf(pts[1]), uvOf(pts[2])};
+        m_r.triangle(pts, uv, c);
+    }
+    m_r.flush(tex);
+}
+
+void UiPainter::slider(const Slider& s, Rect r, Color tint, float scale) {
+    auto part = [&](const SpriteImage* img, Rect dst, Color col) {
+        col = times(col, tint);
+        SDL_Texture* tex = m_r.texture(img);
+        if (!tex) m_r.fill(dst, col);
+        else if ((s.border.x > 0 || s.border.y > 0) && !m_r.isPlaceholder(tex)) m_r.copySliced(tex, s.border, scale, dst, col);
+        else m_r.copy(tex, nullptr, dst, m_r.isPlaceholder(tex) ? Color{1, 1, 1, 1} : col);
+    };
+    part(s.backgroundImage(), r, s.backgroundColor);
+    const float n = s.normalized();
+    if (n > 0) part(s.fillImage(), Rect{r.x, r.y, r.w * n, r.h}, s.fillColor);
+}
+
+void UiPainter::label(const Label& l, Rect r, Color tint, float canvasScale, Vec2 localScale) {
+    const Color c = times(l.color, tint);
+    if (l.text.empty() || c.a <= 0 || localScale.x <= 0 || localScale.y <= 0) return;
+    // Text is drawn at the canvas's size and stretched by animated scales, so
+    // an animation does not open a font for every size it passes.
+    const int px = int(std::lround(l.fontSize * canvasScale));
+    const int outlinePx = int(std::lround(std::max(0.f, l.outline) * canvasScale));
+    const int wrap = l.wrap ? std::max(1, int(std::floor(r.w / localScale.x))) : 0;
+    const TextCache::Text* t = m_r.text().get(m_r.sdl(), l, px, outlinePx, wrap);
+    if (!t) return;
+    const float w = float(t->width) * localScale.x, h = float(t->height) * localScale.y;
+    float x = r.x + (r.w - w) / 2;
+    if (l.align == "left") x = r.x;
+    else if (l.align == "right") x = r.x + r.w - w;
+    float y = r.y + (r.h - h) / 2;
+    if (localScale.x == 1 && localScale.y == 1) {
+        // Whole pixels keep unscaled text sharp.
+        x = std::round(x);
+        y = std::round(y);
+    }
+    if (t->outline) {
+        const float o = float(t->outlinePx);
+        int ow = 0, oh = 0;
+        SDL_QueryTexture(t->outline, nullptr, nullptr, &ow, &oh);
+        const Rect od{x - o * localScale.x, y - o * localScale.y, float(ow) * localScale.x, float(oh) * localScale.y};
+        m_r.copy(t->outline, nullptr, od, times(l.outlineColor, Color{1, 1, 1, c.a}));
+    }
+    m_r.copy(t->fill, nullptr, Rect{x, y, w, h}, c);
+}
+
+}  // namespace bs

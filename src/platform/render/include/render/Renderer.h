@@ -1,0 +1,66 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "base/Math.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace bs {
+
+class Engine;
+class TextCache;
+class UiPainter;
+class WorldPainter;
+struct SpriteImage;
+
+// Draws an engine's frame onto an SDL renderer: the world through the main
+// camera, then the UI canvases in their order. The window's renderer and the
+// software renderer of screenshots go through this one path. It keeps its
+// own textures (a texture belongs to one SDL renderer).
+class Renderer {
+public:
+    explicit Renderer(SDL_Renderer* target);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // Clears and draws the whole frame at the engine's screen size; the
+    // caller presents it.
+    void draw(Engine& e);
+
+    // --- for the painters
+    SDL_Renderer* sdl() const { return m_sdl; }
+    // The sprite's texture (the placeholder when it is missing); null for null.
+    SDL_Texture* texture(const SpriteImage* image);
+    bool isPlaceholder(SDL_Texture* t) const { return t == m_placeholder; }
+    TextCache& text() { return *m_text; }
+    // src in texture pixels (null: all of it), dst in screen pixels; turned
+    // clockwise on screen by degrees about pivot (screen pixels, relative to dst).
+    void copy(SDL_Texture* t, const Rect* src, Rect dst, Color tint, float degrees = 0, Vec2 pivot = {},
+              bool flipX = false, bool flipY = false);
+    void fill(Rect dst, Color c);
+    // Nine-slice: the border (texture pixels) keeps its size times scale.
+    void copySliced(SDL_Texture* t, Vec2 border, float scale, Rect dst, Color tint);
+    // Triangles gathered and drawn with one call: corners and texture
+    // coordinates (0..1) in order around a quad.
+    void quad(const Vec2 corners[4], const Vec2 uv[4], Color c);
+    void quadColors(const Vec2 corners[4], const Vec2 uv[4], const Color colors[4]);
+    void triangle(const Vec2 p[3], const Vec2 uv[3], Color c);
+    void flush(SDL_Texture* t);
+
+    static unsigned char channel(float v);
+
+private:
+    struct Batch;
+    SDL_Renderer* m_sdl;
+    SDL_Texture* m_placeholder = nullptr;
+    std::vector<SDL_Texture*> m_textures;  // by SpriteImage::id
+    std::unique_ptr<Batch> m_batch;
+    std::unique_ptr<TextCache> m_text;
+    std::unique_ptr<WorldPainter> m_world;
+    std::unique_ptr<UiPainter> m_ui;
+};
+
+}  // namespace bs

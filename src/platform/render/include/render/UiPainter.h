@@ -1,0 +1,36 @@
+#pragma once
+#include <vector>
+
+#include "base/Math.h"
+
+namespace bs {
+
+class Button;
+class Engine;
+class GameObject;
+class Image;
+class Label;
+class Renderer;
+class Slider;
+
+// The UI pass: every shown element in the UI's draw order (the order its
+// hit-testing follows), each element's image, then slider, then label. A
+// button that is not interactable, or held down, tints itself and
+// everything below it.
+class UiPainter {
+public:
+    explicit UiPainter(Renderer& r) : m_r(r) {}
+    void draw(Engine& e);
+
+private:
+    Color tintOf(const GameObject& o) const;
+    void image(const Image& im, Rect r, Color tint, float degrees, Vec2 pivot, float scale);
+    void radial(const Image& im, Rect r, Color c, float amount);
+    void slider(const Slider& s, Rect r, Color tint, float scale);
+    void label(const Label& l, Rect r, Color tint, float canvasScale, Vec2 localScale);
+    Renderer& m_r;
+    std::vector<GameObject*> m_order;
+    const Button* m_held = nullptr;
+};
+
+}  // namespace bs

@@ -1,0 +1,50 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "base/Math.h"
+
+namespace bs {
+
+class Camera;
+class Engine;
+class Renderer;
+class ParticleSystem;
+class SpriteRenderer;
+class Trail;
+
+// The world pass: every shown sprite, particle system and trail, sorted by
+// sorting order, then depth (farther first), then age, seen through the
+// camera. Anything wholly off screen is skipped.
+class WorldPainter {
+public:
+    explicit WorldPainter(Renderer& r) : m_r(r) {}
+    // cam null: a view centred on the origin, 5 units from centre to top.
+    void draw(Engine& e, const Camera* cam);
+
+private:
+    struct Item {
+        int order;
+        float depth;
+        uint64_t age;
+        uint32_t index;
+        int kind;
+        const void* what;
+    };
+    struct View {
+        float cx, cy, ppu, halfW, halfH, screenW, screenH;
+        Vec2 toScreen(Vec2 w) const { return {screenW / 2 + (w.x - cx) * ppu, screenH / 2 - (w.y - cy) * ppu}; }
+        bool visible(Vec2 c, float radius) const {
+            return c.x + radius >= cx - halfW && c.x - radius <= cx + halfW && c.y + radius >= cy - halfH &&
+                   c.y - radius <= cy + halfH;
+        }
+    };
+    void sprite(const SpriteRenderer& s);
+    void particles(const ParticleSystem& p);
+    void trail(const Trail& t);
+    Renderer& m_r;
+    View m_view{};
+    std::vector<Item> m_items;
+};
+
+}  // namespace bs

@@ -1,0 +1,53 @@
+#pragma once
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "base/Math.h"
+
+namespace bs {
+
+// A level drawn as a text map with a legend (docs/level-format.md). Each
+// character is one cell, ";" starts a comment; "tile" symbols merge into rectangles, "place" symbols
+// put one template copy in their cell.
+struct LevelLayout {
+    enum class Kind { Tile, Place, Start };
+    struct Symbol {
+        char ch = 0;
+        Kind kind = Kind::Place;
+        std::string templateName;
+        std::string role;  // "solid", "finish", "end", ... (for the checker)
+        int line = 0;
+    };
+    // A merged rectangle of one tile symbol, or one placed cell.
+    struct Piece {
+        char ch;
+        int col, row;          // bottom-left cell, row 0 at the bottom
+        int width, height;     // in cells
+        int line, column;      // where it starts in the file (1-based)
+    };
+
+    std::string file;
+    float cell = 0.5f;
+    Vec2 origin;  // world position of the bottom-left corner of the bottom row
+    std::map<char, Symbol> legend;
+    std::vector<std::string> rows;  // top row first, as in the file
+    int mapFirstLine = 0;
+    std::vector<Piece> pieces;
+
+    // Reads and checks the file; throws DataError "file:line:column: message".
+    static LevelLayout read(const std::filesystem::path& path, const std::string& displayName);
+    static LevelLayout parse(const std::string& text, const std::string& displayName);
+
+    int width() const;
+    int height() const { return int(rows.size()); }
+    // The symbol at a cell (row 0 at the bottom), ' ' outside the map.
+    char at(int col, int row) const;
+    // World centre and size of a piece.
+    Vec2 centre(const Piece& p) const;
+    Vec2 size(const Piece& p) const;
+    const Piece* start() const;
+};
+
+}  // namespace bs

@@ -1,0 +1,78 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/EngineSystem.h"
+
+namespace bs {
+
+class Engine;
+class SceneLoader;
+class GameObject;
+
+// A scene being loaded over several frames. Progress climbs to 0.9 while the
+// scene is read and built; the scene replaces the current one once the load
+// is ready and activation is allowed, and then progress is 1.
+class AsyncLoad {
+public:
+    float progress() const { return m_done ? 1.0f : m_progress; }
+    bool isDone() const { return m_done; }
+    bool failed() const { return !m_error.empty(); }
+    const std::string& error() const { return m_error; }
+    int buildIndex() const { return m_index; }
+    bool allowSceneActivation = true;
+
+private:
+    friend class Scenes;
+    int m_index = 0;
+    float m_progress = 0;
+    bool m_done = false;
+    std::string m_error;
+};
+
+// The build list and scene loading.
+class Scenes : public EngineSystem {
+public:
+    explicit Scenes(Engine& e);
+    ~Scenes();
+
+    // Reads assets/build.json: {"scenes": ["scenes/start.json", ...]}.
+    void readBuildList();
+    int count() const { return int(m_files.size()); }
+    const std::string& fileOf(int index) const { return m_files.at(size_t(index)); }
+    int currentIndex() const { return m_current; }
+    const std::string& currentName() const { return m_name; }
+
+    // Replaces the scene now; a bad file throws DataError and keeps the current one.
+    void loadNow(int index);
+    // Replaces the scene at the end of this frame.
+    void load(int index);
+    // Starts loading across frames; the same load is returned while it runs.
+    std::shared_ptr<AsyncLoad> loadAsync(int index);
+
+    // The scene step of a frame: advances an asynchronous load, then applies
+    // a requested replacement.
+    void update();
+    void endOfFrame() override { update(); }
+
+    // Work units (file read, one root built, references resolved, one root's
+    // assets preloaded) an asynchronous load does per frame.
+    static constexpr int kUnitsPerFrame = 8;
+
+private:
+    bool validIndex(int index, const char* what) const;
+    void activate(SceneLoader& loader, int index);
+    void advanceAsync(AsyncLoad& op);
+
+    Engine& m_engine;
+    std::vector<std::string> m_files;
+    int m_current = -1;
+    std::string m_name;
+    int m_requested = -1;
+    std::shared_ptr<AsyncLoad> m_async;
+    std::unique_ptr<SceneLoader> m_asyncLoader;
+    size_t m_asyncDone = 0;
+};
+
+}  // namespace bs

@@ -1,0 +1,47 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+struct SDL_Surface;
+
+namespace bs {
+
+class Engine;
+class GameObject;
+
+// One sprite as decoded from its PNG. A sprite that could not be loaded keeps
+// its name and no pixels; renderers draw the placeholder for it.
+struct SpriteImage {
+    std::string name;
+    SDL_Surface* surface = nullptr;  // ARGB8888, null when missing
+    int width = 128, height = 128;   // pixels; the placeholder's when missing
+    uint32_t id = 0;                 // dense, for the renderers' texture tables
+    bool missing() const { return surface == nullptr; }
+};
+
+// Decoded sprites by folder and name, each read once for the whole process.
+// A name that is not a plain file name, or whose file is missing or broken,
+// gives a placeholder image and one warning.
+class SpriteLibrary {
+public:
+    static SpriteLibrary& shared();
+    ~SpriteLibrary();
+
+    const SpriteImage& get(const std::filesystem::path& folder, const std::string& name);
+    // The image if it was loaded already; never reads a file.
+    const SpriteImage* find(const std::filesystem::path& folder, const std::string& name) const;
+    // The sprite folder of an engine's assets.
+    static std::filesystem::path folderOf(const Engine& e);
+    size_t count() const { return m_byId.size(); }
+
+private:
+    SpriteLibrary() = default;
+    std::unordered_map<std::string, std::unique_ptr<SpriteImage>> m_byKey;
+    std::vector<SpriteImage*> m_byId;
+};
+
+}  // namespace bs

@@ -1,0 +1,395 @@
+#include "store/PrefStore.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <bit>
+#include <iostream>
+#include <system_error>
+
+#include "base/Errors.h"
+
+namespace bs {
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int32_t kApplicationId = 0x42535046;  // "BSPF" in the file header
+constexpr int kSchemaVersion = 1;
+
+// Compared word for word with what SQLite keeps in sqlite_master, so it must
+// stay in SQLite's normal form: no leading space, one space after "CREATE TABLE".
+// An IN list here would build a temporary index on every write.
+constexpr const char* kCreateTable =
+    "CREATE TABLE prefs(\n"
+    "  key TEXT PRIMARY KEY NOT NULL,\n"
+    "  type TEXT NOT NULL,\n"
+    "  value NOT NULL,\n"
+    "  CHECK (CASE type\n"
+    "    WHEN 'int' THEN typeof(value) = 'integer' AND value BETWEEN -2147483648 AND 2147483647\n"
+    "    WHEN 'float' THEN typeof(value) = 'integer' AND value BETWEEN 0 AND 4294967295\n"
+    "    WHEN 'string' THEN typeof(value) = 'text'\n"
+    "    ELSE 0 END)\n"
+    ") WITHOUT ROWID";
+
+constexpr const char* kUpsert =
+    "INSERT INTO prefs(key, type, value) VALUES (?1, ?2, ?3) "
+    "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value";
+
+const char* typeName(PrefStore::Type t) {
+    switch (t) {
+        case PrefStore::Type::Int: return "int";
+        case PrefStore::Type::Float: return "float";
+        case PrefStore::Type::String: return "string";
+    }
+    return "int";
+}
+
+std::string columnText(sqlite3_stmt* st, int col) {
+    const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(st, col));
+    return p ? std::string(p, size_t(sqlite3_column_bytes(st, col))) : std::string();
+}
+
+// Runs one statement, handing each row to onRow; SQLITE_OK or the error code.
+int run(sqlite3* db, const char* sql, const std::function<void(sqlite3_stmt*)>& onRow = {}) {
+    sqlite3_stmt* st = nullptr;
+    int rc = sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
+    if (rc != SQLITE_OK) return rc;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW)
+        if (onRow) onRow(st);
+    sqlite3_finalize(st);
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+// Errors that say the file itself is bad, as opposed to a busy lock, a full
+// disk or missing memory, which moving the file would not cure.
+bool isBadFile(int rc) {
+    const int primary = rc & 0xff;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_CANTOPEN;
+}
+
+bool taken(const fs::path& p) {
+    std::error_code ec;
+    return fs::symlink_status(p, ec).type() != fs::file_type::not_found;
+}
+
+// Moves the file and its journal files to the first free "<file>.corrupt-<N>":
+// writes still in the WAL are part of what is kept.
+fs::path moveAside(const fs::path& file) {
+    static constexpr const char* kSideFiles[] = {"-wal", "-shm", "-journal"};
+    fs::path target;
+    for (int n = 1;; ++n) {
+        target = file;
+        target += ".corrupt-" + std::to_string(n);
+        bool free = !taken(target);
+        for (const char* side : kSideFiles) free = free && !taken(fs::path(target) += side);
+        if (free) break;
+    }
+    std::error_code ec;
+    fs::rename(file, target, ec);
+    if (ec)
+        throw DataError("preference store " + file.string() + " is unreadable and could not be moved to " +
+                        target.string() + ": " + ec.message());
+    for (const char* side : kSideFiles) {
+        const fs::path from = fs::path(file) += side;
+        if (!taken(from)) continue;
+        fs::rename(from, fs::path(target) += side, ec);
+        if (ec)
+            throw DataError("preference store " + file.string() + ": could not move " + from.string() +
+                            " aside: " + ec.message());
+    }
+    return target;
+}
+
+}  // namespace
+
+PrefStore::PrefStore(fs::path file) : m_file(std::move(file)) {}
+
+PrefStore::~PrefStore() {
+    if (!m_unsaved.empty()) retryUnsaved({});
+    detach();
+}
+
+std::unique_ptr<PrefStore> PrefStore::inMemory() { return std::unique_ptr<PrefStore>(new PrefStore({})); }
+
+std::unique_ptr<PrefStore> PrefStore::open(const fs::path& file, std::string* warning) {
+    if (warning) warning->clear();
+    std::error_code ec;
+    if (file.has_parent_path()) fs::create_directories(file.parent_path(), ec);  // a failure shows up below
+
+    std::unique_ptr<PrefStore> store(new PrefStore(file));
+    std::string reason;
+    Attach result = store->attach(reason);
+    if (result == Attach::Ready) return store;
+    if (result == Attach::Failed)
+        throw DataError("cannot open preference store " + file.string() + ": " + reason);
+
+    // A log the file came with may hold its last writes: closing would fold it
+    // into the damaged file, so keep both as they are. A log we made is empty
+    // and goes away on close.
+    if (store->m_foundLog) sqlite3_db_config(store->m_db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    store->detach();
+    const fs::path moved = moveAside(file);
+    const std::string line = "preference store " + file.string() + " " + reason + "; moved it to " +
+                             moved.string() + " and started a fresh one";
+    std::string freshReason;
+    if (store->attach(freshReason) != Attach::Ready)
+        throw DataError("cannot create preference store " + file.string() + ": " + freshReason);
+    if (warning)
+        *warning = line;
+    else
+        std::cerr << line << '\n';
+    return store;
+}
+
+PrefStore::Attach PrefStore::attach(std::string& reason) {
+    std::error_code ec;
+    const fs::file_status status = fs::status(m_file, ec);
+    const bool existed = fs::exists(status);
+    m_foundLog = taken(fs::path(m_file) += "-wal");
+    if (existed && !fs::is_regular_file(status)) {
+        reason = "is not a regular file";
+        return Attach::Failed;
+    }
+
+    auto fail = [&](int rc, const std::string& what) {
+        reason = what + ": " + (m_db ? sqlite3_errmsg(m_db) : sqlite3_errstr(rc));
+        return existed && isBadFile(rc) ? Attach::Corrupt : Attach::Failed;
+    };
+
+    int rc = sqlite3_open_v2(m_file.c_str(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc != SQLITE_OK) return fail(rc, "cannot be opened");
+    sqlite3_extended_result_codes(m_db, 1);
+    sqlite3_busy_timeout(m_db, 1000);  // only while opening; a write in a frame must not stall
+
+    // Everything up to the schema check only reads, so a foreign file is moved
+    // aside with the bytes it came with.
+    std::vector<std::string> problems;
+    rc = run(m_db, "PRAGMA integrity_check", [&](sqlite3_stmt* st) { problems.push_back(columnText(st, 0)); });
+    if (rc != SQLITE_OK) return fail(rc, "cannot be read");
+    if (problems.size() != 1 || problems[0] != "ok") {
+        std::string first = problems.empty() ? std::string("no result") : problems[0];
+        first = first.substr(0, first.find('\n'));  // SQLite lists every fault, one a line
+        reason = "failed the integrity check (" + first + ")";
+        return Attach::Corrupt;
+    }
+
+    int64_t appId = 0, version = 0;
+    std::vector<std::string> schema;
+    rc = run(m_db, "PRAGMA application_id", [&](sqlite3_stmt* st) { appId = sqlite3_column_int64(st, 0); });
+    if (rc == SQLITE_OK)
+        rc = run(m_db, "PRAGMA user_version", [&](sqlite3_stmt* st) { version = sqlite3_column_int64(st, 0); });
+    if (rc == SQLITE_OK)
+        rc = run(m_db, "SELECT type || ' ' || name || ': ' || ifnull(sql, '') FROM sqlite_master",
+                 [&](sqlite3_stmt* st) { schema.push_back(columnText(st, 0)); });
+    if (rc != SQLITE_OK) return fail(rc, "cannot be read");
+
+    const bool blank = schema.empty() && appId == 0 && version == 0;
+    if (!blank) {
+        if (appId != kApplicationId) {
+            reason = "is not a preference store of this game";
+            return Attach::Corrupt;
+        }
+        // Later schema versions migrate older files here, before the check.
+        if (version != kSchemaVersion) {
+            reason = "has schema version " + std::to_string(version) + ", this game reads version " +
+                     std::to_string(kSchemaVersion);
+            return Attach::Corrupt;
+        }
+        if (schema.size() != 1 || schema[0] != std::string("table prefs: ") + kCreateTable) {
+            reason = "does not have the preference table this game writes";
+            return Attach::Corrupt;
+        }
+    }
+
+    Map values;
+    std::string badRow;
+    if (!blank) {
+        rc = run(m_db, "SELECT key, type, value, typeof(value) FROM prefs", [&](sqlite3_stmt* st) {
+            std::string key = columnText(st, 0);
+            const std::string type = columnText(st, 1);
+            const bool integer = columnText(st, 3) == "integer";
+            const int64_t n = sqlite3_column_int64(st, 2);
+            Value v;
+            if (type == "int" && integer && n >= INT32_MIN && n <= INT32_MAX) {
+                v.i = int32_t(n);
+            } else if (type == "float" && integer && n >= 0 && n <= int64_t(UINT32_MAX)) {
+                v.type = Type::Float;
+                v.f = std::bit_cast<float>(uint32_t(n));
+            } else if (type == "string" && columnText(st, 3) == "text") {
+                v.type = Type::String;
+                v.s = columnText(st, 2);
+            } else {
+                if (badRow.empty()) badRow = key;
+                return;
+            }
+            values.emplace(std::move(key), std::move(v));
+        });
+        if (rc != SQLITE_OK) return fail(rc, "cannot be read");
+        if (!badRow.empty()) {
+            reason = "holds a value of the wrong type for key \"" + badRow + "\"";
+            return Attach::Corrupt;
+        }
+    }
+
+    // synchronous is not stored in the file: it has to be set on every open.
+    std::string mode;
+    rc = run(m_db, "PRAGMA journal_mode=WAL", [&](sqlite3_stmt* st) { mode = columnText(st, 0); });
+    if (rc == SQLITE_OK) rc = run(m_db, "PRAGMA synchronous=NORMAL");
+    if (rc != SQLITE_OK) return fail(rc, "cannot be set up");
+    if (mode != "wal")
+        std::cerr << "preference store " << m_file.string() << ": write-ahead log unavailable, using journal mode "
+                  << mode << '\n';
+
+    if (blank) {
+        const std::string create = std::string("BEGIN IMMEDIATE; ") + kCreateTable +
+                                   "; PRAGMA application_id=" + std::to_string(kApplicationId) +
+                                   "; PRAGMA user_version=" + std::to_string(kSchemaVersion) + "; COMMIT;";
+        char* err = nullptr;
+        rc = sqlite3_exec(m_db, create.c_str(), nullptr, nullptr, &err);
+        if (rc != SQLITE_OK) {
+            reason = std::string("cannot be created: ") + (err ? err : sqlite3_errstr(rc));
+            sqlite3_free(err);
+            return Attach::Failed;
+        }
+    }
+
+    rc = sqlite3_prepare_v3(m_db, kUpsert, -1, SQLITE_PREPARE_PERSISTENT, &m_upsert, nullptr);
+    if (rc != SQLITE_OK) return fail(rc, "cannot be written");
+    sqlite3_busy_timeout(m_db, 0);
+    m_values = std::move(values);
+    return Attach::Ready;
+}
+
+void PrefStore::detach() {
+    sqlite3_finalize(m_upsert);
+    m_upsert = nullptr;
+    sqlite3_close_v2(m_db);
+    m_db = nullptr;
+}
+
+const PrefStore::Value* PrefStore::find(std::string_view key) const {
+    auto it = m_values.find(key);
+    return it == m_values.end() ? nullptr : &it->second;
+}
+
+PrefStore::Value& PrefStore::slot(std::string_view key) {
+    auto it = m_values.find(key);
+    if (it == m_values.end()) it = m_values.emplace(std::string(key), Value{}).first;
+    return it->second;
+}
+
+int32_t PrefStore::getInt(std::string_view key) const {
+    const Value* v = find(key);
+    return v && v->type == Type::Int ? v->i : 0;
+}
+
+float PrefStore::getFloat(std::string_view key) const {
+    const Value* v = find(key);
+    return v && v->type == Type::Float ? v->f : 0.0f;
+}
+
+const std::string& PrefStore::getString(std::string_view key) const {
+    static const std::string empty;
+    const Value* v = find(key);
+    return v && v->type == Type::String ? v->s : empty;
+}
+
+void PrefStore::setInt(std::string_view key, int32_t v) {
+    Value& s = slot(key);
+    s.type = Type::Int;
+    s.i = v;
+    s.f = 0;
+    s.s.clear();
+    persist(key);
+}
+
+void PrefStore::setFloat(std::string_view key, float v) {
+    Value& s = slot(key);
+    s.type = Type::Float;
+    s.i = 0;
+    s.f = v;
+    s.s.clear();
+    persist(key);
+}
+
+void PrefStore::setString(std::string_view key, std::string_view v) {
+    Value& s = slot(key);
+    s.type = Type::String;
+    s.i = 0;
+    s.f = 0;
+    s.s.assign(v);
+    persist(key);
+}
+
+std::vector<std::pair<std::string, PrefStore::Value>> PrefStore::all() const {
+    std::vector<std::pair<std::string, Value>> out(m_values.begin(), m_values.end());
+    std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    return out;
+}
+
+const fs::path& PrefStore::file() const { return m_file; }
+
+void PrefStore::persist(std::string_view key) {
+    if (!m_upsert) return;
+    if (!m_unsaved.empty()) retryUnsaved(key);
+    const int rc = upsert(key, *find(key));
+    auto it = std::find(m_unsaved.begin(), m_unsaved.end(), key);
+    if (rc == SQLITE_OK) {
+        if (it != m_unsaved.end()) m_unsaved.erase(it);
+        return;
+    }
+    if (it == m_unsaved.end()) m_unsaved.emplace_back(key);
+    reportWriteError(key, rc);
+}
+
+int PrefStore::upsert(std::string_view key, const Value& v) {
+    sqlite3_stmt* st = m_upsert;
+    int rc = sqlite3_bind_text64(st, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
+    if (rc == SQLITE_OK) rc = sqlite3_bind_text(st, 2, typeName(v.type), -1, SQLITE_STATIC);
+    if (rc == SQLITE_OK) {
+        switch (v.type) {
+            case Type::Int: rc = sqlite3_bind_int64(st, 3, v.i); break;
+            case Type::Float: rc = sqlite3_bind_int64(st, 3, std::bit_cast<uint32_t>(v.f)); break;
+            case Type::String:
+                rc = sqlite3_bind_text64(st, 3, v.s.data(), v.s.size(), SQLITE_STATIC, SQLITE_UTF8);
+                break;
+        }
+    }
+    if (rc == SQLITE_OK) {
+        rc = sqlite3_step(st);
+        if (rc == SQLITE_DONE) rc = SQLITE_OK;
+    }
+    if (rc != SQLITE_OK) m_lastError = sqlite3_errmsg(m_db);
+    sqlite3_reset(st);
+    sqlite3_clear_bindings(st);  // the bound text points into strings that may go away
+    return rc;
+}
+
+// Keys whose write failed are written again before the next write, so a short
+// outage (a full disk, a lock held by another program) loses nothing.
+void PrefStore::retryUnsaved(std::string_view skip) {
+    for (auto it = m_unsaved.begin(); it != m_unsaved.end();) {
+        if (*it == skip) {
+            ++it;
+            continue;
+        }
+        const int rc = upsert(*it, *find(*it));
+        if (rc != SQLITE_OK) {
+            reportWriteError(*it, rc);
+            return;
+        }
+        it = m_unsaved.erase(it);
+    }
+}
+
+void PrefStore::reportWriteError(std::string_view key, int rc) {
+    std::string error = m_lastError;
+    if (error.empty() || error == "not an error") error = sqlite3_errstr(rc);
+    if (std::find(m_reportedErrors.begin(), m_reportedErrors.end(), error) != m_reportedErrors.end()) return;
+    m_reportedErrors.push_back(error);
+    std::cerr << "preference store " << m_file.string() << ": could not save \"" << key << "\": " << error
+              << "; the game keeps the value and tries again on later writes\n";
+}
+
+}  // namespace bs

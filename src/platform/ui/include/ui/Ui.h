@@ -1,0 +1,48 @@
+#pragma once
+#include <vector>
+
+#include "core/Handle.h"
+#include "core/EngineSystem.h"
+#include "core/Input.h"
+#include "base/Math.h"
+
+namespace bs {
+
+class Engine;
+class GameObject;
+class Button;
+
+// Screen-space UI: layout by anchors, hit-testing in draw order, and button
+// clicks in the UI step of the frame (which runs at time scale 0 as well).
+class Ui : public EngineSystem {
+public:
+    explicit Ui(Engine& e) : m_engine(e) {}
+
+    // The element's rectangle in screen pixels (y down).
+    Rect rectOf(const GameObject& o) const;
+    // Reference-to-screen scale of the canvas above o (1 when none).
+    float scaleOf(const GameObject& o) const;
+    // The product of the local scales of o and its ancestors below the
+    // canvas: a scaled element scales its children with it.
+    Vec2 localScaleOf(const GameObject& o) const;
+    // Shown UI objects, in the order they are drawn (later on top).
+    void drawOrder(std::vector<GameObject*>& out) const;
+    // The topmost shown element that takes pointer hits at p.
+    GameObject* hitTest(Vec2 p) const;
+    // The button a tap at p would reach (null when something else is on top).
+    Button* buttonAt(Vec2 p) const;
+    // The UI step.
+    void processPointer(const Pointer& p);
+    void pointer(const Pointer& p) override { processPointer(p); }
+    // The button the pointer went down on, until it goes up.
+    Handle pressedButton() const { return m_pressedButton; }
+
+private:
+    Rect canvasRect(const GameObject& canvasObject) const;
+    Engine& m_engine;
+    Handle m_pressedButton;
+    mutable std::vector<GameObject*> m_scratch;
+    mutable std::vector<GameObject*> m_canvases;
+};
+
+}  // namespace bs

@@ -1,0 +1,56 @@
+#pragma once
+#include "core/Behaviour.h"
+#include "base/Math.h"
+
+namespace bs {
+class Body;
+class Slider;
+class ParticleSystem;
+}  // namespace bs
+
+// The running character: keeps the run speed, turns taps and holds into stack
+// actions, starts fire mode, and applies the chosen skin on creation. Other
+// behaviours reach it through `instance`.
+class Personnagescrp : public bs::Behaviour {
+public:
+    BS_TYPE()
+    static bs::Ref<Personnagescrp> instance;
+
+    bs::Ref<bs::Body> RB;
+    bs::ObjectRef PersonnageClone;
+    bs::ObjectRef Personnage;
+    float vitesse = 3.5f;
+    float Maxjump = 0;
+    bool isBlocked = false;
+    bool isfiring = false;
+    bs::Color TR{1, 1, 1, 1};
+    bs::ObjectRef die;
+    float timercalculation = 0;
+    bs::ObjectRef PersonnageCD;
+    int i = 0;
+    bs::ObjectRef Fire;
+    bs::ObjectRef slide;
+    bs::Ref<bs::Slider> slide1;
+    bs::Ref<bs::ParticleSystem> ps;
+    bs::Ref<bs::ParticleSystem> psd;
+    float FI = 0.125f;
+    bool isdeing = false;
+    bool stopfire = false;
+    bs::ObjectRef personnagecd;
+    bs::ObjectRef newsprite;
+
+    static constexpr float kRunSpeed = 3.5f;
+    static constexpr float kStackInterval = 0.125f;
+
+    void onCreate() override;
+    void onStart() override;
+    void onFrame() override;
+
+    void SetVelocity(float xVelocity, float yVelocity);
+    void createsquare();
+    void enablediebox();
+    bs::Routine Fireon();
+
+private:
+    void applySkin();
+};

@@ -1,0 +1,27 @@
+#pragma once
+#include <cstdint>
+#include <string_view>
+
+#include "store/PrefStore.h"
+
+// The few read-modify-write patterns the behaviours share over the store.
+namespace state {
+
+// For keys where 0 means "not set yet": writes `fallback` when the key reads 0
+// (missing, or last written with another type) and returns what the store
+// then holds.
+int32_t readWithDefault(bs::PrefStore& store, std::string_view key, int32_t fallback);
+
+// Adds delta to the coin balance, clamped to the int range, and returns the
+// new balance.
+int32_t addCoins(bs::PrefStore& store, int32_t delta);
+
+// Takes `price` coins when the balance is at least the price; otherwise
+// writes nothing and returns false.
+bool spendCoins(bs::PrefStore& store, int32_t price);
+
+// Ownership keys (keys::AP, APP, AF) count as owned only when exactly 1.
+bool isOwned(const bs::PrefStore& store, std::string_view ownershipKey);
+void markOwned(bs::PrefStore& store, std::string_view ownershipKey);
+
+}  // namespace state
