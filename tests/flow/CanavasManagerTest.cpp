@@ -7,7 +7,7 @@
 #include "ui/Ui.h"
 #include "state/WebPages.h"
 #include "state/PrefKeys.h"
-#include "support/Level.h"
+#include "support/LevelScene.h"
 
 using namespace testing_support;
 

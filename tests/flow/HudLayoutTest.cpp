@@ -2,7 +2,7 @@
 
 #include "ui/Button.h"
 #include "ui/Ui.h"
-#include "support/Level.h"
+#include "support/LevelScene.h"
 
 using namespace testing_support;
 

@@ -3,7 +3,7 @@
 #include "flow/rewarded.h"
 #include "ui/Label.h"
 #include "state/PrefKeys.h"
-#include "support/Level.h"
+#include "support/LevelScene.h"
 
 using namespace testing_support;
 

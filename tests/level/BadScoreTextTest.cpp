@@ -2,13 +2,13 @@
 
 #include <functional>
 
-#include "level/LevelScene.h"
+#include "support/LevelScene.h"
 #include "level/MoveToNextLevel.h"
 #include "level/Postiondetector.h"
 #include "level/diepersonnage1.h"
 #include "state/PrefKeys.h"
 
-using namespace level_test;
+using namespace testing_support;
 namespace keys = state::keys;
 
 // A running score label that is no number stops only the HUD operation that
@@ -56,7 +56,7 @@ TEST(BadScoreText, StopsOnlyTheOperationThatParsesIt) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        LevelScene L({{std::string(keys::Score), 30}, {std::string(keys::BestScore), 50}});
+        FixtureLevel L({{std::string(keys::Score), 30}, {std::string(keys::BestScore), 50}});
         L.startRun();
         L.frames(5);
         L.at("Canvas/scorepannel/Scoretomporaire").require<bs::Label>().setText("12a");

@@ -5,14 +5,14 @@
 #include "level/diepersonnage.h"
 #include "level/diepersonnage1.h"
 #include "level/diepersonnage2.h"
-#include "level/LevelScene.h"
+#include "support/LevelScene.h"
 #include "physics/BoxCollider.h"
 #include "render/ParticleSystem.h"
 #include "physics/Physics.h"
 #include "render/SpriteRenderer.h"
 #include "state/PrefKeys.h"
 
-using namespace level_test;
+using namespace testing_support;
 namespace keys = state::keys;
 
 namespace {
@@ -45,7 +45,7 @@ TEST(Death, RunningIntoAHazardDimsTheCharacterThenOpensGameOverAndFreezes) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.hazard);
-        LevelScene L({{std::string(keys::sononoff), c.soundOff}, {std::string(keys::vibreuronoff), c.vibrationOff}});
+        FixtureLevel L({{std::string(keys::sononoff), c.soundOff}, {std::string(keys::vibreuronoff), c.vibrationOff}});
         bs::GameObject& hazard = L.at(c.hazard);
         L.runOnLane(hazard.position().x - 2);
         ASSERT_TRUE(L.runUntil([&] { return L.ctl().isdeing; }, int(2 / c.dt), c.dt)) << "never touched";
@@ -95,7 +95,7 @@ TEST(Death, RunningIntoAHazardDimsTheCharacterThenOpensGameOverAndFreezes) {
 }
 
 TEST(Death, ASecondHazardDuringTheSequenceDoesNothing) {
-    LevelScene L;
+    FixtureLevel L;
     L.runOnLane(0);
     bs::GameObject& spikes = L.at("Hazards/Spikes_0");
     trigger(spikes).onTriggerEnter(L.player());
@@ -138,7 +138,7 @@ TEST(Death, TheThreeKindsDifferInFireModeLeavingAndBlocks) {
     for (const Kind& k : kinds) {
         SCOPED_TRACE(k.hazard);
         {  // A character in fire mode.
-            LevelScene L;
+            FixtureLevel L;
             L.runOnLane(0);
             L.e().prefs().setInt(keys::FIRE, 3);
             L.frames(1);
@@ -150,7 +150,7 @@ TEST(Death, TheThreeKindsDifferInFireModeLeavingAndBlocks) {
             EXPECT_EQ(L.ctl().isfiring, !k.killsInFireMode) << "fire mode ends at its next tick";
         }
         {  // Leaving the trigger, firing or not.
-            LevelScene L;
+            FixtureLevel L;
             L.runOnLane(0);
             bs::Behaviour& t = trigger(L.at(k.hazard));
             for (bool firing : {false, true}) {
@@ -165,7 +165,7 @@ TEST(Death, TheThreeKindsDifferInFireModeLeavingAndBlocks) {
             EXPECT_FALSE(L.ctl().isBlocked) << "only the character counts";
         }
         {  // Clone blocks entering, while the character lives and while it dies.
-            LevelScene L;
+            FixtureLevel L;
             L.runOnLane(0);
             bs::GameObject& hazard = L.at(k.hazard);
             bs::GameObject& first = L.spawnBlock("vorn0", {6, 22, 0});
@@ -196,7 +196,7 @@ TEST(Death, TheThreeKindsDifferInFireModeLeavingAndBlocks) {
 TEST(Death, AKillStopsEveryCloneBlockAndTheFirstKindItsOwnBody) {
     for (const char* path : {"Hazards/Spikes_0", "Hazards/Saw_0", "Hazards/Lava_0"}) {
         SCOPED_TRACE(path);
-        LevelScene L;
+        FixtureLevel L;
         L.runOnLane(0);
         bs::GameObject& mover = L.e().createObject("mover");
         bs::Body& moving = mover.add<bs::Body>();

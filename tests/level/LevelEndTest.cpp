@@ -3,14 +3,14 @@
 #include <vector>
 
 #include "level/Endoflevelspeedzero.h"
-#include "level/LevelScene.h"
+#include "support/LevelScene.h"
 #include "level/MoveToNextLevel.h"
 #include "level/PArticleendlevl1.h"
 #include "render/ParticleSystem.h"
 #include "ui/Ui.h"
 #include "state/PrefKeys.h"
 
-using namespace level_test;
+using namespace testing_support;
 namespace keys = state::keys;
 
 namespace {
@@ -23,7 +23,7 @@ bool playing(LevelScene& L, const std::string& path) { return L.at(path).require
 }  // namespace
 
 TEST(LevelEnd, TheCourseEndsWithTheCelebrationTheFinishAndTheStopZone) {
-    LevelScene L({{std::string(keys::Jetons), 40}});
+    FixtureLevel L({{std::string(keys::Jetons), 40}});
     L.startRun();
     ASSERT_TRUE(L.runUntil([&] { return L.ctl().stopfire; }, 600)) << "never reached the celebration";
     for (const char* p : {"Particleendlevel", "Particleendlevel1", "Particleendlevel2"})
@@ -49,7 +49,7 @@ TEST(LevelEnd, TheCourseEndsWithTheCelebrationTheFinishAndTheStopZone) {
 }
 
 TEST(LevelEnd, EachBlockReachingTheFinishBreaksForOneCoin) {
-    LevelScene L({{std::string(keys::Jetons), 140}});
+    FixtureLevel L({{std::string(keys::Jetons), 140}});
     const float finishX = L.at(kFinish).position().x;
     bs::GameObject& burst = L.at(std::string(kFinish) + "/burst");
     std::vector<bs::ObjectRef> blocks;
@@ -82,7 +82,7 @@ TEST(LevelEnd, EachBlockReachingTheFinishBreaksForOneCoin) {
 
 TEST(LevelEnd, TheLevelToResumeIsTheNextBuildIndex) {
     for (int index : {1, 2}) {
-        LevelScene L({}, index);
+        FixtureLevel L({}, index);
         finish(L, L.player());
         EXPECT_EQ(L.pref(keys::currentscene0), index + 1) << "build index " << index;
     }
@@ -98,7 +98,7 @@ TEST(LevelEnd, TheRatePromptAndTheGiftBoxFollowTheirCounters) {
     // Six levels completed from a fresh store.
     const Row rows[] = {{1, false, 1, false}, {2, false, 2, false}, {3, false, 0, true},
                         {4, false, 1, false}, {0, true, 2, false},  {1, false, 0, true}};
-    LevelScene L;
+    FixtureLevel L;
     int level = 0;
     for (const Row& r : rows) {
         ++level;
@@ -127,7 +127,7 @@ TEST(LevelEnd, StoredCountersAtTheirEdges) {
         {"a gift box counter stuck at 5", 0, 5, 6, 1, 1, 5, 0},
     };
     for (const Case& c : cases) {
-        LevelScene L({{std::string(keys::Rate), c.rate}, {std::string(keys::Rewarded), c.rewarded}});
+        FixtureLevel L({{std::string(keys::Rate), c.rate}, {std::string(keys::Rewarded), c.rewarded}});
         int prompts = 0, gifts = 0;
         for (int k = 0; k < c.levels; ++k) {
             finish(L, L.player());
@@ -144,7 +144,7 @@ TEST(LevelEnd, StoredCountersAtTheirEdges) {
 }
 
 TEST(LevelEnd, RatingTheGameEndsThePromptForGood) {
-    LevelScene L({{std::string(keys::Rate), 3}});
+    FixtureLevel L({{std::string(keys::Rate), 3}});
     L.hud().rategame();
     for (int k = 0; k < 10; ++k) {
         finish(L, L.player());
@@ -155,7 +155,7 @@ TEST(LevelEnd, RatingTheGameEndsThePromptForGood) {
 
 TEST(LevelEnd, TheStopZoneTakesTheRunSpeedAndABlockStopsStacking) {
     for (bool isBlock : {true, false}) {
-        LevelScene L;
+        FixtureLevel L;
         L.startRun();
         bs::GameObject& who = isBlock ? L.spawnBlock("vorn0", {21, 2, 0}) : L.player();
         L.frames(1);
@@ -168,7 +168,7 @@ TEST(LevelEnd, TheStopZoneTakesTheRunSpeedAndABlockStopsStacking) {
 }
 
 TEST(LevelEnd, TheCelebrationEndsFireModeAndIgnoresBlocks) {
-    LevelScene L;
+    FixtureLevel L;
     L.startRun();
     PArticleendlevl1& party = L.at("Terrain/Celebration_0").require<PArticleendlevl1>();
     party.onTriggerEnter(L.spawnBlock("vorn0", {16, 0, 0}));
@@ -185,7 +185,7 @@ TEST(LevelEnd, TheCelebrationEndsFireModeAndIgnoresBlocks) {
 }
 
 TEST(LastLevel, ItsButtonGoesBackToTheStartSceneAndResumesAtLevelOne) {
-    LevelScene L({{std::string(keys::currentscene0), 7}});
+    FixtureLevel L({{std::string(keys::currentscene0), 7}});
     L.at("Canvas/NextLevel").setActive(true);
     const bs::Rect r = L.e().ui().rectOf(L.at("Canvas/NextLevel/lastlevel"));
     const bs::Vec2 centre{r.x + r.w / 2, r.y + r.h / 2};

@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
-#include "level/LevelScene.h"
+#include "support/LevelScene.h"
 #include "level/Postiondetector.h"
 #include "state/PrefKeys.h"
 
-using namespace level_test;
+using namespace testing_support;
 namespace keys = state::keys;
 
 TEST(ScoreGates, EachGateAddsFifteenThroughTheFlashAndMovesTheContinuePoint) {
-    LevelScene L;
+    FixtureLevel L;
     L.startRun();
     const char* gates[] = {"Terrain/ScoreGate_0", "Terrain/ScoreGate_1", "Terrain/ScoreGate_2"};
     for (int k = 0; k < 3; ++k) {
@@ -29,7 +29,7 @@ TEST(ScoreGates, EachGateAddsFifteenThroughTheFlashAndMovesTheContinuePoint) {
 }
 
 TEST(ScoreGates, OnlyTheCharacterPassesAGate) {
-    LevelScene L;
+    FixtureLevel L;
     L.e().prefs().setFloat(keys::Positiondux, 1.5f);
     bs::GameObject& gate = L.at("Terrain/ScoreGate_1");
     bs::GameObject& block = L.spawnBlock("vorn0", {8, 0, 0});

@@ -47,13 +47,13 @@ bs::AnimationClip clip(const char* name, std::vector<bs::AnimationKey> scale, bo
 
 TEST(Particles, BurstAndRateEmitWhilePlayingAndLiveOutTheirLives) {
     auto e = makeEngine();
-    auto& ps = emitter(*e, [](bs::ParticleSystem& ps) {
-        ps.playOnAwake = false;
-        ps.looping = false;
-        ps.duration = 0.5f;
-        ps.burstCount = 10;
-        ps.rateOverTime = 60;
-        ps.startLifetime = {1, 1};
+    auto& ps = emitter(*e, [](bs::ParticleSystem& p) {
+        p.playOnAwake = false;
+        p.looping = false;
+        p.duration = 0.5f;
+        p.burstCount = 10;
+        p.rateOverTime = 60;
+        p.startLifetime = {1, 1};
     });
     frames(*e, 5);
     EXPECT_FALSE(ps.isPlaying()) << "nothing before play";
@@ -73,12 +73,12 @@ TEST(Particles, BurstAndRateEmitWhilePlayingAndLiveOutTheirLives) {
 
 TEST(Particles, StopKeepsLiveParticlesPlayRestartsAndTimeScaleZeroFreezes) {
     auto e = makeEngine();
-    auto& ps = emitter(*e, [](bs::ParticleSystem& ps) {
-        ps.looping = true;
-        ps.rateOverTime = 30;
-        ps.startSpeed = {1, 1};
-        ps.direction = 0;
-        ps.spread = 0;
+    auto& ps = emitter(*e, [](bs::ParticleSystem& p) {
+        p.looping = true;
+        p.rateOverTime = 30;
+        p.startSpeed = {1, 1};
+        p.direction = 0;
+        p.spread = 0;
     });
     frames(*e, 30);  // plays on its own when shown
     const size_t live = ps.particles().size();
@@ -113,11 +113,11 @@ TEST(Particles, StopKeepsLiveParticlesPlayRestartsAndTimeScaleZeroFreezes) {
 
 TEST(Particles, StartColourTintsNewParticlesAndHidingClears) {
     auto e = makeEngine();
-    auto& ps = emitter(*e, [](bs::ParticleSystem& ps) {
-        ps.rateOverTime = 0;
-        ps.burstCount = 3;
-        ps.looping = false;
-        ps.setStartColor({0.2f, 0.4f, 0.6f, 1});
+    auto& ps = emitter(*e, [](bs::ParticleSystem& p) {
+        p.rateOverTime = 0;
+        p.burstCount = 3;
+        p.looping = false;
+        p.setStartColor({0.2f, 0.4f, 0.6f, 1});
     });
     frames(*e, 1);
     ASSERT_EQ(ps.particles().size(), 3u);
@@ -134,12 +134,12 @@ TEST(Particles, SameSeedSamePathsAndDrawnInTheirColour) {
         auto e = makeEngine(FIXTURES_DIR "/render");
         e->setScreenSize(320, 180);
         e->createObject("Cam").add<bs::Camera>().backgroundColor = {0, 0, 0, 1};
-        auto& ps = emitter(*e, [](bs::ParticleSystem& ps) {
-            ps.burstCount = 40;
-            ps.rateOverTime = 0;
-            ps.startSpeed = {0.5f, 2};
-            ps.startSize = {0.3f, 0.3f};
-            ps.startColor = {0, 1, 0, 1};
+        auto& ps = emitter(*e, [](bs::ParticleSystem& p) {
+            p.burstCount = 40;
+            p.rateOverTime = 0;
+            p.startSpeed = {0.5f, 2};
+            p.startSize = {0.3f, 0.3f};
+            p.startColor = {0, 1, 0, 1};
         });
         frames(*e, 20);
         std::vector<bs::Vec2> at;

@@ -4,7 +4,7 @@
 
 #include "ui/Slider.h"
 #include "state/PrefKeys.h"
-#include "support/Level.h"
+#include "support/LevelScene.h"
 
 using namespace testing_support;
 

@@ -6,7 +6,7 @@
 #include "app/Script.h"
 #include "ui/Label.h"
 #include "state/PrefKeys.h"
-#include "support/Level.h"
+#include "support/LevelScene.h"
 
 using namespace testing_support;
 

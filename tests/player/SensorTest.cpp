@@ -7,7 +7,8 @@
 #include "player/collperclone.h"
 #include "player/posecorrection.h"
 #include "state/PrefKeys.h"
-#include "support/Level.h"
+#include "render/SpriteRenderer.h"
+#include "support/LevelScene.h"
 
 using namespace testing_support;
 

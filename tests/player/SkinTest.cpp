@@ -3,7 +3,8 @@
 #include "render/Animator.h"
 #include "render/ParticleSystem.h"
 #include "render/Trail.h"
-#include "support/Level.h"
+#include "render/SpriteRenderer.h"
+#include "support/LevelScene.h"
 
 using namespace testing_support;
 

@@ -2,7 +2,8 @@
 
 #include "store/PrefStore.h"
 #include "state/PrefKeys.h"
-#include "support/Level.h"
+#include "render/SpriteRenderer.h"
+#include "support/LevelScene.h"
 
 using namespace testing_support;
 using Names = std::vector<std::string>;

@@ -1,10 +1,15 @@
 #pragma once
-// The level fixture (tests/fixtures/level): the game's own templates placed
-// by two layouts, a course at y = 0 (three score gates at x = 4, 8 and 12,
-// the celebration at 16, the finish at 19, the stop zone at 22) and a hazard
-// lane at y = 20 (spikes at 5, a saw at 10, a lava pit from 14.75 to 16.75),
-// with the character, a complete HUD and the LevelLinks object. Build
-// indices 1 and 2 are that scene.
+// One level scene loaded in an in-process engine, with the helpers tests use
+// on it. Two ways in:
+//   Level        the game's own level (assets/) at a build index, before its
+//                first frame;
+//   FixtureLevel the level fixture (tests/fixtures/level), two frames in: the
+//                game's own templates placed by two layouts, a course at y = 0
+//                (three score gates at x = 4, 8 and 12, the celebration at 16,
+//                the finish at 19, the stop zone at 22) and a hazard lane at
+//                y = kLaneY (spikes at 5, a saw at 10, a lava pit from 14.75 to
+//                16.75), with the character, a complete HUD and the LevelLinks
+//                object. Build indices 1 and 2 are that scene.
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -12,28 +17,29 @@
 #include <utility>
 #include <vector>
 
+#include "core/Engine.h"
 #include "flow/CanavasManager.h"
 #include "physics/Body.h"
-#include "core/Engine.h"
-#include "ui/Label.h"
-#include "scene/Scenes.h"
 #include "player/Personnagescrp.h"
+#include "scene/Scenes.h"
 #include "state/Tags.h"
 #include "support/TestEngine.h"
+#include "ui/Label.h"
 
-namespace level_test {
+namespace testing_support {
 
+using PrefInts = std::vector<std::pair<std::string, int>>;
 inline constexpr float kLaneY = 20;
 
 struct LevelScene {
     std::unique_ptr<bs::Engine> engine;
 
-    explicit LevelScene(const std::vector<std::pair<std::string, int>>& prefs = {}, int buildIndex = 1) {
-        engine = testing_support::makeEngine(FIXTURES_DIR "/level");
+    LevelScene(const char* assets, int buildIndex, const PrefInts& prefs, int warmupFrames) {
+        engine = makeEngine(assets);
         for (const auto& [k, v] : prefs) engine->prefs().setInt(k, v);
         engine->scenes().readBuildList();
         engine->scenes().loadNow(buildIndex);
-        frames(2);
+        frames(warmupFrames);
     }
     bs::Engine& e() { return *engine; }
     bs::GameObject& at(const std::string& path) {
@@ -45,13 +51,13 @@ struct LevelScene {
     bs::GameObject& player() { return engine->requireWithTag(tags::Player()); }
     bs::Body& body() { return player().require<bs::Body>(); }
     Personnagescrp& ctl() { return *Personnagescrp::instance; }
-    CanavasManager& hud() { return at("Canvas").require<CanavasManager>(); }
+    CanavasManager& hud() { return engine->requireWithTag(tags::CanavasM()).require<CanavasManager>(); }
     const std::string& text(const std::string& path) { return at(path).require<bs::Label>().text; }
     bool shown(const std::string& path) { return at(path).shown(); }
     int pref(std::string_view key) { return engine->prefs().getInt(key); }
 
     void startRun() { hud().startgame(); }
-    // The character at x on the hazard lane, running.
+    // The character at x on the fixture's hazard lane, running.
     void runOnLane(float x) {
         startRun();
         player().setPosition({x, kLaneY, -1});
@@ -72,6 +78,21 @@ struct LevelScene {
         b.setName(name);
         return b;
     }
+    // The names of the clone blocks, in creation order.
+    std::vector<std::string> blocks() {
+        std::vector<std::string> names;
+        engine->forEachWithTag(tags::PlayerClone(), [&](bs::GameObject& o) { names.push_back(o.name()); });
+        return names;
+    }
 };
 
-}  // namespace level_test
+struct Level : LevelScene {
+    explicit Level(int buildIndex = 1, const PrefInts& prefs = {}) : LevelScene(ASSETS_DIR, buildIndex, prefs, 0) {}
+};
+
+struct FixtureLevel : LevelScene {
+    explicit FixtureLevel(const PrefInts& prefs = {}, int buildIndex = 1)
+        : LevelScene(FIXTURES_DIR "/level", buildIndex, prefs, 2) {}
+};
+
+}  // namespace testing_support
