@@ -1,7 +1,9 @@
 #include "app/Options.h"
 
 #include <charconv>
+#include <type_traits>
 
+#include "base/Compat.h"
 #include "base/Errors.h"
 
 namespace app {
@@ -17,7 +19,9 @@ using bs::DataError;
 template <class T>
 bool parseWhole(const std::string& s, T& out) {
     const char* end = s.data() + s.size();
-    auto r = std::from_chars(s.data(), end, out);
+    std::from_chars_result r;
+    if constexpr (std::is_floating_point_v<T>) r = bs::fromChars(s.data(), end, out);
+    else r = std::from_chars(s.data(), end, out);
     return r.ec == std::errc() && r.ptr == end && !s.empty();
 }
 

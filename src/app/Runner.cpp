@@ -51,6 +51,7 @@ int run(const Options& o, const std::function<void(bs::Registry&)>& extraTypes) 
         std::string warning;
         auto prefs = bs::PrefStore::open(dataDir / "prefs.sqlite", &warning);
         if (!warning.empty()) std::fprintf(stderr, "blockstep: %s\n", warning.c_str());
+        prefs->setAfterCommit(bs::persistDataFolder);
 
         bs::EngineConfig cfg;
         cfg.assets = o.assets ? *o.assets : std::filesystem::path(BLOCKSTEP_ASSETS_DIR);
@@ -80,13 +81,17 @@ int run(const Options& o, const std::function<void(bs::Registry&)>& extraTypes) 
                 snapshots(engine, sc, k);
             }
         }
-        if (o.dump) writeDump(engine, *o.dump);
-        if (o.screenshot) saveScreenshot(engine, *o.screenshot);
+        finishRun(engine, o);
         return 0;
     } catch (const bs::DataError& e) {
         std::fprintf(stderr, "blockstep: %s\n", e.what());
         return 1;
     }
+}
+
+void finishRun(bs::Engine& e, const Options& o) {
+    if (o.dump) writeDump(e, *o.dump);
+    if (o.screenshot) saveScreenshot(e, *o.screenshot);
 }
 
 void runScriptFrame(bs::Engine& e, Script* script, int frame, double dt) {

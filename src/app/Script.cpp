@@ -6,6 +6,7 @@
 
 #include "ui/Button.h"
 #include "core/Engine.h"
+#include "base/Compat.h"
 #include "base/Errors.h"
 #include "ui/Ui.h"
 
@@ -18,10 +19,16 @@ bool toInt(const std::string& s, int& out) {
     return r.ec == std::errc() && r.ptr == s.data() + s.size() && !s.empty();
 }
 bool toFloat(const std::string& s, float& out) {
-    auto r = std::from_chars(s.data(), s.data() + s.size(), out);
+    auto r = bs::fromChars(s.data(), s.data() + s.size(), out);
     return r.ec == std::errc() && r.ptr == s.data() + s.size() && !s.empty();
 }
 }  // namespace
+
+const bs::GameObject* activeButtonNamed(bs::Engine& e, const std::string& name) {
+    for (bs::GameObject* o : e.sceneObjects())
+        if (o->name() == name && o->shown() && o->get<bs::Button>()) return o;
+    return nullptr;
+}
 
 Script Script::parse(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -112,12 +119,7 @@ void Script::applyInput(int frame, bs::Engine& e) {
                 m_releases.push_back({frame + ev.holdFrames, at});
                 break;
             case ScriptEvent::Kind::Click: {
-                bs::GameObject* target = nullptr;
-                for (bs::GameObject* o : e.sceneObjects())
-                    if (o->name() == ev.text && o->shown() && o->get<bs::Button>()) {
-                        target = o;
-                        break;
-                    }
+                const bs::GameObject* target = activeButtonNamed(e, ev.text);
                 if (!target)
                     throw DataError(m_file + ":" + std::to_string(ev.line) + ": no active button named '" + ev.text + "'");
                 const bs::Rect r = e.ui().rectOf(*target);

@@ -4,12 +4,13 @@
 #include <fstream>
 #include <sstream>
 
+#include "base/Compat.h"
 #include "base/Errors.h"
 
 namespace bs {
 namespace {
 bool toFloat(const std::string& s, float& out) {
-    auto r = std::from_chars(s.data(), s.data() + s.size(), out);
+    auto r = fromChars(s.data(), s.data() + s.size(), out);
     return r.ec == std::errc() && r.ptr == s.data() + s.size() && !s.empty();
 }
 

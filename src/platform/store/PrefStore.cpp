@@ -3,10 +3,10 @@
 #include <sqlite3.h>
 
 #include <algorithm>
-#include <bit>
 #include <iostream>
 #include <system_error>
 
+#include "base/Compat.h"
 #include "base/Errors.h"
 
 namespace bs {
@@ -215,7 +215,7 @@ PrefStore::Attach PrefStore::attach(std::string& reason) {
                 v.i = int32_t(n);
             } else if (type == "float" && integer && n >= 0 && n <= int64_t(UINT32_MAX)) {
                 v.type = Type::Float;
-                v.f = std::bit_cast<float>(uint32_t(n));
+                v.f = bitCast<float>(uint32_t(n));
             } else if (type == "string" && columnText(st, 3) == "text") {
                 v.type = Type::String;
                 v.s = columnText(st, 2);
@@ -350,7 +350,7 @@ int PrefStore::upsert(std::string_view key, const Value& v) {
     if (rc == SQLITE_OK) {
         switch (v.type) {
             case Type::Int: rc = sqlite3_bind_int64(st, 3, v.i); break;
-            case Type::Float: rc = sqlite3_bind_int64(st, 3, std::bit_cast<uint32_t>(v.f)); break;
+            case Type::Float: rc = sqlite3_bind_int64(st, 3, bitCast<uint32_t>(v.f)); break;
             case Type::String:
                 rc = sqlite3_bind_text64(st, 3, v.s.data(), v.s.size(), SQLITE_STATIC, SQLITE_UTF8);
                 break;
@@ -363,6 +363,7 @@ int PrefStore::upsert(std::string_view key, const Value& v) {
     if (rc != SQLITE_OK) m_lastError = sqlite3_errmsg(m_db);
     sqlite3_reset(st);
     sqlite3_clear_bindings(st);  // the bound text points into strings that may go away
+    if (rc == SQLITE_OK && m_afterCommit) m_afterCommit();
     return rc;
 }
 

@@ -14,5 +14,7 @@ namespace app {
 // arguments and bad data give one line on stderr and a non-zero status.
 // extraTypes lets tests add behaviour types of their own.
 int run(const Options& o, const std::function<void(bs::Registry&)>& extraTypes = {});
+// What a run leaves at its end: the --dump and --screenshot files.
+void finishRun(bs::Engine& e, const Options& o);
 
 }  // namespace app

@@ -7,7 +7,8 @@
 
 namespace bs {
 class Engine;
-}
+class GameObject;
+}  // namespace bs
 
 namespace app {
 
@@ -21,6 +22,9 @@ struct ScriptEvent {
     int holdFrames = 0;
     std::string text;  // object name or file
 };
+
+// The first shown scene object of that name with a button, or null.
+const bs::GameObject* activeButtonNamed(bs::Engine& e, const std::string& name);
 
 class Script {
 public:

@@ -17,5 +17,9 @@ struct Handle {
 
 template <>
 struct std::hash<bs::Handle> {
-    size_t operator()(bs::Handle h) const noexcept { return (size_t(h.slot) << 32) ^ h.gen; }
+    // Slot and generation both reach the low bits, also where size_t has 32.
+    size_t operator()(bs::Handle h) const noexcept {
+        uint64_t k = (uint64_t(h.slot) << 32 | h.gen) * 0x9E3779B97F4A7C15ull;
+        return size_t(k ^ (k >> 32));
+    }
 };

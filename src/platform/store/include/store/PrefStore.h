@@ -56,6 +56,10 @@ public:
     void setFloat(std::string_view key, float v);
     void setString(std::string_view key, std::string_view v);
 
+    // Called after each write that reached the file: where the file itself
+    // does not persist (the browser), this copies it to what does.
+    void setAfterCommit(std::function<void()> f) { m_afterCommit = std::move(f); }
+
     // Every key in key order, for the state dump.
     std::vector<std::pair<std::string, Value>> all() const;
     // Empty for an in-memory store.
@@ -87,6 +91,7 @@ private:
     std::vector<std::string> m_reportedErrors;  // each warned about once
     std::string m_lastError;
     bool m_foundLog = false;  // a WAL was beside the file when it was opened
+    std::function<void()> m_afterCommit;
 };
 
 }  // namespace bs

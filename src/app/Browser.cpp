@@ -1,0 +1,98 @@
+// The browser build's part of the game: the window loop driven by the
+// browser's frame callback, and the few calls the page makes into the game.
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "app/Dump.h"
+#include "app/Runner.h"
+#include "app/Script.h"
+#include "app/WindowLoop.h"
+#include "base/Errors.h"
+#include "core/Engine.h"
+#include "ui/Ui.h"
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+
+#include <cstdio>
+
+namespace app {
+namespace {
+
+struct FrameStats {
+    int frames = 0;
+    double busyMs = 0;  // time spent inside the passes that ran a frame
+};
+FrameStats g_stats;
+
+// The page hides its loading bar and notes the time of the first frame.
+EM_JS(void, blockstep_page_first_frame, (), {
+    if (Module.onFirstFrame) Module.onFirstFrame();
+});
+
+void browserPass(void* arg) {
+    auto& loop = *static_cast<WindowLoop*>(arg);
+    try {
+        const double start = emscripten_get_now();
+        const WindowLoop::Pass p = loop.pass();
+        if (p == WindowLoop::Pass::Ran) {
+            g_stats.busyMs += emscripten_get_now() - start;
+            if (++g_stats.frames == 1) blockstep_page_first_frame();
+        } else if (p == WindowLoop::Pass::Done) {
+            emscripten_cancel_main_loop();
+            finishRun(loop.engine(), loop.options());
+        }
+    } catch (const bs::DataError& e) {
+        // As the native loop would: one line, and the run ends.
+        std::fprintf(stderr, "blockstep: %s\n", e.what());
+        emscripten_cancel_main_loop();
+    }
+}
+
+}  // namespace
+
+void runInBrowser(WindowLoop& loop) {
+    // Paced by the browser's display frames; the loop's state stays on the
+    // caller's stack, which the browser never unwinds.
+    emscripten_set_main_loop_arg(browserPass, &loop, 0, 1);
+    __builtin_unreachable();
+}
+
+}  // namespace app
+
+// Calls from the page and the browser test. Each returns text that stays
+// valid until the next call.
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE const char* blockstep_dump() {
+    static std::string text;
+    text = bs::Engine::hasCurrent() ? app::makeDump(bs::Engine::current()).dump(-1, ' ', false,
+                                                                                 bs::Json::error_handler_t::replace)
+                                    : std::string("null");
+    return text.c_str();
+}
+
+// "x y w h" of the shown button of that name in canvas pixels, or "".
+EMSCRIPTEN_KEEPALIVE const char* blockstep_button(const char* name) {
+    static std::string text;
+    text.clear();
+    if (!bs::Engine::hasCurrent()) return text.c_str();
+    bs::Engine& e = bs::Engine::current();
+    if (const bs::GameObject* b = app::activeButtonNamed(e, name)) {
+        const bs::Rect r = e.ui().rectOf(*b);
+        text = std::to_string(r.x) + " " + std::to_string(r.y) + " " + std::to_string(r.w) + " " + std::to_string(r.h);
+    }
+    return text.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* blockstep_stats() {
+    static std::string text;
+    const bool has = bs::Engine::hasCurrent();
+    text = "{\"frames\":" + std::to_string(app::g_stats.frames) + ",\"busyMs\":" + std::to_string(app::g_stats.busyMs) +
+           ",\"width\":" + std::to_string(has ? bs::Engine::current().screenWidth() : 0) +
+           ",\"height\":" + std::to_string(has ? bs::Engine::current().screenHeight() : 0) + "}";
+    return text.c_str();
+}
+
+}  // extern "C"
+#endif
