@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/Dump.h"
+#include "app/Options.h"
 #include "app/Runner.h"
 #include "app/Script.h"
 #include "app/WindowLoop.h"
@@ -51,11 +52,12 @@ void browserPass(void* arg) {
 
 }  // namespace
 
-void runInBrowser(WindowLoop& loop) {
-    // Paced by the browser's display frames; the loop's state stays on the
-    // caller's stack, which the browser never unwinds.
-    emscripten_set_main_loop_arg(browserPass, &loop, 0, 1);
-    __builtin_unreachable();
+void runInBrowser(bs::Engine& e, const Options& o, const Script* script) {
+    // Kept for the page's lifetime; the engine already lives on the heap.
+    auto* options = new Options(o);
+    auto* loop = new WindowLoop(e, *options, script ? new Script(*script) : nullptr);
+    // Paced by the browser's display frames; returns into the browser at once.
+    emscripten_set_main_loop_arg(browserPass, loop, 0, 1);
 }
 
 }  // namespace app

@@ -8,40 +8,41 @@
 
 namespace app {
 
+WindowLoop::WindowLoop(bs::Engine& e, const Options& o, Script* script)
+    : m_engine(e), m_options(o), m_script(script) {
+    m_window = std::make_unique<bs::GameWindow>(e, bs::GameWindow::Config{o.width, o.height, "blockstep"});
+    m_device = std::make_unique<bs::SdlDevice>(e.config().assets / "sounds");
+    e.setDeviceBackend(m_device.get());
+}
+
+WindowLoop::~WindowLoop() { m_engine.setDeviceBackend(nullptr); }
+
 WindowLoop::Pass WindowLoop::pass() {
     if (m_options.frames >= 0 && m_frame > m_options.frames) return Pass::Done;
-    if (!m_window.pumpEvents()) return Pass::Done;
-    if (m_window.paused() != m_wasPaused) m_device.setPaused(m_wasPaused = m_window.paused());
-    if (m_window.paused()) {
+    if (!m_window->pumpEvents()) return Pass::Done;
+    if (m_window->paused() != m_wasPaused) m_device->setPaused(m_wasPaused = m_window->paused());
+    if (m_window->paused()) {
         // No game time passes; the last frame stays on screen.
-        m_window.render();
+        m_window->render();
         return Pass::Paused;
     }
-    runScriptFrame(m_engine, m_script, m_frame++, m_window.frameDelta());
-    m_window.render();
+    runScriptFrame(m_engine, m_script, m_frame++, m_window->frameDelta());
+    m_window->render();
     return Pass::Ran;
 }
 
 void runWindowed(bs::Engine& e, const Options& o, Script* script) {
-    bs::GameWindow window(e, {o.width, o.height, "blockstep"});
-    bs::SdlDevice device(e.config().assets / "sounds");
-    e.setDeviceBackend(&device);
-    struct Unset {
-        bs::Engine& e;
-        ~Unset() { e.setDeviceBackend(nullptr); }
-    } unset{e};
-
-    WindowLoop loop(e, o, script, window, device);
 #ifdef __EMSCRIPTEN__
-    runInBrowser(loop);
+    runInBrowser(e, o, script);
 #else
+    WindowLoop loop(e, o, script);
     for (;;) {
         const WindowLoop::Pass p = loop.pass();
         if (p == WindowLoop::Pass::Done) break;
         if (p == WindowLoop::Pass::Paused) {
-            if (!window.waitEvents()) break;
+            if (!loop.window().waitEvents()) break;
         } else {
-            window.pace();
+            loop.window().pace();
         }
     }
 #endif

@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 
 namespace bs {
 class Engine;
@@ -11,18 +12,22 @@ struct Options;
 class Script;
 
 // The window loop's state, so that one pass can run from a native loop or
-// from the browser's frame callback.
+// from the browser's frame callback. It opens the window and the audio
+// device, and is the engine's device backend while it lives.
 class WindowLoop {
 public:
     enum class Pass { Ran, Paused, Done };
 
-    WindowLoop(bs::Engine& e, const Options& o, Script* script, bs::GameWindow& window, bs::SdlDevice& device)
-        : m_engine(e), m_options(o), m_script(script), m_window(window), m_device(device) {}
+    // Throws bs::DataError when there is no display.
+    WindowLoop(bs::Engine& e, const Options& o, Script* script);
+    ~WindowLoop();
+    WindowLoop(const WindowLoop&) = delete;
+    WindowLoop& operator=(const WindowLoop&) = delete;
 
     // Handles the window's events, then runs and draws one frame unless the
     // game is paused (the last frame is drawn again) or the loop is over.
     Pass pass();
-    bs::GameWindow& window() { return m_window; }
+    bs::GameWindow& window() { return *m_window; }
     bs::Engine& engine() { return m_engine; }
     const Options& options() const { return m_options; }
 
@@ -30,14 +35,15 @@ private:
     bs::Engine& m_engine;
     const Options& m_options;
     Script* m_script;
-    bs::GameWindow& m_window;
-    bs::SdlDevice& m_device;
+    std::unique_ptr<bs::GameWindow> m_window;
+    std::unique_ptr<bs::SdlDevice> m_device;
     int m_frame = 1;
     bool m_wasPaused = false;
 };
 
-// Hands the loop to the browser, one pass per display frame; never returns
-// into its caller (the browser build's part of runWindowed).
-[[noreturn]] void runInBrowser(WindowLoop& loop);
+// The browser build's part of runWindowed: the browser calls the loop once
+// per display frame, after this call's stack is gone, so the loop and what
+// it reads are copied to the heap and live as long as the page.
+void runInBrowser(bs::Engine& e, const Options& o, const Script* script);
 
 }  // namespace app

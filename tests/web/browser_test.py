@@ -1,0 +1,339 @@
+#!/usr/bin/python3
+"""Plays the browser build in headless Chromium through the DevTools protocol.
+
+On a fresh profile: load the page, accept the privacy panel with a tap, reach
+level 1, press PLAY, tap to stack and see blocks appear; wait until the page
+reports the store's writes saved, reload at once, and check that the privacy
+panel stays away and the coins and the last written key are kept. Any console
+error or uncaught exception fails the run. Screenshots land in --out for a
+person to look at; the measured figures are appended to --figures.
+
+Run by `bash scripts/web.sh test`; exits non-zero with the reason on failure.
+"""
+import argparse
+import base64
+import functools
+import http.server
+import json
+import os
+import shutil
+import socketserver
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+import urllib.request
+
+import websocket  # Debian's python3-websocket
+
+COINS = 137  # written through the page's query string on the first visit only
+
+
+class Failure(Exception):
+    pass
+
+
+class Quiet(http.server.SimpleHTTPRequestHandler):
+    extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map, '.wasm': 'application/wasm',
+                      '.data': 'application/octet-stream', '.js': 'text/javascript'}
+
+    def log_message(self, *args):
+        pass
+
+
+def serve(site):
+    handler = functools.partial(Quiet, directory=site)
+    server = socketserver.ThreadingTCPServer(('127.0.0.1', 0), handler)
+    server.daemon_threads = True
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    return server
+
+
+class Browser:
+    """Headless Chromium on a fresh profile and one page driven over DevTools."""
+
+    def __init__(self, out):
+        self.profile = tempfile.mkdtemp(prefix='blockstep-chromium-')
+        self.out = out
+        args = ['chromium', '--headless=new', '--enable-unsafe-swiftshader', '--no-first-run',
+                '--no-default-browser-check', '--disable-extensions', '--mute-audio',
+                '--autoplay-policy=no-user-gesture-required', f'--user-data-dir={self.profile}',
+                '--remote-debugging-port=0', '--window-size=1280,720', 'about:blank']
+        if os.geteuid() == 0:
+            args.insert(1, '--no-sandbox')
+        self.log = open(os.path.join(out, 'chromium.log'), 'w')
+        self.proc = subprocess.Popen(args, stdout=self.log, stderr=subprocess.STDOUT)
+        port = self._devtools_port()
+        targets = json.load(urllib.request.urlopen(f'http://127.0.0.1:{port}/json/list'))
+        page = next(t for t in targets if t['type'] == 'page')
+        self.ws = websocket.create_connection(page['webSocketDebuggerUrl'], timeout=30, suppress_origin=True)
+        self.next_id = 0
+        self.errors = []
+        self.warnings = []
+        for domain in ('Runtime', 'Log', 'Page'):
+            self.call(f'{domain}.enable')
+
+    def _devtools_port(self):
+        marker = os.path.join(self.profile, 'DevToolsActivePort')
+        deadline = time.time() + 30
+        while time.time() < deadline:
+            if self.proc.poll() is not None:
+                raise Failure(f'chromium exited with {self.proc.returncode} (see chromium.log)')
+            if os.path.exists(marker):
+                with open(marker) as f:
+                    first = f.readline().strip()
+                if first:
+                    return int(first)
+            time.sleep(0.05)
+        raise Failure('chromium did not open its DevTools port within 30 s')
+
+    def _event(self, msg):
+        method, params = msg.get('method'), msg.get('params', {})
+        if method == 'Runtime.consoleAPICalled':
+            text = ' '.join(str(a.get('value', a.get('description', ''))) for a in params.get('args', []))
+            if params.get('type') in ('error', 'assert'):
+                self.errors.append('console error: ' + text)
+            elif params.get('type') == 'warning':
+                self.warnings.append(text)
+        elif method == 'Runtime.exceptionThrown':
+            d = params['exceptionDetails']
+            self.errors.append('uncaught exception: ' + d.get('exception', {}).get('description', d.get('text', '')))
+        elif method == 'Log.entryAdded' and params['entry']['level'] == 'error':
+            e = params['entry']
+            self.errors.append(f"browser error: {e.get('text', '')} {e.get('url', '')}".strip())
+
+    def call(self, method, **params):
+        self.next_id += 1
+        my_id = self.next_id
+        self.ws.send(json.dumps({'id': my_id, 'method': method, 'params': params}))
+        while True:
+            msg = json.loads(self.ws.recv())
+            if msg.get('id') == my_id:
+                if 'error' in msg:
+                    raise Failure(f"{method}: {msg['error'].get('message')}")
+                return msg.get('result', {})
+            self._event(msg)
+
+    def js(self, expression):
+        r = self.call('Runtime.evaluate', expression=expression, returnByValue=True, awaitPromise=True)
+        if 'exceptionDetails' in r:
+            raise Failure(f"page script failed: {expression}: {r['exceptionDetails'].get('text')}")
+        return r['result'].get('value')
+
+    def wait_for(self, expression, what, timeout=30):
+        deadline = time.time() + timeout
+        while time.time() < deadline:
+            value = self.js(expression)
+            if value:
+                return value
+            self.check_clean()
+            time.sleep(0.05)
+        raise Failure(f'timed out after {timeout} s waiting for {what}')
+
+    def check_clean(self):
+        if self.errors:
+            raise Failure('; '.join(self.errors))
+
+    def size(self, width, height, scale, mobile=True):
+        self.call('Emulation.setDeviceMetricsOverride', width=width, height=height, deviceScaleFactor=scale,
+                  mobile=mobile, screenOrientation={'type': 'landscapePrimary' if width > height else
+                                                    'portraitPrimary', 'angle': 90 if width > height else 0})
+
+    def screenshot(self, name):
+        data = self.call('Page.captureScreenshot', format='png')['data']
+        path = os.path.join(self.out, name)
+        with open(path, 'wb') as f:
+            f.write(base64.b64decode(data))
+        return path
+
+    def close(self):
+        try:
+            self.ws.close()
+        except Exception:
+            pass
+        self.proc.terminate()
+        try:
+            self.proc.wait(10)
+        except subprocess.TimeoutExpired:
+            self.proc.kill()
+        self.log.close()
+        shutil.rmtree(self.profile, ignore_errors=True)
+
+
+class Game:
+    """The page's game, through the calls it exports for tests."""
+
+    def __init__(self, browser):
+        self.b = browser
+
+    def dump(self):
+        return json.loads(self.b.js("Module.ccall('blockstep_dump', 'string', [], [])"))
+
+    def stats(self):
+        return json.loads(self.b.js("Module.ccall('blockstep_stats', 'string', [], [])"))
+
+    def scene(self):
+        return self.b.js("Module.calledRun ? JSON.parse(Module.ccall('blockstep_dump', 'string', [], [])).scene.index"
+                         " : -1")
+
+    def frames(self):
+        return self.stats()['frames']
+
+    def wait_frames(self, n):
+        start = self.frames()
+        self.b.wait_for(f"JSON.parse(Module.ccall('blockstep_stats', 'string', [], [])).frames >= {start + n}",
+                        f'{n} frames')
+
+    def button_centre(self, name):
+        """The centre of a shown button, in CSS pixels of the page."""
+        text = self.b.js(f"Module.ccall('blockstep_button', 'string', ['string'], [{json.dumps(name)}])")
+        if not text:
+            return None
+        x, y, w, h = map(float, text.split())
+        ratio = self.b.js('Module.canvas.clientWidth / Module.canvas.width')
+        return (x + w / 2) * ratio, (y + h / 2) * ratio
+
+    def tap(self, x, y):
+        # A press and a release in one frame merge: let frames pass between them.
+        point = [{'x': x, 'y': y, 'id': 1, 'radiusX': 4, 'radiusY': 4, 'force': 1}]
+        self.b.call('Input.dispatchTouchEvent', type='touchStart', touchPoints=point)
+        self.wait_frames(3)
+        self.b.call('Input.dispatchTouchEvent', type='touchEnd', touchPoints=[])
+        self.wait_frames(3)
+
+    def tap_button(self, name, timeout=20):
+        deadline = time.time() + timeout
+        while time.time() < deadline:
+            at = self.button_centre(name)
+            if at:
+                self.tap(*at)
+                return
+            time.sleep(0.05)
+        raise Failure(f"no shown button '{name}' within {timeout} s")
+
+    def objects_tagged(self, tag):
+        return [o for o in self.dump()['objects'] if o['tag'] == tag and o['active']]
+
+    def wait_saved(self):
+        """Until every write the store made is in IndexedDB (what the page acknowledges)."""
+        self.b.wait_for('Module.blockstepData.saved === Module.blockstepData.writes && !Module.blockstepData.failed',
+                        'the store\'s writes to be saved', timeout=10)
+
+
+def shown(dump, name):
+    return any(o['name'] == name and o['active'] for o in dump['objects'])
+
+
+def play(site_url, out, figures):
+    b = Browser(out)
+    g = Game(b)
+    measured = {}
+    try:
+        b.size(844, 390, 2)
+        b.call('Emulation.setTouchEmulationEnabled', enabled=True, maxTouchPoints=5)
+        start = time.time()
+        b.call('Page.navigate', url=f'{site_url}index.html?set=Jetons={COINS}')
+        measured['first_frame_ms'] = round(b.wait_for('Module.firstFrameMs', 'the first frame'))
+        print(f'first frame {measured["first_frame_ms"]} ms after navigation ({time.time() - start:.2f} s here)')
+
+        # A fresh profile: the privacy panel holds everything.
+        g.wait_frames(10)
+        d = g.dump()
+        if d['scene']['index'] != 0 or not shown(d, 'PrivacyPanel'):
+            raise Failure(f"fresh profile: expected the privacy panel in the start scene, got scene {d['scene']}")
+        b.screenshot('1-privacy.png')
+        for w, h, s, name in ((960, 540, 2, '1920x1080'), (780, 360, 3, '2340x1080'), (720, 540, 2, '1440x1080')):
+            b.size(w, h, s)
+            g.wait_frames(5)
+            b.screenshot(f'1-privacy-{name}.png')
+        b.size(390, 844, 2)
+        time.sleep(0.3)
+        if not b.js("getComputedStyle(document.getElementById('turn')).display !== 'none'"):
+            raise Failure('portrait: the "turn your phone" cover does not show')
+        b.screenshot('1-portrait.png')
+        b.size(844, 390, 2)
+        g.wait_frames(5)
+
+        g.tap_button('acceptprivacy')
+        b.wait_for("Module.calledRun && JSON.parse(Module.ccall('blockstep_dump','string',[],[])).scene.index === 1",
+                   'level 1 after accepting the privacy panel')
+        g.wait_frames(10)
+        b.screenshot('2-level1.png')
+
+        g.tap_button('startgame')
+        g.wait_frames(20)
+        centre = (844 / 2, 390 / 2)
+        for _ in range(4):
+            g.tap(*centre)
+            g.wait_frames(8)
+        blocks = g.objects_tagged('PlayerClone')
+        if not blocks:
+            raise Failure('no clone blocks after four taps in level 1')
+        print(f'{len(blocks)} clone blocks after four taps')
+        b.screenshot('3-stacking.png')
+
+        # Frame time of level 1, as the page runs it.
+        s0, t0 = g.stats(), time.time()
+        time.sleep(3)
+        s1, t1 = g.stats(), time.time()
+        frames = s1['frames'] - s0['frames']
+        measured['level1_fps'] = round(frames / (t1 - t0), 1)
+        measured['level1_frame_ms'] = round((s1['busyMs'] - s0['busyMs']) / max(1, frames), 3)
+        print(f"level 1: {measured['level1_fps']} fps, {measured['level1_frame_ms']} ms of work a frame")
+
+        # A write, acknowledged, then a reload at once.
+        g.tap(*centre)
+        g.wait_saved()
+        before = g.dump()['prefs']
+        b.call('Page.navigate', url=f'{site_url}index.html')
+        b.wait_for('window.Module && Module.firstFrameMs', 'the first frame after the reload')
+        g.wait_frames(5)
+        d = g.dump()
+        if shown(d, 'PrivacyPanel'):
+            raise Failure('the privacy panel came back after a reload')
+        after = d['prefs']
+        for key in ('Privacy', 'Jetons', 'detector', 'currentscene0'):
+            if after.get(key) != before.get(key):
+                raise Failure(f'after the reload "{key}" is {after.get(key)!r}, it was {before.get(key)!r}')
+        if after.get('Jetons') != COINS:
+            raise Failure(f'the coins are {after.get("Jetons")}, expected {COINS}')
+        b.wait_for("JSON.parse(Module.ccall('blockstep_dump','string',[],[])).scene.index === 1",
+                   'level 1 straight after the reload')
+        g.wait_frames(10)
+        b.screenshot('4-after-reload.png')
+        b.check_clean()
+        for w in b.warnings:
+            print('page warning:', w)
+    finally:
+        b.close()
+    with open(figures, 'a') as f:
+        for k, v in measured.items():
+            f.write(f'{k}={v}\n')
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument('--site', required=True)
+    ap.add_argument('--out', required=True)
+    ap.add_argument('--figures', default=os.devnull)
+    a = ap.parse_args()
+    for f in ('index.html', 'blockstep.js', 'blockstep.wasm', 'blockstep.data'):
+        if not os.path.exists(os.path.join(a.site, f)):
+            print(f'browser test: {a.site}/{f} is missing: build with scripts/web.sh', file=sys.stderr)
+            return 1
+    os.makedirs(a.out, exist_ok=True)
+    server = serve(os.path.abspath(a.site))
+    try:
+        play(f'http://127.0.0.1:{server.server_address[1]}/', a.out, a.figures)
+    except Failure as e:
+        print(f'browser test: FAILED: {e}', file=sys.stderr)
+        return 1
+    finally:
+        server.shutdown()
+    print('browser test: passed')
+    return 0
+
+
+if __name__ == '__main__':
+    sys.exit(main())
