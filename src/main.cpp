@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <string>
 
 #include "app/Options.h"
 #include "app/Runner.h"
@@ -9,7 +10,7 @@ int main(int argc, char** argv) {
     try {
         o = app::parseOptions(argc, argv);
     } catch (const bs::DataError& e) {
-        std::fprintf(stderr, "blockstep: %s (see --help)\n", e.what());
+        app::reportStop(std::string(e.what()) + " (see --help)");
         return 2;
     }
     if (o.help) {

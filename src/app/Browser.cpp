@@ -15,8 +15,6 @@
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
 
-#include <cstdio>
-
 namespace app {
 namespace {
 
@@ -45,12 +43,18 @@ void browserPass(void* arg) {
         }
     } catch (const bs::DataError& e) {
         // As the native loop would: one line, and the run ends.
-        std::fprintf(stderr, "blockstep: %s\n", e.what());
         emscripten_cancel_main_loop();
+        reportStop(e.what());
     }
 }
 
 }  // namespace
+
+EM_JS(void, blockstep_page_stopped, (const char* why), {
+    if (Module.onStopped) Module.onStopped(UTF8ToString(why));
+});
+
+void showStopInPage(const std::string& why) { blockstep_page_stopped(why.c_str()); }
 
 void runInBrowser(bs::Engine& e, const Options& o, const Script* script) {
     // Kept for the page's lifetime; the engine already lives on the heap.
@@ -97,4 +101,9 @@ EMSCRIPTEN_KEEPALIVE const char* blockstep_stats() {
 }
 
 }  // extern "C"
+
+#else
+
+void app::showStopInPage(const std::string&) {}
+
 #endif

@@ -7,6 +7,7 @@
 #include "app/Script.h"
 #include "app/Screenshot.h"
 #include "app/Window.h"
+#include "app/WindowLoop.h"
 #include "boot/Boot.h"
 #include "core/Engine.h"
 #include "device/DataFolder.h"
@@ -84,9 +85,14 @@ int run(const Options& o, const std::function<void(bs::Registry&)>& extraTypes) 
         finishRun(engine, o);
         return 0;
     } catch (const bs::DataError& e) {
-        std::fprintf(stderr, "blockstep: %s\n", e.what());
+        reportStop(e.what());
         return 1;
     }
+}
+
+void reportStop(const std::string& why) {
+    std::fprintf(stderr, "blockstep: %s\n", why.c_str());
+    showStopInPage(why);
 }
 
 void finishRun(bs::Engine& e, const Options& o) {

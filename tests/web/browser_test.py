@@ -58,7 +58,7 @@ class Browser:
         self.out = out
         args = ['chromium', '--headless=new', '--enable-unsafe-swiftshader', '--no-first-run',
                 '--no-default-browser-check', '--disable-extensions', '--mute-audio',
-                '--autoplay-policy=no-user-gesture-required', f'--user-data-dir={self.profile}',
+                f'--user-data-dir={self.profile}',
                 '--remote-debugging-port=0', '--window-size=1280,720', 'about:blank']
         if os.geteuid() == 0:
             args.insert(1, '--no-sandbox')
@@ -255,7 +255,11 @@ def play(site_url, out, figures):
         b.size(844, 390, 2)
         g.wait_frames(5)
 
+        audio = "Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'"
+        if b.js(audio) == 'running':
+            raise Failure('sound started before any touch')
         g.tap_button('acceptprivacy')
+        b.wait_for(f"({audio}) === 'running'", 'the sound to start on the first touch', timeout=5)
         b.wait_for("Module.calledRun && JSON.parse(Module.ccall('blockstep_dump','string',[],[])).scene.index === 1",
                    'level 1 after accepting the privacy panel')
         g.wait_frames(10)
@@ -302,6 +306,15 @@ def play(site_url, out, figures):
                    'level 1 straight after the reload')
         g.wait_frames(10)
         b.screenshot('4-after-reload.png')
+        b.check_clean()
+
+        # A bad option from the query string: one clear line on the page, and a way on.
+        b.call('Page.navigate', url=f'{site_url}index.html?scene=99')
+        why = b.wait_for("getComputedStyle(document.getElementById('failed')).display !== 'none' && "
+                         "document.querySelector('#failed .why').textContent", 'the page to show why the game stopped')
+        if 'build index 99' not in why:
+            raise Failure(f'a bad --scene from the query string shows: {why!r}')
+        b.screenshot('5-bad-option.png')
         b.check_clean()
         for w in b.warnings:
             print('page warning:', w)

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <string>
 
 #include "app/Options.h"
 
@@ -14,6 +15,9 @@ namespace app {
 // arguments and bad data give one line on stderr and a non-zero status.
 // extraTypes lets tests add behaviour types of their own.
 int run(const Options& o, const std::function<void(bs::Registry&)>& extraTypes = {});
+// Prints the one line that ends a run; in the browser the page shows it too,
+// with a way to reload.
+void reportStop(const std::string& why);
 // What a run leaves at its end: the --dump and --screenshot files.
 void finishRun(bs::Engine& e, const Options& o);
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <string>
 
 namespace bs {
 class Engine;
@@ -45,5 +46,8 @@ private:
 // per display frame, after this call's stack is gone, so the loop and what
 // it reads are copied to the heap and live as long as the page.
 void runInBrowser(bs::Engine& e, const Options& o, const Script* script);
+// In the browser, the page covers the stopped game with why and a way to
+// reload; elsewhere nothing (stderr has the line).
+void showStopInPage(const std::string& why);
 
 }  // namespace app
