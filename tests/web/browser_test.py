@@ -1,10 +1,11 @@
 #!/usr/bin/python3
 """Plays the browser build in headless Chromium through the DevTools protocol.
 
-On a fresh profile: load the page, accept the privacy panel with a tap, reach
-level 1, press PLAY, tap to stack and see blocks appear; wait until the page
-reports the store's writes saved, reload at once, and check that the privacy
-panel stays away and the coins and the last written key are kept. Any console
+On a fresh profile: load the page, accept the privacy panel with a tap (which
+starts the sound), reach level 1, press PLAY, tap to stack and see blocks
+appear; make a write and reload at once, and check that the privacy panel
+stays away and the coins and that last write are kept; a bad option in the
+query string shows its one line on the page. Any console
 error or uncaught exception fails the run. Screenshots land in --out for a
 person to look at; the measured figures are appended to --figures.
 
@@ -123,13 +124,18 @@ class Browser:
 
     def wait_for(self, expression, what, timeout=30):
         deadline = time.time() + timeout
+        last = ''
         while time.time() < deadline:
-            value = self.js(expression)
+            try:
+                value = self.js(expression)
+            except Failure as e:
+                # A page still loading, or being replaced, answers nothing yet.
+                value, last = None, f' (last answer: {e})'
             if value:
                 return value
             self.check_clean()
             time.sleep(0.05)
-        raise Failure(f'timed out after {timeout} s waiting for {what}')
+        raise Failure(f'timed out after {timeout} s waiting for {what}{last}')
 
     def check_clean(self):
         if self.errors:
@@ -234,7 +240,7 @@ def play(site_url, out, figures):
         b.call('Emulation.setTouchEmulationEnabled', enabled=True, maxTouchPoints=5)
         start = time.time()
         b.call('Page.navigate', url=f'{site_url}index.html?set=Jetons={COINS}')
-        measured['first_frame_ms'] = round(b.wait_for('Module.firstFrameMs', 'the first frame'))
+        measured['first_frame_ms'] = round(b.wait_for('window.Module && Module.firstFrameMs', 'the first frame'))
         print(f'first frame {measured["first_frame_ms"]} ms after navigation ({time.time() - start:.2f} s here)')
 
         # A fresh profile: the privacy panel holds everything.
@@ -286,20 +292,33 @@ def play(site_url, out, figures):
         measured['level1_frame_ms'] = round((s1['busyMs'] - s0['busyMs']) / max(1, frames), 3)
         print(f"level 1: {measured['level1_fps']} fps, {measured['level1_frame_ms']} ms of work a frame")
 
-        # A write, acknowledged, then a reload at once.
-        g.tap(*centre)
         g.wait_saved()
+        measured['save_ms'] = round(b.js('Module.blockstepData.lastFlushMs'), 1)
+
+        # A write, then a reload at once, of the page without the query string
+        # (the coins can only come from the store). The write-back of a commit
+        # is issued before the browser runs anything else, so it survives.
+        writes = b.js('Module.blockstepData.writes')
+        b.call('Input.dispatchTouchEvent', type='touchStart',
+               touchPoints=[{'x': centre[0], 'y': centre[1], 'id': 1}])
+        b.wait_for(f'Module.blockstepData.writes > {writes}', 'the write of a stacking tap')
         before = g.dump()['prefs']
-        b.call('Page.navigate', url=f'{site_url}index.html')
-        b.wait_for('window.Module && Module.firstFrameMs', 'the first frame after the reload')
+        b.js("history.replaceState(null, '', location.pathname); window.beforeReload = true")
+        b.call('Page.reload', ignoreCache=True)
+        b.wait_for('!window.beforeReload && window.Module && Module.firstFrameMs', 'the first frame after the reload')
         g.wait_frames(5)
         d = g.dump()
         if shown(d, 'PrivacyPanel'):
             raise Failure('the privacy panel came back after a reload')
         after = d['prefs']
-        for key in ('Privacy', 'Jetons', 'detector', 'currentscene0'):
+        for key in ('Privacy', 'Jetons', 'currentscene0'):
             if after.get(key) != before.get(key):
                 raise Failure(f'after the reload "{key}" is {after.get(key)!r}, it was {before.get(key)!r}')
+        # The finger may have dropped one more block before the reload: never fewer.
+        block = lambda name: int(name[4:]) if name and name.startswith('vorn') else -1
+        if block(after.get('detector')) < block(before.get('detector')):
+            raise Failure(f"the write right before the reload is lost: detector {after.get('detector')!r}, "
+                          f"it was {before.get('detector')!r}")
         if after.get('Jetons') != COINS:
             raise Failure(f'the coins are {after.get("Jetons")}, expected {COINS}')
         b.wait_for("JSON.parse(Module.ccall('blockstep_dump','string',[],[])).scene.index === 1",

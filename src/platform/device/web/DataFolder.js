@@ -1,20 +1,28 @@
 // The player's data folder in the browser: SDL's pref path (/libsdl) is an
-// IndexedDB file system, loaded before main starts and written back after
-// every preference commit (persistDataFolder in DataFolder.cpp).
+// IndexedDB file system (emscripten's IDBFS), loaded before main starts and
+// written back after every preference commit (persistDataFolder in
+// DataFolder.cpp).
+//
+// The write-back is our own, in IDBFS's format: one read-write transaction
+// with the files changed since the last one, issued and committed in the same
+// task as the commit itself, so nothing the browser runs later (a reload, a
+// closed tab) can come between the two. IDBFS's own sync would first read the
+// stored set in a separate transaction, leaving a gap of several
+// milliseconds in which a reload loses the write.
 Module['preRun'] = Module['preRun'] || [];
 Module['preRun'].push(function () {
   var root = '/libsdl';
   var data = {
-    writes: 0,    // commits the game reported
-    saved: 0,     // commits known to be in IndexedDB
-    failed: '',   // why saving stopped, if it did
+    writes: 0,       // commits the game reported
+    saved: 0,        // commits known to be in IndexedDB
+    failed: '',      // why saving stopped, if it did
+    lastFlushMs: 0,  // from issuing the last write-back to IndexedDB's "complete"
     queued: false,
-    busy: false,
-    again: false,
-    lastStamp: 0,
-    lastStart: 0,
-    // A commit: one write-back once the current task is over, so that the
-    // writes of one frame go together and nothing else runs before it starts.
+    stored: {},      // paths IndexedDB holds, to delete what the folder no longer has
+    lastStart: 0,    // Date.now() when the last write-back read the files
+
+    // A commit. The write-back runs once the frame's task is over, so the
+    // writes of one frame go together, and before the browser runs anything else.
     save: function () {
       data.writes++;
       if (data.queued || data.failed) return;
@@ -24,46 +32,62 @@ Module['preRun'].push(function () {
         data.flush();
       });
     },
+
     flush: function () {
-      if (data.busy) {
-        data.again = true;
-        return;
-      }
-      data.busy = true;
+      var db = IDBFS.dbs[root];
+      if (!db) return data.stop('the browser storage is not open');
       var upTo = data.writes;
-      data.restamp();
-      FS.syncfs(false, function (err) {
-        data.busy = false;
-        if (err) {
-          data.failed = String(err);
-          console.error('blockstep: cannot save the game in this browser (' + err + ')');
-          return;
-        }
-        data.saved = upTo;
-        if (data.again) {
-          data.again = false;
-          data.flush();
-        }
+      var started = performance.now();
+      var now = Date.now();
+      var tx;
+      try {
+        tx = db.transaction([IDBFS.DB_STORE_NAME], 'readwrite');
+      } catch (e) {
+        return data.stop(e);
+      }
+      var store = tx.objectStore(IDBFS.DB_STORE_NAME);
+      var seen = {};
+      data.walk(root, function (path, st, node) {
+        seen[path] = true;
+        // A file written again within the millisecond of the last read has
+        // the same time: ">=" writes it once more rather than never.
+        if (data.stored[path] && st.mtime.getTime() < data.lastStart) return;
+        var entry = { timestamp: st.mtime, mode: st.mode };
+        if (FS.isFile(st.mode)) entry.contents = MEMFS.getFileDataAsTypedArray(node);
+        store.put(entry, path);
+      });
+      Object.keys(data.stored).forEach(function (path) {
+        if (!seen[path]) store.delete(path);
+      });
+      data.stored = seen;
+      data.lastStart = now;
+      tx.oncomplete = function () {
+        data.saved = Math.max(data.saved, upTo);
+        data.lastFlushMs = performance.now() - started;
+      };
+      tx.onerror = function (e) {
+        e.preventDefault();
+        data.stop(tx.error);
+      };
+      if (tx.commit) tx.commit();  // send it now rather than at the end of the task
+    },
+
+    // Every directory and file below dir, but SQLite's shared-memory index,
+    // which it rebuilds from the log on open.
+    walk: function (dir, visit) {
+      FS.readdir(dir).forEach(function (name) {
+        if (name === '.' || name === '..' || /-shm$/.test(name)) return;
+        var path = dir + '/' + name;
+        var node = FS.lookupPath(path).node;
+        var st = FS.stat(path);
+        visit(path, st, node);
+        if (FS.isDir(st.mode)) data.walk(path, visit);
       });
     },
-    // IndexedDB keeps a file when its time differs from the stored one, in
-    // milliseconds: a file written again within the millisecond of the last
-    // write-back would be skipped. Files touched since then get a time later
-    // than any given before.
-    restamp: function () {
-      var now = Date.now();
-      var stamp = Math.max(now, data.lastStamp + 1);
-      (function walk(dir) {
-        FS.readdir(dir).forEach(function (name) {
-          if (name === '.' || name === '..') return;
-          var path = dir + '/' + name;
-          var st = FS.stat(path);
-          if (FS.isDir(st.mode)) walk(path);
-          else if (st.mtime.getTime() >= data.lastStart) FS.utime(path, stamp, stamp);
-        });
-      })(root);
-      data.lastStamp = stamp;
-      data.lastStart = now;
+
+    stop: function (why) {
+      data.failed = String(why);
+      console.error('blockstep: cannot save the game in this browser (' + data.failed + ')');
     }
   };
   Module['blockstepData'] = data;
@@ -75,6 +99,9 @@ Module['preRun'].push(function () {
       // Writing back now would replace what is stored with an empty folder.
       data.failed = 'the saved game could not be read (' + err + ')';
       console.warn('blockstep: ' + data.failed + '; this session is not saved');
+    } else {
+      data.walk(root, function (path) { data.stored[path] = true; });
+      data.lastStart = Date.now();
     }
     removeRunDependency('blockstep-data');
   });
