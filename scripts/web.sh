@@ -4,6 +4,7 @@
 #   bash scripts/web.sh          builds build/web/ (the dependency prefix first, once)
 #   bash scripts/web.sh serve    builds, then serves build/web/ on 127.0.0.1 (PORT, default 8080)
 #   bash scripts/web.sh test     builds, then plays the page in headless Chromium (tests/web)
+#   bash scripts/web.sh figures  measures a cold and a cached build and the page, into docs/web.md
 #
 # The dependencies (SDL2 and its companions, Box2D, SQLite, zlib, libpng,
 # freetype, nlohmann/json) are built from Debian's source packages into a
@@ -136,13 +137,13 @@ build_sqlite() {
 }
 
 build_prefix() {
-  local key
+  local key started=$SECONDS
   key=$(prefix_key)
   local cache="${XDG_CACHE_HOME:-$HOME/.cache}/blockstep"
   P="$cache/web-prefix-$key"
   if [ -f "$P/.done" ]; then
     say "dependency prefix $P (cached)"
-    echo "prefix_seconds_cached=0" >>"$figures.tmp"
+    echo "prefix_seconds_cached=$((SECONDS - started))" >>"$figures.tmp"
     return 0
   fi
   mkdir -p "$cache"
@@ -221,13 +222,42 @@ build_all() {
   mv "$figures.tmp" "$figures"
 }
 
+# The figures docs/web.md quotes: a cold prefix in an empty cache folder, the
+# same again cached, the game from an empty build folder, the sizes, and what
+# the browser test measures. Run it on the machine the figures describe
+# (taskset -c 0,1 for two cores).
+write_figures() {
+  local cache_dir
+  cache_dir=$(mktemp -d)
+  rm -rf build/web
+  XDG_CACHE_HOME="$cache_dir" build_all
+  XDG_CACHE_HOME="$cache_dir" build_prefix_again
+  /usr/bin/python3 tests/web/browser_test.py --site build/web --out build/web/test --figures "$figures" ||
+    die "the browser test failed (screenshots and log in build/web/test/)"
+  rm -rf "$cache_dir"
+  {
+    echo "cores=$(nproc)"
+    echo "emcc=$(emcc --version | head -1 | sed 's/ (.*//; s/.* //')"
+    echo "chromium=$(chromium --version 2>/dev/null | awk '{print $2}')"
+  } >>"$figures"
+  /usr/bin/python3 tests/web/figures.py "$figures" docs/web.md
+  say "figures written to docs/web.md"
+}
+
+build_prefix_again() {
+  : >"$figures.tmp"
+  build_prefix
+  cat "$figures.tmp" >>"$figures"
+  rm -f "$figures.tmp"
+}
+
 case "$cmd" in
   build) build_all ;;
   serve)
     build_all
     port="${PORT:-8080}"
     say "serving build/web/ at http://127.0.0.1:$port/ (from a phone on this network: HOST=0.0.0.0, then this machine's address)"
-    exec python3 -m http.server "$port" --bind "${HOST:-127.0.0.1}" --directory build/web
+    exec /usr/bin/python3 -m http.server "$port" --bind "${HOST:-127.0.0.1}" --directory build/web
     ;;
   test)
     build_all
@@ -235,5 +265,6 @@ case "$cmd" in
       die "the browser test failed (screenshots and log in build/web/test/)"
     say "browser test passed; screenshots in build/web/test/"
     ;;
-  *) die "unknown command '$cmd' (build, serve or test)" ;;
+  figures) write_figures ;;
+  *) die "unknown command '$cmd' (build, serve, test or figures)" ;;
 esac

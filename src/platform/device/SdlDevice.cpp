@@ -8,6 +8,16 @@
 
 #include "core/SafeName.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+
+// Before the player's first touch the browser refuses (and complains).
+EM_JS(void, blockstep_browser_vibrate, (int ms), {
+    var touched = !navigator.userActivation || navigator.userActivation.hasBeenActive;
+    if (navigator.vibrate && touched) navigator.vibrate(ms);
+});
+#endif
+
 namespace bs {
 
 SdlDevice::SdlDevice(std::filesystem::path soundFolder) : m_folder(std::move(soundFolder)) {
@@ -70,6 +80,11 @@ void SdlDevice::setPaused(bool paused) {
 
 void SdlDevice::vibrate(int ms) {
     if (ms <= 0) return;
+#ifdef __EMSCRIPTEN__
+    // SDL has no haptics in the browser; phones' browsers vibrate themselves.
+    blockstep_browser_vibrate(std::min(ms, 10000));
+    return;
+#endif
     if (!m_hapticTried) {
         m_hapticTried = true;
         if (SDL_InitSubSystem(SDL_INIT_HAPTIC) == 0 && SDL_NumHaptics() > 0) {
