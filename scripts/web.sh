@@ -70,16 +70,19 @@ ensure_source_index() {
 sources=(libsdl2 zlib libpng1.6 freetype box2d nlohmann-json3 sqlite3 libsdl2-image libsdl2-ttf libsdl2-mixer)
 
 source_versions() {
-  local s
+  local s dsc
   for s in "${sources[@]}"; do
     # The release's version: the security index lists sources the mirror lacks.
-    apt-get source --print-uris -q "$s/bookworm" 2>/dev/null | grep -o "'[^']*\.dsc'" | tr -d "'" | xargs -n1 basename \
-      || die "no source package $s/bookworm (apt-get update?)"
+    dsc=$(apt-get source --print-uris -q "$s/bookworm" 2>/dev/null | grep -o "'[^']*\.dsc'" | tr -d "'") ||
+      die "apt knows no source package $s/bookworm"
+    basename "$dsc"
   done
 }
 
 prefix_key() {
-  { sha256sum "$root/scripts/web.sh" | cut -d' ' -f1; emcc --version | head -1; source_versions; } | sha256sum | cut -c1-16
+  local versions
+  versions=$(source_versions) || exit 1
+  { sha256sum "$root/scripts/web.sh" | cut -d' ' -f1; emcc --version | head -1; echo "$versions"; } | sha256sum | cut -c1-16
 }
 
 # Unpacks Debian's source of $1 into the current folder and prints its folder.
@@ -138,7 +141,7 @@ build_sqlite() {
 
 build_prefix() {
   local key started=$SECONDS
-  key=$(prefix_key)
+  key=$(prefix_key) || exit 1
   local cache="${XDG_CACHE_HOME:-$HOME/.cache}/blockstep"
   P="$cache/web-prefix-$key"
   if [ -f "$P/.done" ]; then

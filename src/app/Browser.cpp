@@ -94,9 +94,11 @@ EMSCRIPTEN_KEEPALIVE const char* blockstep_button(const char* name) {
 EMSCRIPTEN_KEEPALIVE const char* blockstep_stats() {
     static std::string text;
     const bool has = bs::Engine::hasCurrent();
-    text = "{\"frames\":" + std::to_string(app::g_stats.frames) + ",\"busyMs\":" + std::to_string(app::g_stats.busyMs) +
-           ",\"width\":" + std::to_string(has ? bs::Engine::current().screenWidth() : 0) +
-           ",\"height\":" + std::to_string(has ? bs::Engine::current().screenHeight() : 0) + "}";
+    text = bs::Json{{"frames", app::g_stats.frames},
+                    {"busyMs", app::g_stats.busyMs},
+                    {"width", has ? bs::Engine::current().screenWidth() : 0},
+                    {"height", has ? bs::Engine::current().screenHeight() : 0}}
+               .dump();
     return text.c_str();
 }
 
