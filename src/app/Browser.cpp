@@ -10,6 +10,7 @@
 #include "app/WindowLoop.h"
 #include "base/Errors.h"
 #include "core/Engine.h"
+#include "device/GameWindow.h"
 #include "ui/Ui.h"
 
 #ifdef __EMSCRIPTEN__
@@ -23,6 +24,7 @@ struct FrameStats {
     double busyMs = 0;  // time spent inside the passes that ran a frame
 };
 FrameStats g_stats;
+WindowLoop* g_loop = nullptr;
 
 // The page hides its loading bar and notes the time of the first frame.
 EM_JS(void, blockstep_page_first_frame, (), {
@@ -60,6 +62,7 @@ void runInBrowser(bs::Engine& e, const Options& o, const Script* script) {
     // Kept for the page's lifetime; the engine already lives on the heap.
     auto* options = new Options(o);
     auto* loop = new WindowLoop(e, *options, script ? new Script(*script) : nullptr);
+    g_loop = loop;
     // Paced by the browser's display frames; returns into the browser at once.
     emscripten_set_main_loop_arg(browserPass, loop, 0, 1);
 }
@@ -100,6 +103,12 @@ EMSCRIPTEN_KEEPALIVE const char* blockstep_stats() {
                     {"height", has ? bs::Engine::current().screenHeight() : 0}}
                .dump();
     return text.c_str();
+}
+
+// The page covers the game (a phone held upright): it pauses as if it were
+// in the background, which SDL never reports in a browser.
+EMSCRIPTEN_KEEPALIVE void blockstep_set_covered(int covered) {
+    if (app::g_loop) app::g_loop->window().setInBackground(covered != 0);
 }
 
 }  // extern "C"

@@ -253,10 +253,15 @@ def play(site_url, out, figures):
             b.size(w, h, s)
             g.wait_frames(5)
             b.screenshot(f'1-privacy-{name}.png')
+        # Upright, a cover asks to turn the phone, and the game waits behind it.
         b.size(390, 844, 2)
-        time.sleep(0.3)
-        if not b.js("getComputedStyle(document.getElementById('turn')).display !== 'none'"):
-            raise Failure('portrait: the "turn your phone" cover does not show')
+        b.wait_for("getComputedStyle(document.getElementById('turn')).display !== 'none'",
+                   'the "turn your phone" cover in portrait', timeout=5)
+        time.sleep(0.2)
+        covered = g.frames()
+        time.sleep(0.5)
+        if g.frames() != covered:
+            raise Failure('the game ran on behind the "turn your phone" cover')
         b.screenshot('1-portrait.png')
         b.size(844, 390, 2)
         g.wait_frames(5)
@@ -327,13 +332,27 @@ def play(site_url, out, figures):
         b.screenshot('4-after-reload.png')
         b.check_clean()
 
+        # On a slow network the loading bar shows until the first frame.
+        b.call('Network.enable')
+        b.call('Network.emulateNetworkConditions', offline=False, latency=40, downloadThroughput=2_000_000,
+               uploadThroughput=1_000_000)
+        b.js('window.beforeReload = true')
+        b.call('Page.reload', ignoreCache=True)
+        b.wait_for("!window.beforeReload && parseFloat(document.querySelector('#loading .fill').style.width) > 5",
+                   'the loading bar to fill')
+        b.screenshot('5-loading.png')
+        b.wait_for('window.Module && Module.firstFrameMs', 'the first frame on a slow network', timeout=60)
+        if b.js("getComputedStyle(document.getElementById('loading')).display") != 'none':
+            raise Failure('the loading bar stays after the first frame')
+        b.call('Network.emulateNetworkConditions', offline=False, latency=0, downloadThroughput=-1, uploadThroughput=-1)
+
         # A bad option from the query string: one clear line on the page, and a way on.
         b.call('Page.navigate', url=f'{site_url}index.html?scene=99')
         why = b.wait_for("getComputedStyle(document.getElementById('failed')).display !== 'none' && "
                          "document.querySelector('#failed .why').textContent", 'the page to show why the game stopped')
         if 'build index 99' not in why:
             raise Failure(f'a bad --scene from the query string shows: {why!r}')
-        b.screenshot('5-bad-option.png')
+        b.screenshot('6-bad-option.png')
         b.check_clean()
         for w in b.warnings:
             print('page warning:', w)

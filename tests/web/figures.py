@@ -12,7 +12,8 @@ def kb(n):
 
 def table(f):
     rows = [
-        ('machine', f"{f.get('cores', '?')} cores, emscripten {f.get('emcc', '?')}, Chromium {f.get('chromium', '?')}"),
+        ('machine', f"{f.get('jobs', '?')} build jobs, load average {f.get('load', '?')} at the end, "
+                    f"emscripten {f.get('emcc', '?')}, Chromium {f.get('chromium', '?')}"),
         ('dependency prefix, cold (empty cache folder)', f"{f['prefix_seconds_cold']} s"),
         ('dependency prefix, cached (key check only)', f"{f['prefix_seconds_cached']} s"),
         ('game, from an empty build folder', f"{f['game_seconds']} s"),
