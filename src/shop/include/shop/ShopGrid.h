@@ -1,0 +1,41 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "core/Behaviour.h"
+
+namespace bs {
+class Label;
+}
+
+// The cards of one shop panel, laid out as a grid that fits its rectangle: for
+// every item of the shop's table a card from the `card` template with the
+// item's picture, its select button "P"n and, in front of it while the item is
+// not owned, its buy button "AP"n with the price. Built the first time the
+// panel is shown. It also gives the feedback around the shop's own operations:
+// the chosen item is marked, a buy the balance cannot pay shakes its price, a
+// buy that goes through plays the object's sound.
+class ShopGrid : public bs::Behaviour {
+public:
+    BS_TYPE()
+    std::string shop;          // the behaviour type of the buttons: buttonmanager, ...
+    bs::ObjectRef card;        // the card template
+    bs::Ref<bs::Label> coins;  // the panel's coin count
+    int columns = 6;
+    float gap = 12;            // reference pixels between cards
+
+    void onCreate() override;
+    void onShown(bool shown) override;
+
+    void markChosen();         // UI action, after every select
+    void afterBuy(int item);   // UI action, after every buy
+    bs::Routine shakePrice(bs::ObjectRef price);
+
+private:
+    void build();
+    void refresh();
+    struct Card {
+        bs::ObjectRef select, buy, price;
+    };
+    std::vector<Card> m_cards;
+};
