@@ -6,19 +6,18 @@
 #include "state/PrefKeys.h"
 
 namespace {
-using shop::Item;
-using shop::Start;
-constexpr Item starter{Start::OwnedFromStart};  // owned from the start
-constexpr Item freebie{Start::AlwaysHidden};
-constexpr Item costs(int32_t price) { return {Start::HiddenWhenOwned, price}; }
+using shop::costs;
+using shop::freebie;
+using shop::starter;
 
 // Character n: sprite 100 + n, clone blocks 200 + n.
-constexpr std::array<Item, 36> kCharacters{
-    starter,       costs(200),  costs(200), costs(200), freebie,       costs(200), costs(200), costs(200),  // 0-7
-    costs(200),  costs(200),  costs(200), costs(200), costs(200), costs(200), costs(200), costs(300),  // 8-15
-    costs(300),  costs(1000), costs(400), costs(600), costs(350), costs(600), costs(1000),            // 16-22
-    costs(650),  costs(550),  costs(750), costs(400), costs(1000), costs(900), costs(700),            // 23-29
-    costs(600),  costs(250),  costs(300), costs(700), costs(0),    costs(0),                          // 30-35
+constexpr std::array<shop::Item, 36> kCharacters{
+    starter,      costs(200),   costs(200),   costs(200),   freebie,      costs(200),     // 0-5
+    costs(200),   costs(200),   costs(200),   costs(200),   costs(200),   costs(200),     // 6-11
+    costs(200),   costs(200),   costs(200),   costs(300),   costs(300),   costs(1000),    // 12-17
+    costs(400),   costs(600),   costs(350),   costs(600),   costs(1000),  costs(650),     // 18-23
+    costs(550),   costs(750),   costs(400),   costs(1000),  costs(900),   costs(700),     // 24-29
+    costs(600),   costs(250),   costs(300),   costs(700),   costs(0),     costs(0),       // 30-35
 };
 constexpr std::array<shop::SelectKey, 2> kWrites{{{state::keys::P, 100}, {state::keys::PC, 200}}};
 }  // namespace

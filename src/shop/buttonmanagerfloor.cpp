@@ -6,19 +6,19 @@
 #include "state/PrefKeys.h"
 
 namespace {
-using shop::Item;
-using shop::Start;
-constexpr Item starter{Start::OwnedFromStart};  // owned from the start
-constexpr Item freebie{Start::AlwaysHidden};
-constexpr Item locked{Start::Locked};
-constexpr Item costs(int32_t price) { return {Start::HiddenWhenOwned, price}; }
+using shop::costs;
+using shop::freebie;
+using shop::locked;
+using shop::starter;
 
 // Floor n: sprite 600 + n on the fire pickups. Floors 21 to 25 are locked;
 // only 0 to 21 have a select button.
-constexpr std::array<Item, 26> kFloors{
-    starter,      costs(150), costs(150), freebie,       costs(150), costs(150), costs(150), costs(150), costs(150),
-    costs(150), costs(150), costs(150), costs(150), costs(150), costs(150), costs(150), costs(150), costs(150),
-    costs(150), costs(150), costs(150), locked,     locked,     locked,     locked,     locked,
+constexpr std::array<shop::Item, 26> kFloors{
+    starter,     costs(150),  costs(150),  freebie,     costs(150),  costs(150),    // 0-5
+    costs(150),  costs(150),  costs(150),  costs(150),  costs(150),  costs(150),    // 6-11
+    costs(150),  costs(150),  costs(150),  costs(150),  costs(150),  costs(150),    // 12-17
+    costs(150),  costs(150),  costs(150),  locked,      locked,      locked,        // 18-23
+    locked,      locked,                                                            // 24-25
 };
 constexpr std::array<shop::SelectKey, 1> kWrites{{{state::keys::Obf, 600}}};
 }  // namespace

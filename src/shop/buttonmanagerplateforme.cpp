@@ -6,16 +6,16 @@
 #include "state/PrefKeys.h"
 
 namespace {
-using shop::Item;
-using shop::Start;
-constexpr Item starter{Start::OwnedFromStart};  // owned from the start
-constexpr Item freebie{Start::AlwaysHidden};
-constexpr Item costs(int32_t price) { return {Start::HiddenWhenOwned, price}; }
+using shop::costs;
+using shop::freebie;
+using shop::starter;
 
 // Platform n: sprite 500 + n for the platform body and top and the obstacles.
-constexpr std::array<Item, 20> kPlatforms{
-    starter,      costs(300), freebie,       costs(300), costs(300), costs(300), costs(300), costs(300), costs(300), costs(300),
-    costs(300), costs(300), costs(300), costs(300), costs(300), costs(300), costs(300), costs(300), costs(300), costs(300),
+constexpr std::array<shop::Item, 20> kPlatforms{
+    starter,     costs(300),  freebie,     costs(300),  costs(300),    // 0-4
+    costs(300),  costs(300),  costs(300),  costs(300),  costs(300),    // 5-9
+    costs(300),  costs(300),  costs(300),  costs(300),  costs(300),    // 10-14
+    costs(300),  costs(300),  costs(300),  costs(300),  costs(300),    // 15-19
 };
 constexpr std::array<shop::SelectKey, 3> kWrites{
     {{state::keys::Pl, 500}, {state::keys::Plup, 500}, {state::keys::Ob1, 500}}};

@@ -24,6 +24,12 @@ struct Item {
     int32_t price = 0;  // only for HiddenWhenOwned
 };
 
+// The table entries, as the tables spell them.
+inline constexpr Item starter{Start::OwnedFromStart};
+inline constexpr Item freebie{Start::AlwaysHidden};
+inline constexpr Item locked{Start::Locked};
+constexpr Item costs(int32_t price) { return {Start::HiddenWhenOwned, price}; }
+
 // One key a select writes: base + n.
 struct SelectKey {
     std::string_view key;
