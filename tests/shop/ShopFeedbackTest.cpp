@@ -34,6 +34,7 @@ TEST(ShopFeedback, TheChosenItemIsMarkedOnOpeningAndAfterEverySelect) {
         S.e().prefs().setInt("P", 104);
         S.openPanel();
         EXPECT_EQ(marked(S), std::vector<int>{4});
+        EXPECT_EQ(S.at(S.window() + "/items").childCount(), 36u) << "the cards are built once";
     }
     for (const auto& [panel, value, item] : std::vector<std::tuple<const ShopPanel*, int, int>>{
              {&kPlatforms, 507, 7}, {&kFloors, 621, 21}}) {

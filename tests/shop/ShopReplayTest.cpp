@@ -30,6 +30,7 @@ TEST(ShopReplay, ACharacterBoughtWithEarnedCoinsRunsInTheReloadedLevel) {
     EXPECT_EQ(L.pref("PC"), 201);
     EXPECT_EQ(L.text("HUD/Paneljeton/jetonspaneljetons"), "5");
     EXPECT_EQ(sprite(L.player()), "101");
+    EXPECT_EQ(L.ctl().TR, (bs::Color{0.22f, 0.77f, 0.77f, 1})) << "its colour row";
     const std::vector<std::string> blocks = L.blocks();
     ASSERT_FALSE(blocks.empty()) << "the tap after the reload stacked";
     L.e().forEachWithTag(tags::PlayerClone(), [&](bs::GameObject& b) { EXPECT_EQ(sprite(b), "201") << b.name(); });

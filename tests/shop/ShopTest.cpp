@@ -76,6 +76,20 @@ TEST(Shop, ABuyTakesThePriceOnlyWhenTheBalanceCoversIt) {
     }
 }
 
+TEST(Shop, ADragThatEndsOnAnotherCardBuysNothing) {
+    ShopScene S(kCharacters, {{"Jetons", 1000}});
+    const bs::Rect from = S.e().ui().rectOf(S.buy(5)), to = S.e().ui().rectOf(S.buy(6));
+    S.e().input().down({from.x + from.w / 2, from.y + from.h / 2});
+    S.frames(1);
+    S.e().input().move({to.x + to.w / 2, to.y + to.h / 2});
+    S.frames(1);
+    S.e().input().up({to.x + to.w / 2, to.y + to.h / 2});
+    S.frames(1);
+    EXPECT_EQ(S.pref("Jetons"), 1000);
+    EXPECT_EQ(S.pref("AP5"), 0);
+    EXPECT_EQ(S.pref("AP6"), 0);
+}
+
 TEST(Shop, OnlyOneCountsAsOwned) {
     for (int stored : {2, -1, 100}) {
         ShopScene S(kCharacters, {{"AP7", stored}, {"APP7", 1}});
