@@ -22,7 +22,7 @@ const bs::Color kDimmedHitBox{0.16f, 0.1f, 0.1f, 0.14f};
 // The death trigger of a hazard: the one behaviour on its root.
 bs::Behaviour& trigger(bs::GameObject& hazard) {
     for (const auto& c : hazard.components())
-        if (auto* b = dynamic_cast<bs::Behaviour*>(c.get())) return *b;
+        if (bs::Behaviour* b = c->asBehaviour()) return *b;
     throw std::runtime_error("no trigger on " + hazard.name());
 }
 

@@ -259,14 +259,7 @@ void SceneLoader::applyOverrides(GameObject& root, const Json& overrides) {
         std::string type = key;
         if (colon != std::string::npos) {
             type = key.substr(colon + 1);
-            std::string_view path(key.data(), colon);
-            size_t pos = 0;
-            while (target && pos <= path.size()) {
-                const size_t slash = path.find('/', pos);
-                target = target->findChild(path.substr(pos, slash == path.npos ? path.npos : slash - pos));
-                if (slash == path.npos) break;
-                pos = slash + 1;
-            }
+            target = root.walk(std::string_view(key.data(), colon));
             if (!target) m_ctx.fail("override '" + key + "': no such child in the template");
         }
         Component* comp = nullptr;
