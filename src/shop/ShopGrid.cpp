@@ -86,11 +86,7 @@ void showPrice(bs::GameObject& price, const shop::Item& item) {
 constexpr int kShakeFrames = 24;
 constexpr float kShakePixels = 14;
 const bs::Color kRefused{1, 0.45f, 0.45f, 1};
-
-void resetPrice(bs::GameObject& price) {
-    price.require<bs::UiRect>().position.x = 0;
-    price.require<bs::Image>().color = {1, 1, 1, 1};
-}
+const bs::Color kTooDear{0.6f, 0.6f, 0.6f, 1};
 
 }  // namespace
 
@@ -152,6 +148,7 @@ void ShopGrid::build() {
         shop::startCheck(buy, t);
         entry.buy = buy;
         entry.price = price;
+        entry.cost = item.price;
         m_cards.push_back(entry);
     }
 }
@@ -159,9 +156,21 @@ void ShopGrid::build() {
 // What the panel shows when it opens: the balance, the chosen item, the prices at rest.
 void ShopGrid::refresh() {
     if (bs::Label* l = coins.get()) l->setText(std::to_string(bs::engine().prefs().getInt(state::keys::Jetons)));
-    for (const Card& c : m_cards)
-        if (bs::GameObject* p = c.price.get()) resetPrice(*p);
+    restPrices();
     markChosen();
+}
+
+// Prices at rest: in place, greyed while the balance is below them.
+void ShopGrid::restPrices() {
+    for (size_t n = 0; n < m_cards.size(); ++n) restPrice(n);
+}
+
+void ShopGrid::restPrice(size_t item) {
+    bs::GameObject* p = m_cards[item].price.get();
+    if (!p) return;
+    const bool affordable = bs::engine().prefs().getInt(state::keys::Jetons) >= m_cards[item].cost;
+    p->require<bs::UiRect>().position.x = 0;
+    p->require<bs::Image>().color = affordable ? bs::Color{1, 1, 1, 1} : kTooDear;
 }
 
 void ShopGrid::markChosen() {
@@ -185,13 +194,15 @@ void ShopGrid::afterBuy(int item) {
         // Bought: the buy button hid itself.
         if (e.prefs().getInt(state::keys::sononoff) == 0)
             if (auto* s = gameObject().get<bs::SoundSource>()) s->play();
+        restPrices();  // the new balance may no longer reach some prices
         return;
     }
-    startRoutine(shakePrice(m_cards[size_t(item)].price));
+    startRoutine(shakePrice(item));
 }
 
 // A refused buy: the price turns red and shakes, then settles back.
-bs::Routine ShopGrid::shakePrice(bs::ObjectRef price) {
+bs::Routine ShopGrid::shakePrice(int item) {
+    const bs::ObjectRef price = m_cards[size_t(item)].price;
     for (int f = 1; f <= kShakeFrames; ++f) {
         bs::GameObject* p = price.get();
         if (!p) co_return;
@@ -200,5 +211,5 @@ bs::Routine ShopGrid::shakePrice(bs::ObjectRef price) {
         p->require<bs::Image>().color = kRefused;
         co_await bs::nextFrame();
     }
-    if (bs::GameObject* p = price.get()) resetPrice(*p);
+    restPrice(size_t(item));
 }

@@ -15,6 +15,9 @@ std::vector<int> marked(ShopScene& S) {
         if (S.has(S.selectPath(n) + "/chosen") && S.shown(S.selectPath(n) + "/chosen")) out.push_back(n);
     return out;
 }
+bs::Color priceColour(ShopScene& S, int item) {
+    return S.at(S.buyPath(item) + "/price").require<bs::Image>().color;
+}
 size_t coinSounds(ShopScene& S) {
     size_t n = 0;
     for (const auto& s : S.e().events().sounds) n += s.clip == "coin";
@@ -45,10 +48,12 @@ TEST(ShopFeedback, TheChosenItemIsMarkedOnOpeningAndAfterEverySelect) {
     EXPECT_TRUE(marked(outside).empty()) << "an id outside the table marks nothing";
 }
 
-TEST(ShopFeedback, ARefusedBuyShakesItsPriceAndABuyPlaysTheCoinSound) {
+TEST(ShopFeedback, PricesOutOfReachAreGreyedARefusedBuyShakesABuyPlaysTheCoinSound) {
+    const bs::Color white{1, 1, 1, 1}, greyed{0.6f, 0.6f, 0.6f, 1};
     {
     ShopScene S(kCharacters, {{"Jetons", 250}});
     bs::GameObject& price = S.at(S.buyPath(15) + "/price");
+    EXPECT_EQ(priceColour(S, 15), greyed) << "300 with 250 in hand";
     S.tap(S.buyPath(15));  // 300: refused
     EXPECT_EQ(S.pref("Jetons"), 250);
     EXPECT_EQ(S.pref("AP15"), 0);
@@ -57,11 +62,14 @@ TEST(ShopFeedback, ARefusedBuyShakesItsPriceAndABuyPlaysTheCoinSound) {
     EXPECT_EQ(coinSounds(S), 0u);
     S.frames(40);
     EXPECT_EQ(price.require<bs::UiRect>().position.x, 0.f) << "then settles";
-    EXPECT_EQ(price.require<bs::Image>().color.g, 1.f);
+    EXPECT_EQ(price.require<bs::Image>().color, greyed) << "greyed, out of reach";
+    EXPECT_EQ(priceColour(S, 2), white);
 
     S.tap(S.buyPath(1));  // 200: bought
     EXPECT_EQ(S.pref("Jetons"), 50);
     EXPECT_EQ(coinSounds(S), 1u);
+    EXPECT_EQ(priceColour(S, 2), greyed) << "50 left: 200 is out of reach now";
+    EXPECT_EQ(priceColour(S, 34), white) << "free";
     }
     ShopScene quiet(kCharacters, {{"Jetons", 250}, {"sononoff", 1}});
     quiet.tap(quiet.buyPath(1));

@@ -13,8 +13,9 @@ class Label;
 // item's picture, its select button "P"n and, in front of it while the item is
 // not owned, its buy button "AP"n with the price. Built the first time the
 // panel is shown. It also gives the feedback around the shop's own operations:
-// the chosen item is marked, a buy the balance cannot pay shakes its price, a
-// buy that goes through plays the object's sound.
+// the chosen item is marked, prices above the balance are greyed, a buy the
+// balance cannot pay shakes its price, a buy that goes through plays the
+// object's sound.
 class ShopGrid : public bs::Behaviour {
 public:
     BS_TYPE()
@@ -29,13 +30,16 @@ public:
 
     void markChosen();         // UI action, after every select
     void afterBuy(int item);   // UI action, after every buy
-    bs::Routine shakePrice(bs::ObjectRef price);
+    bs::Routine shakePrice(int item);
 
 private:
     void build();
     void refresh();
+    void restPrices();
+    void restPrice(size_t item);
     struct Card {
         bs::ObjectRef select, buy, price;
+        int32_t cost = 0;
     };
     std::vector<Card> m_cards;
 };
