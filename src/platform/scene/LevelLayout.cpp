@@ -1,6 +1,7 @@
 #include "scene/LevelLayout.h"
 
 #include <charconv>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
@@ -21,6 +22,16 @@ std::vector<std::string> words(const std::string& line) {
 }
 
 bool isEmptyCell(char c) { return c == '.' || c == ' '; }
+
+// "dx,dy" in cells.
+bool toCells(const std::string& s, Vec2& out) {
+    const size_t comma = s.find(',');
+    return comma != std::string::npos && toFloat(s.substr(0, comma), out.x) && toFloat(s.substr(comma + 1), out.y) &&
+           std::isfinite(out.x) && std::isfinite(out.y);
+}
+
+// 1-based column of a word in its line.
+int column(const std::string& line, const std::string& word) { return int(line.find(word)) + 1; }
 }  // namespace
 
 LevelLayout LevelLayout::read(const std::filesystem::path& path, const std::string& displayName) {
@@ -83,6 +94,12 @@ LevelLayout LevelLayout::parse(const std::string& text, const std::string& displ
                 if (w.size() < 3) fail(n, 3, "'" + w[1] + "' needs a template name");
                 s.templateName = w[2];
                 for (size_t i = 3; i < w.size(); ++i) {
+                    if (w[i].starts_with("target=")) {
+                        if (!toCells(w[i].substr(7), s.target))
+                            fail(n, column(line, w[i]), "expected: target=<dx>,<dy> (cells from the symbol's cell)");
+                        s.hasTarget = true;
+                        continue;
+                    }
                     if (!w[i].starts_with("role=") || w[i].size() == 5) fail(n, 1, "unknown option '" + w[i] + "'");
                     s.role = w[i].substr(5);
                 }
@@ -151,6 +168,12 @@ char LevelLayout::at(int col, int row) const {
 
 Vec2 LevelLayout::centre(const Piece& p) const {
     return {origin.x + (float(p.col) + float(p.width) / 2) * cell, origin.y + (float(p.row) + float(p.height) / 2) * cell};
+}
+
+Vec2 LevelLayout::targetOf(const Piece& p) const {
+    const Vec2 c = centre(p);
+    const Vec2 d = legend.at(p.ch).target;
+    return {c.x + d.x * cell, c.y + d.y * cell};
 }
 
 Vec2 LevelLayout::size(const Piece& p) const { return {float(p.width) * cell, float(p.height) * cell}; }
