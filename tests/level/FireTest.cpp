@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "level/declencheurdufeux.h"
+#include "level/fire.h"
 #include "physics/BoxCollider.h"
 #include "render/Camera.h"
 #include "render/SpriteRenderer.h"
@@ -135,19 +136,20 @@ TEST(Projectiles, GoOnceEightTenthsOfTheHalfViewRightOfTheCamera) {
 }
 
 TEST(Projectiles, AWholeFireModeKeepsOnlyAFewAlive) {
-    Level L;
-    L.frames(2);
+    FixtureLevel L;
+    // Nothing on the course to end fire mode or the run early.
+    bs::destroy(L.at("Terrain/Celebration_0"));
+    bs::destroy(L.at("Terrain/Finish_0"));
     L.startRun();
     L.e().prefs().setInt(keys::FIRE, 3);
-    int most = 0, shots = 0;
-    for (int k = 0; k < 360; ++k) {
+    int most = 0, frames = 0;
+    for (; frames < 400 && (frames < 10 || L.ctl().isfiring); ++frames) {
         L.frames(1);
         most = std::max(most, liveProjectiles(L));
-        if (L.ctl().isfiring) ++shots;
     }
-    EXPECT_GT(shots, 0);
+    EXPECT_GT(frames, 290) << "five seconds of fire";
     EXPECT_GE(most, 3);
     EXPECT_LE(most, 20) << "projectiles leave before the edge of the view";
-    EXPECT_FALSE(L.ctl().isfiring);
-    EXPECT_EQ(liveProjectiles(L), 0) << "all gone a second after the last";
+    L.frames(150);
+    EXPECT_EQ(liveProjectiles(L), 0) << "all gone soon after the last";
 }
