@@ -31,3 +31,28 @@ TEST(LevelCheck, ReportsMissingMarkersAndLedgesTooSteepForTheirRunUp) {
     };
     for (const Case& c : cases) EXPECT_EQ(problems(c.map), c.expected) << c.what;
 }
+
+TEST(LevelCheck, ObstaclesAreWallsUnlessFireModeBurnsThroughAndPickupsInFireModeAreWasted) {
+    const std::string head =
+        "cell 0.5\nlegend\n = tile G role=solid\n | place F role=finish\n E place M role=end\n @ start\n"
+        " f place P role=pickup\n o place O role=breakable\n V place T target=0,-3\nmap\n";
+    auto problems = [&](const std::string& map) {
+        std::vector<std::string> out;
+        for (const auto& p : levelcheck::check(bs::LevelLayout::parse(head + map, "l.txt")))
+            out.push_back(std::to_string(p.line) + ":" + std::to_string(p.column) + " " + p.message.substr(0, p.message.find(':')));
+        return out;
+    };
+    struct Case {
+        const char* what;
+        std::string map;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {"a high stack of obstacles and no fire", "..o.....|E\n..o.......\n..o.......\n@.o.......\n==========\n",
+         {"11:3 unreachable ledge"}},
+        {"the same after three pickups", "......o.....|E\n......o.......\n......o.......\n@fff..o.......\n==============\n", {}},
+        {"a fourth pickup in fire mode", "@fff.f...|E\n===========\n", {"11:6 fire pickup inside fire mode"}},
+        {"a target off the map", "@...V..|E\n.........\n=========\n", {"11:5 target outside the map"}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(problems(c.map), c.expected) << c.what;
+}

@@ -13,6 +13,8 @@ struct Rules {
     float liftPerBlock = 0.5f;
     float secondsPerBlock = 0.125f;
     float marginCells = 1;  // spare run-up the player gets on top of the minimum
+    int pickupsForFire = 3;
+    float fireSeconds = 5;  // fire mode, from the pickup that starts it
 };
 
 struct Problem {
@@ -20,8 +22,11 @@ struct Problem {
     std::string message;
 };
 
-// Checks a layout: a finish and an end marker exist, a start exists, and every
-// rise of the ground can be stacked over from the run-up before it.
+// Checks a layout: a finish and an end marker exist, a start exists, every
+// rise of the ground can be stacked over from the run-up before it, no fire
+// pickup is wasted inside a fire mode, and every target lies on the map.
+// Obstacles (role=breakable) count as ground except where fire mode, started
+// by every third pickup (role=pickup), burns through them.
 std::vector<Problem> check(const bs::LevelLayout& layout, const Rules& rules = {});
 
 }  // namespace levelcheck
