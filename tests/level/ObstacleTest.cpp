@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "level/makecolorparobs.h"
 #include "level/moveobstacle.h"
 #include "level/obchangesprite.h"
@@ -82,26 +84,31 @@ TEST(SlidingTraps, TheSlidingWallComesDownOntoTheGroundAhead) {
 }
 
 TEST(DestructibleObstacles, AProjectileBreaksOneAtOnceScoresAndItIsGoneASecondLater) {
-    FixtureLevel L;
-    bs::Camera::main()->orthographicSize = 40;
-    bs::GameObject& obstacle = L.at("Obstacles/Obstacle_0");
-    const bs::Handle h = obstacle.handle();
-    L.e().instantiate(L.e().templateNamed("Fire"), {0.5f, kObstacleLaneY, 0});
-    ASSERT_TRUE(L.runUntil([&] { return !whole(obstacle); }, 30));
-    const double broke = L.e().time().time;
-    EXPECT_FALSE(obstacle.require<bs::SpriteRenderer>().enabled);
-    EXPECT_FALSE(obstacle.require<bs::BoxCollider>().enabled());
-    for (size_t k = 0; k < 4; ++k) EXPECT_FALSE(obstacle.child(k).activeSelf()) << "child " << k;
-    EXPECT_TRUE(particlesOf(obstacle, "debris").isPlaying());
-    EXPECT_EQ(L.text("Canvas/scorepannel/Scoretomporaire"), "1");
-    EXPECT_EQ(L.text("Canvas/Panelscore/scorecounter"), "+1");
-    EXPECT_EQ(L.e().events().sounds.back().clip, "smash");
-    ASSERT_EQ(L.e().events().vibrations.size(), 1u);
-    EXPECT_EQ(L.e().findWithTag(tags::Fire()), nullptr) << "the obstacle is terrain: it stops the projectile too";
+    for (int off : {0, 1}) {
+        SCOPED_TRACE(off ? "sound and vibration off" : "sound and vibration on");
+        FixtureLevel L({{std::string(keys::sononoff), off}, {std::string(keys::vibreuronoff), off}});
+        bs::Camera::main()->orthographicSize = 40;
+        bs::GameObject& obstacle = L.at("Obstacles/Obstacle_0");
+        const bs::Handle h = obstacle.handle();
+        L.e().instantiate(L.e().templateNamed("Fire"), {0.5f, kObstacleLaneY, 0});
+        ASSERT_TRUE(L.runUntil([&] { return !whole(obstacle); }, 30));
+        const double broke = L.e().time().time;
+        EXPECT_FALSE(obstacle.require<bs::SpriteRenderer>().enabled);
+        EXPECT_FALSE(obstacle.require<bs::BoxCollider>().enabled());
+        for (size_t k = 0; k < 4; ++k) EXPECT_FALSE(obstacle.child(k).activeSelf()) << "child " << k;
+        EXPECT_TRUE(particlesOf(obstacle, "debris").isPlaying());
+        EXPECT_FALSE(particlesOf(obstacle, "burst").isPlaying()) << "the debris, not the block burst";
+        EXPECT_EQ(L.text("Canvas/scorepannel/Scoretomporaire"), "1");
+        EXPECT_EQ(L.text("Canvas/Panelscore/scorecounter"), "+1");
+        const auto& sounds = L.e().events().sounds;
+        EXPECT_EQ(std::count_if(sounds.begin(), sounds.end(), [](const auto& x) { return x.clip == "smash"; }), off ? 0 : 1);
+        EXPECT_EQ(L.e().events().vibrations.size(), off ? 0u : 1u);
+        EXPECT_EQ(L.e().findWithTag(tags::Fire()), nullptr) << "the obstacle is terrain: it stops the projectile too";
 
-    ASSERT_TRUE(L.runUntil([&] { return L.e().get(h) == nullptr; }, 90));
-    EXPECT_NEAR(L.e().time().time - broke, 1.0, 2.0 / 60);
-    EXPECT_EQ(L.text("Canvas/scorepannel/Scoretomporaire"), "1") << "one point for one obstacle";
+        ASSERT_TRUE(L.runUntil([&] { return L.e().get(h) == nullptr; }, 90));
+        EXPECT_NEAR(L.e().time().time - broke, 1.0, 2.0 / 60);
+        EXPECT_EQ(L.text("Canvas/scorepannel/Scoretomporaire"), "1") << "one point for one obstacle";
+    }
 }
 
 TEST(DestructibleObstacles, TheCharacterMeetsAWallOutsideFireModeAndRunsThroughInIt) {
