@@ -27,10 +27,11 @@ void declencheurdufeux::onStart() {
 void declencheurdufeux::onTriggerEnter(bs::GameObject& other) {
     if (!other.compareTag(tags::Player())) return;
     bs::PrefStore& prefs = bs::engine().prefs();
-    prefs.setInt(state::keys::FIRE, prefs.getInt(state::keys::FIRE) + 1);
+    const int count = prefs.getInt(state::keys::FIRE) + 1;
+    prefs.setInt(state::keys::FIRE, count);
     state::creditCoins(kCoins);
     callCanavasManager(*this, "FirecounterOn", &CanavasManager::FirecounterOn);
     gameObject().require<bs::BoxCollider>().setEnabled(false);
     gameObject().require<bs::SpriteRenderer>().color = kSpent;
-    playFeedback(*this, 0);
+    playFeedback(*this, 0, count == kPickupsForFire ? kFireModeClip : nullptr);
 }

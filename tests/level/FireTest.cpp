@@ -45,7 +45,8 @@ TEST(FirePickups, ThreeStartFireModeCountingOnTheHudAndPayFiveCoinsEach) {
         bs::GameObject& pickup = L.at(kPickups[k]);
         EXPECT_FALSE(pickup.require<bs::BoxCollider>().enabled());
         EXPECT_EQ(pickup.require<bs::SpriteRenderer>().color, declencheurdufeux::kSpent);
-        EXPECT_EQ(soundsOf(L.e(), "pickup"), size_t(k + 1));
+        EXPECT_EQ(soundsOf(L.e(), "pickup"), size_t(std::min(k + 1, 2)));
+        EXPECT_EQ(soundsOf(L.e(), "fire"), k == 2 ? 1u : 0u) << "the third starts fire mode with a whoosh";
         if (k < 2) {
             EXPECT_EQ(L.pref(keys::FIRE), k + 1);
         }
@@ -62,7 +63,7 @@ TEST(FirePickups, OneCountsThroughADeathAndAContinueAndGivesNothingTheSecondTime
     ASSERT_TRUE(L.runUntil([&] { return L.ctl().isdeing; }, 300)) << "the spikes after the pickup";
     EXPECT_EQ(L.pref(keys::FIRE), 1);
     EXPECT_EQ(L.pref(keys::Jetons), 5);
-    EXPECT_EQ(soundsOf(L.e(), "pickup"), 0u) << "sound is off";
+    EXPECT_EQ(L.e().events().sounds.size(), 0u) << "sound is off";
     ASSERT_TRUE(L.runUntil([&] { return L.e().time().timeScale == 0; }, 120));
 
     L.hud().continueGame();
