@@ -238,3 +238,23 @@ TEST(LevelColouring, ParticlesTakeTheChosenPlatformsColourOnce) {
         EXPECT_EQ(ps.startColor, c.expected) << "chosen once, on start";
     }
 }
+
+TEST(LevelColouring, ObstacleDebrisAndPlatformBurstsOfTheGamesLevelsTakeIt) {
+    Level L(1, {{std::string(keys::Ob1), 511}});
+    L.frames(2);
+    const bs::Color expected{0.48f, 0.05f, 0.2f, 1};
+    int obstacles = 0, platforms = 0;
+    for (bs::GameObject* o : L.e().sceneObjects()) {
+        if (o->name().starts_with("Obstacle_")) {
+            ++obstacles;
+            EXPECT_EQ(o->require<bs::SpriteRenderer>().sprite, "511");
+            EXPECT_EQ(particlesOf(*o, "debris").startColor, expected) << o->path();
+        }
+        if (o->name().starts_with("Platform_")) {
+            ++platforms;
+            EXPECT_EQ(particlesOf(*o, "burst").startColor, expected) << o->path();
+        }
+    }
+    EXPECT_GT(obstacles, 0);
+    EXPECT_GT(platforms, 0);
+}

@@ -56,3 +56,22 @@ TEST(LevelCheck, ObstaclesAreWallsUnlessFireModeBurnsThroughAndPickupsInFireMode
     };
     for (const Case& c : cases) EXPECT_EQ(problems(c.map), c.expected) << c.what;
 }
+
+TEST(LevelCheck, TheGamesLevelsPassAndEachHasFireModeObstaclesAndATrap) {
+    for (int n = 1; n <= 3; ++n) {
+        const std::string file = "levels/level" + std::to_string(n) + ".txt";
+        SCOPED_TRACE(file);
+        const bs::LevelLayout L = bs::LevelLayout::read(std::string(ASSETS_DIR "/") + file, file);
+        for (const auto& p : levelcheck::check(L)) ADD_FAILURE() << p.line << ":" << p.column << ": " << p.message;
+        int pickups = 0, obstacles = 0, traps = 0;
+        for (const auto& p : L.pieces) {
+            const auto& sym = L.legend.at(p.ch);
+            pickups += sym.role == "pickup";
+            obstacles += sym.role == "breakable";
+            traps += sym.hasTarget;
+        }
+        EXPECT_GE(pickups, 3);
+        EXPECT_GE(obstacles, 3);
+        EXPECT_GE(traps, 1);
+    }
+}
