@@ -63,6 +63,8 @@ TEST(LevelCheck, TheGamesLevelsPassAndEachHasFireModeObstaclesAndATrap) {
         SCOPED_TRACE(file);
         const bs::LevelLayout L = bs::LevelLayout::read(std::string(ASSETS_DIR "/") + file, file);
         for (const auto& p : levelcheck::check(L)) ADD_FAILURE() << p.line << ":" << p.column << ": " << p.message;
+        for (const auto& p : levelcheck::checkTemplates(L, ASSETS_DIR "/templates"))
+            ADD_FAILURE() << p.line << ":" << p.column << ": " << p.message;
         int pickups = 0, obstacles = 0, traps = 0;
         for (const auto& p : L.pieces) {
             const auto& sym = L.legend.at(p.ch);
@@ -74,4 +76,20 @@ TEST(LevelCheck, TheGamesLevelsPassAndEachHasFireModeObstaclesAndATrap) {
         EXPECT_GE(obstacles, 3);
         EXPECT_GE(traps, 1);
     }
+}
+
+TEST(LevelCheck, TheLegendMatchesTheTemplates) {
+    const std::string head = "legend\n = tile Ground role=solid\n @ start\n";
+    auto problems = [&](const std::string& legend) {
+        std::vector<std::string> out;
+        const auto L = bs::LevelLayout::parse(head + legend + "map\n@V\n==\n", "l.txt");
+        for (const auto& p : levelcheck::checkTemplates(L, ASSETS_DIR "/templates"))
+            out.push_back(std::to_string(p.line) + ":" + std::to_string(p.column) + " " + p.message.substr(0, p.message.find(':')));
+        return out;
+    };
+    EXPECT_EQ(problems(" V place DropSaw target=0,-1\n"), std::vector<std::string>{});
+    EXPECT_EQ(problems(" V place SlideWall target=0,-1\n"), std::vector<std::string>{});
+    EXPECT_EQ(problems(" V place DropSaw\n"), std::vector<std::string>{"4:1 'DropSaw' slides to a target"});
+    EXPECT_EQ(problems(" V place Saw target=0,-1\n"), std::vector<std::string>{"4:1 'Saw' has nothing that slides"});
+    EXPECT_EQ(problems(" V place Sawblade\n"), std::vector<std::string>{"4:1 no template 'Sawblade' in " ASSETS_DIR "/templates"});
 }

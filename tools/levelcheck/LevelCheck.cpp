@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <set>
 
 namespace levelcheck {
 using bs::LevelLayout;
@@ -112,6 +115,51 @@ std::vector<Problem> check(const LevelLayout& L, const Rules& rules) {
         }
         level = s;
         flatSince = col;
+    }
+    return out;
+}
+
+namespace {
+using Json = nlohmann::json;
+
+// Whether an object tree of a template file, or a template it copies, slides.
+bool slides(const Json& o, const std::filesystem::path& dir, std::set<std::string>& seen);
+
+bool templateSlides(const std::string& name, const std::filesystem::path& dir, std::set<std::string>& seen) {
+    if (!seen.insert(name).second) return false;
+    std::ifstream in(dir / (name + ".json"));
+    const Json t = Json::parse(in, nullptr, false);
+    return !t.is_discarded() && slides(t, dir, seen);
+}
+
+bool slides(const Json& o, const std::filesystem::path& dir, std::set<std::string>& seen) {
+    if (!o.is_object()) return false;
+    if (auto t = o.find("template"); t != o.end() && t->is_string() && templateSlides(t->get<std::string>(), dir, seen))
+        return true;
+    if (auto cs = o.find("components"); cs != o.end() && cs->is_array())
+        for (const Json& c : *cs)
+            if (c.is_object() && c.value("type", "") == "moveobstacle") return true;
+    if (auto ch = o.find("children"); ch != o.end() && ch->is_array())
+        for (const Json& c : *ch)
+            if (slides(c, dir, seen)) return true;
+    return false;
+}
+}  // namespace
+
+std::vector<Problem> checkTemplates(const LevelLayout& L, const std::filesystem::path& dir) {
+    std::vector<Problem> out;
+    for (const auto& [ch, sym] : L.legend) {
+        if (sym.kind == LevelLayout::Kind::Start) continue;
+        if (!std::filesystem::exists(dir / (sym.templateName + ".json"))) {
+            out.push_back({sym.line, 1, "no template '" + sym.templateName + "' in " + dir.string()});
+            continue;
+        }
+        std::set<std::string> seen;
+        const bool slider = templateSlides(sym.templateName, dir, seen);
+        if (slider && !sym.hasTarget)
+            out.push_back({sym.line, 1, "'" + sym.templateName + "' slides to a target: give it target=<dx>,<dy> (cells)"});
+        if (!slider && sym.hasTarget)
+            out.push_back({sym.line, 1, "'" + sym.templateName + "' has nothing that slides: remove its target="});
     }
     return out;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -28,5 +29,10 @@ struct Problem {
 // Obstacles (role=breakable) count as ground except where fire mode, started
 // by every third pickup (role=pickup), burns through them.
 std::vector<Problem> check(const bs::LevelLayout& layout, const Rules& rules = {});
+
+// Checks the legend against the template files in `templatesDir`: every
+// template exists, and a symbol has a target exactly when its template holds
+// something that slides (a `moveobstacle`, also inside nested templates).
+std::vector<Problem> checkTemplates(const bs::LevelLayout& layout, const std::filesystem::path& templatesDir);
 
 }  // namespace levelcheck
