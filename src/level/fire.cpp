@@ -17,8 +17,8 @@ void fire::SetVelocity(float xVelocity, float yVelocity) { RB->setVelocity({xVel
 
 void fire::onFrame() {
     const bs::Camera* cam = bs::Camera::main();
-    if (!cam) return;
     bs::Engine& e = bs::engine();
+    if (!cam || e.screenHeight() <= 0) return;
     const float halfWidth = cam->orthographicSize * float(e.screenWidth()) / float(e.screenHeight());
     if (gameObject().position().x >= cam->center().x + kViewShare * halfWidth) bs::destroy(gameObject());
 }
