@@ -53,6 +53,11 @@ struct LevelLayout {
     // World point of a piece's target (its symbol must have one).
     Vec2 targetOf(const Piece& p) const;
     const Piece* start() const;
+
+private:
+    void readSections(const std::string& text);
+    void checkSymbols() const;
+    void mergeTiles();
 };
 
 }  // namespace bs
