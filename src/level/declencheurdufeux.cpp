@@ -8,6 +8,7 @@
 #include "level/CanavasCall.h"
 #include "level/Feedback.h"
 #include "physics/BoxCollider.h"
+#include "render/ParticleSystem.h"
 #include "render/SpriteRenderer.h"
 #include "state/Coins.h"
 #include "state/PrefKeys.h"
@@ -34,4 +35,13 @@ void declencheurdufeux::onTriggerEnter(bs::GameObject& other) {
     gameObject().require<bs::BoxCollider>().setEnabled(false);
     gameObject().require<bs::SpriteRenderer>().color = kSpent;
     playFeedback(*this, 0, count == kPickupsForFire ? kFireModeClip : nullptr);
+    sparkle();
+}
+
+// The children with particles burst; the others (its glow) go out.
+void declencheurdufeux::sparkle() {
+    for (bs::GameObject* c : gameObject().children()) {
+        if (auto* ps = c->get<bs::ParticleSystem>()) ps->play();
+        else c->setActive(false);
+    }
 }

@@ -6,6 +6,7 @@
 #include "level/fire.h"
 #include "physics/BoxCollider.h"
 #include "render/Camera.h"
+#include "render/ParticleSystem.h"
 #include "render/SpriteRenderer.h"
 #include "state/PrefKeys.h"
 #include "support/LevelScene.h"
@@ -45,6 +46,8 @@ TEST(FirePickups, ThreeStartFireModeCountingOnTheHudAndPayFiveCoinsEach) {
         bs::GameObject& pickup = L.at(kPickups[k]);
         EXPECT_FALSE(pickup.require<bs::BoxCollider>().enabled());
         EXPECT_EQ(pickup.require<bs::SpriteRenderer>().color, declencheurdufeux::kSpent);
+        EXPECT_TRUE(pickup.findChild("sparkle")->require<bs::ParticleSystem>().isPlaying());
+        EXPECT_FALSE(pickup.findChild("glow")->activeSelf()) << "a spent pickup glows no more";
         EXPECT_EQ(soundsOf(L.e(), "pickup"), size_t(std::min(k + 1, 2)));
         EXPECT_EQ(soundsOf(L.e(), "fire"), k == 2 ? 1u : 0u) << "the third starts fire mode with a whoosh";
         if (k < 2) {

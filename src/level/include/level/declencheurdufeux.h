@@ -16,4 +16,7 @@ public:
 
     void onStart() override;
     void onTriggerEnter(bs::GameObject& other) override;
+
+private:
+    void sparkle();
 };
