@@ -14,6 +14,12 @@
 #include "level/diepersonnage.h"
 #include "level/diepersonnage1.h"
 #include "level/diepersonnage2.h"
+#include "level/declencheurdufeux.h"
+#include "level/fire.h"
+#include "level/makecolorparobs.h"
+#include "level/moveobstacle.h"
+#include "level/obchangesprite.h"
+#include "level/particlescpt.h"
 #include "level/LastLevelOnly.h"
 #include "level/lastlevel.h"
 #include "core/Registry.h"
@@ -57,6 +63,12 @@ void registerGameTypes(bs::Registry& r) {
     r.add<LastLevelOnly>();
     r.add<Postiondetector>();
     r.add<LevelLinks>();
+    r.add<declencheurdufeux>();
+    r.add<fire>();
+    r.add<moveobstacle>();
+    r.add<obchangesprite>();
+    r.add<particlescpt>();
+    r.add<makecolorparobs>();
     // Level flow
     r.add<CanavasManager>();
     r.add<camerascrp>();
