@@ -8,6 +8,7 @@
 #include "frontend/scenemaganger.h"
 #include "level/Endoflevelspeedzero.h"
 #include "level/LevelLinks.h"
+#include "level/Stuckwatch.h"
 #include "level/MoveToNextLevel.h"
 #include "level/PArticleendlevl1.h"
 #include "level/Postiondetector.h"
@@ -53,6 +54,7 @@ void registerGameTypes(bs::Registry& r) {
     r.add<LastLevelOnly>();
     r.add<Postiondetector>();
     r.add<LevelLinks>();
+    r.add<Stuckwatch>();
     // Level flow
     r.add<CanavasManager>();
     r.add<camerascrp>();

@@ -148,6 +148,11 @@ void CanavasManager::loadnextlevel() {
     s.load(s.currentIndex() + 1);
 }
 
+bool CanavasManager::runIsOn() const {
+    return scorepannel->activeSelf() && !Startcontinue->activeSelf() && !Gameoverpannel->activeSelf() &&
+           !NextLevel->activeSelf();
+}
+
 // ---------------------------------------------------------------- game over and continue
 
 void CanavasManager::GameOver() {

@@ -62,6 +62,9 @@ public:
     void Restart();
     void shownextlevelpanel();   // the level-end trigger
     void loadnextlevel();
+    // The character is running: started or resumed, and no panel ends or
+    // holds the run.
+    bool runIsOn() const;
 
     // Score and fire counters.
     void addscore();             // a destroyed obstacle: +1
