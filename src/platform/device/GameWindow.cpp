@@ -126,6 +126,10 @@ void GameWindow::handle(const SDL_Event& ev) {
                 default: break;
             }
             break;
+        case SDL_KEYDOWN:
+            if (!ev.key.repeat && (ev.key.keysym.sym == SDLK_ESCAPE || ev.key.keysym.scancode == SDL_SCANCODE_AC_BACK))
+                ++m_backPresses;
+            break;
         case SDL_MOUSEBUTTONDOWN:
             if (ev.button.which != SDL_TOUCH_MOUSEID && ev.button.button == SDL_BUTTON_LEFT && !m_paused) {
                 m_lastPointer = toPixels(float(ev.button.x), float(ev.button.y));
@@ -166,6 +170,12 @@ void GameWindow::handle(const SDL_Event& ev) {
             break;
         default: break;
     }
+}
+
+bool GameWindow::takeBackPress() {
+    if (m_backPresses == 0) return false;
+    --m_backPresses;
+    return true;
 }
 
 bool GameWindow::pumpEvents() {

@@ -28,7 +28,8 @@ const TypeInfo& UiRect::typeInfo() {
                                   .field<&UiRect::anchorMax>("anchorMax")
                                   .field<&UiRect::pivot>("pivot")
                                   .field<&UiRect::position>("position")
-                                  .field<&UiRect::size>("size");
+                                  .field<&UiRect::size>("size")
+                                  .field<&UiRect::fullScreen>("fullScreen");
     return t;
 }
 
