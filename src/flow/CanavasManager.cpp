@@ -10,6 +10,7 @@
 #include "scene/Scenes.h"
 #include "ui/Slider.h"
 #include "render/SpriteRenderer.h"
+#include "render/Trail.h"
 #include "player/Personnagescrp.h"
 #include "state/Coins.h"
 #include "state/Decimal.h"
@@ -205,6 +206,8 @@ void CanavasManager::continueGame() {
                         player.position().z});
     body.setVelocity({0, 0});
     player.setRotation(0);
+    // No ribbon from where the run ended back to the continue point.
+    if (auto* trail = player.get<bs::Trail>()) trail->clear();
     player.require<bs::SpriteRenderer>().color = {1, 1, 1, 1};
     Personnagescrp& p = *Personnagescrp::instance;
     e.requireWithTag(tags::PersonnageCDtag()).require<bs::SpriteRenderer>().color = p.TR;
