@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <string>
+
 #include <algorithm>
 
 #include "core/Engine.h"
@@ -20,6 +22,14 @@ GameWindow::GameWindow(Engine& e, const Config& c) : m_engine(e) {
     SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
         throw DataError(std::string("cannot open a window (") + SDL_GetError() + "); run with --headless");
+    // Without a display SDL falls back to drawing nowhere: a game nobody sees
+    // that never ends. Only a driver asked for by name may do that (tests).
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if (driver && (std::string(driver) == "offscreen" || std::string(driver) == "dummy") && !(asked && *asked)) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        throw DataError("cannot open a window (no display: neither DISPLAY nor WAYLAND_DISPLAY leads to one); run with --headless");
+    }
 
     // The asked size, shrunk to fit the screen it opens on, keeping its shape.
     int w = c.width, h = c.height;
