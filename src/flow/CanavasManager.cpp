@@ -98,7 +98,7 @@ void CanavasManager::onStart() {
 
 void CanavasManager::onFrame() {
     showPromptsOneAtATime();
-    const bool pausable = runIsOn();
+    const bool pausable = runIsOn() && !Personnagescrp::instance->isdeing;
     if (pausebutton->activeSelf() != pausable) pausebutton->setActive(pausable);
 }
 
@@ -207,7 +207,10 @@ void CanavasManager::continueGame() {
     body.setVelocity({0, 0});
     player.setRotation(0);
     // No ribbon from where the run ended back to the continue point.
-    if (auto* trail = player.get<bs::Trail>()) trail->clear();
+    if (auto* trail = player.get<bs::Trail>()) {
+        trail->clear();
+        trail->emitting = true;
+    }
     player.require<bs::SpriteRenderer>().color = {1, 1, 1, 1};
     Personnagescrp& p = *Personnagescrp::instance;
     e.requireWithTag(tags::PersonnageCDtag()).require<bs::SpriteRenderer>().color = p.TR;
@@ -336,7 +339,7 @@ void CanavasManager::showPromptsOneAtATime() {
 bool CanavasManager::paused() const { return pausepanel->activeSelf(); }
 
 void CanavasManager::pausegame() {
-    if (!runIsOn()) return;
+    if (!runIsOn() || Personnagescrp::instance->isdeing) return;
     bs::Engine& e = bs::engine();
     pausedscale = e.time().timeScale;
     e.time().timeScale = 0;

@@ -54,6 +54,12 @@ void camerascrp::onStart() {
 }
 
 void camerascrp::onFrame() {
+    // Through a death the camera holds still: the hit throws the character
+    // back across a steady frame. A continue (which shows Startcontinue)
+    // brings it back to the character.
+    const Personnagescrp* p = Personnagescrp::instance.get();
+    CanavasManager* hud = bs::engine().findBehaviour<CanavasManager>();
+    if (p && p->isdeing && hud && !hud->Startcontinue->activeSelf()) return;
     float ahead = lead;
     if (aheadShare != 0) {
         bs::Engine& e = bs::engine();
@@ -63,7 +69,5 @@ void camerascrp::onFrame() {
     }
     const float x = character->position().x + ahead;
     gameObject().setPosition({x, height, -10});
-    CanavasManager* first = bs::engine().findBehaviour<CanavasManager>();
-    if (!first) return;
-    first->slide->value = x / findlevel;
+    if (hud) hud->slide->value = x / findlevel;
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "level/Stuckwatch.h"
+#include "render/Trail.h"
 #include "state/PrefKeys.h"
 #include "support/LevelScene.h"
 
@@ -48,6 +49,13 @@ TEST(RunEnd, APinnedCharacterEndsTheRunAsADeathAndAContinueGoesOn) {
     EXPECT_NEAR(L.e().time().time - pinnedAt, Stuckwatch::kStillLimit, 0.15) << "two seconds of standing still";
     EXPECT_EQ(soundsOf(L, "stuck"), 1) << "its own cue";
     EXPECT_EQ(soundsOf(L, "die"), 0);
+    // It reads as a hit: the trail ends there and the camera holds still
+    // while the character is thrown back.
+    const bs::Trail& trail = L.player().require<bs::Trail>();
+    EXPECT_FALSE(trail.emitting);
+    const float cameraX = L.at("Main Camera").position().x;
+    L.frames(20);
+    EXPECT_EQ(L.at("Main Camera").position().x, cameraX);
 
     ASSERT_TRUE(L.runUntil([&] { return L.shown("HUD/Gameoverpannel"); }, 120)) << "the death sequence opens the panel";
     EXPECT_LT(L.e().time().time - pinnedAt, Stuckwatch::kStillLimit + 1.2);
@@ -61,6 +69,8 @@ TEST(RunEnd, APinnedCharacterEndsTheRunAsADeathAndAContinueGoesOn) {
     L.frames(30);
     EXPECT_FALSE(L.ctl().isdeing);
     EXPECT_GT(L.body().velocity().x, 3) << "running again from the continue point";
+    EXPECT_TRUE(trail.emitting);
+    EXPECT_GT(L.at("Main Camera").position().x, L.player().position().x) << "the camera is back on the character";
     EXPECT_EQ(soundsOf(L, "stuck"), 1) << "the wait starts over after a continue";
 }
 
