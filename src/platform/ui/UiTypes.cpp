@@ -56,6 +56,7 @@ const TypeInfo& Image::typeInfo() {
                                   .field<&Image::fillAmount>("fillAmount")
                                   .field<&Image::raycastTarget>("raycastTarget")
                                   .field<&Image::preserveAspect>("preserveAspect")
+                                  .field<&Image::cover>("cover")
                                   .field<&Image::border>("border");
     return t;
 }
