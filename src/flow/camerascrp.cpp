@@ -54,20 +54,18 @@ void camerascrp::onStart() {
 }
 
 void camerascrp::onFrame() {
+    bs::Engine& e = bs::engine();
+    const bs::Camera* cam = gameObject().get<bs::Camera>();
+    const float halfWidth = (cam ? cam->orthographicSize : 5.f) * float(e.screenWidth()) / float(std::max(1, e.screenHeight()));
+    const float characterX = character->position().x;
+    float x = characterX + lead + aheadShare * halfWidth;
     // Through a death the camera holds still: the hit throws the character
-    // back across a steady frame. A continue (which shows Startcontinue)
-    // brings it back to the character.
+    // back across a steady frame, and the camera gives way only to keep it
+    // in sight. A continue (which shows Startcontinue) follows it again.
     const Personnagescrp* p = Personnagescrp::instance.get();
-    CanavasManager* hud = bs::engine().findBehaviour<CanavasManager>();
-    if (p && p->isdeing && hud && !hud->Startcontinue->activeSelf()) return;
-    float ahead = lead;
-    if (aheadShare != 0) {
-        bs::Engine& e = bs::engine();
-        const bs::Camera* cam = gameObject().get<bs::Camera>();
-        const float halfHeight = cam ? cam->orthographicSize : 5.f;
-        ahead += aheadShare * halfHeight * float(e.screenWidth()) / float(std::max(1, e.screenHeight()));
-    }
-    const float x = character->position().x + ahead;
+    CanavasManager* hud = e.findBehaviour<CanavasManager>();
+    if (p && p->isdeing && hud && !hud->Startcontinue->activeSelf())
+        x = std::min(gameObject().position().x, characterX + halfWidth - kKeepInSight);
     gameObject().setPosition({x, height, -10});
     if (hud) hud->slide->value = x / findlevel;
 }

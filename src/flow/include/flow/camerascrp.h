@@ -17,6 +17,8 @@ public:
     float aheadShare = 0;
     float height = 0;
 
+    static constexpr float kKeepInSight = 1.5f;  // units between a dying character and the left edge
+
     void onStart() override;
     void onFrame() override;
 };
