@@ -7,6 +7,7 @@
 #include <SDL.h>
 
 #include "app/RunPause.h"
+#include "app/Script.h"
 #include "device/GameWindow.h"
 #include "flow/HudStates.h"
 #include "flow/rewarded.h"
@@ -33,11 +34,15 @@ const char* const kLater = "HUD/ratepanel/window/hideratepanel";
 const char* const kClose = "HUD/rewadedpnel/Close";
 }  // namespace
 
+// Level 1's replay to the finish with both counters one short of firing.
 TEST(Prompts, GiftBoxThenRatePromptThenNextLevelEachTakingTapsOnlyOnTop) {
     Level L(1, {{std::string(state::keys::Rate), 4}, {std::string(state::keys::Rewarded), 2}});
     L.e().setScreenSize(2340, 1080);
-    L.frames(2);
-    hud_states::finish(L);
+    app::Script replay = app::Script::parse(FIXTURES_DIR "/replays/level1.txt");
+    for (int frame = 1; frame <= 60 * 40 && !L.shown("HUD/NextLevel"); ++frame) {
+        replay.applyInput(frame, L.e());
+        L.frames(1);
+    }
     ASSERT_TRUE(L.shown("HUD/NextLevel"));
     EXPECT_EQ(L.pref(state::keys::Rate), 0) << "the counters as before";
     EXPECT_EQ(L.pref(state::keys::Rewarded), 0);
