@@ -6,4 +6,4 @@ bash scripts/setup.sh
 cmake --preset release >/dev/null
 # BLOCKSTEP_JOBS limits the compile jobs (default: every core).
 cmake --build --preset release -j"${BLOCKSTEP_JOBS:-$(nproc)}" --target blockstep
-exec ./build/release/src/app/blockstep "$@"
+exec ./build/release/src/blockstep "$@"

@@ -28,6 +28,10 @@
 #include "player/posecorrection.h"
 #include "player/startgame.h"
 #include "player/stopmouvementclone.h"
+#include "shop/ShopGrid.h"
+#include "shop/buttonmanager.h"
+#include "shop/buttonmanagerfloor.h"
+#include "shop/buttonmanagerplateforme.h"
 
 namespace app {
 
@@ -63,6 +67,11 @@ void registerGameTypes(bs::Registry& r) {
     // Front end
     r.add<scenemaganger>();
     r.add<Loader>();
+    // Shop
+    r.add<buttonmanager>();
+    r.add<buttonmanagerplateforme>();
+    r.add<buttonmanagerfloor>();
+    r.add<ShopGrid>();
 }
 
 }  // namespace app
