@@ -1,6 +1,7 @@
 #include "app/Window.h"
 
 #include "app/Options.h"
+#include "app/RunPause.h"
 #include "app/WindowLoop.h"
 #include "core/Engine.h"
 #include "device/GameWindow.h"
@@ -20,7 +21,12 @@ WindowLoop::~WindowLoop() { m_engine.setDeviceBackend(nullptr); }
 WindowLoop::Pass WindowLoop::pass() {
     if (m_options.frames >= 0 && m_frame > m_options.frames) return Pass::Done;
     if (!m_window->pumpEvents()) return Pass::Done;
-    if (m_window->paused() != m_wasPaused) m_device->setPaused(m_wasPaused = m_window->paused());
+    while (m_window->takeBackPress()) togglePause(m_engine);
+    if (m_window->paused() != m_wasPaused) {
+        // Away from the game: the run waits behind the pause panel for a tap.
+        if (m_window->paused()) pauseRun(m_engine);
+        m_device->setPaused(m_wasPaused = m_window->paused());
+    }
     if (m_window->paused()) {
         // No game time passes; the last frame stays on screen.
         m_window->render();

@@ -75,9 +75,9 @@ void Engine::playSound(const std::string& clip, const GameObject& source) {
     if (m_device) m_device->playSound(clip);
 }
 
-void Engine::openUrl(const std::string& url) {
+bool Engine::openUrl(const std::string& url) {
     m_events.urls.push_back({m_time.frame, url});
-    if (m_device) m_device->openUrl(url);
+    return !m_device || m_device->openUrl(url);
 }
 
 // ---------------------------------------------------------------- objects
@@ -123,7 +123,7 @@ void Engine::addBehaviour(Behaviour& b) {
 }
 
 void Engine::registerComponent(Component& c) {
-    if (auto* b = dynamic_cast<Behaviour*>(&c)) addBehaviour(*b);
+    if (auto* b = c.asBehaviour()) addBehaviour(*b);
     c.onAttach();
     GameObject& o = c.gameObject();
     if (o.m_shown) {
@@ -142,7 +142,7 @@ void Engine::attachTree(GameObject& root) {
         o.m_shown = ps && o.m_activeSelf;
         indexTag(o);
         for (auto& c : o.m_components) {
-            if (auto* b = dynamic_cast<Behaviour*>(c.get())) addBehaviour(*b);
+            if (auto* b = c->asBehaviour()) addBehaviour(*b);
             c->onAttach();
         }
         for (GameObject* ch : o.m_children) self(self, *ch, o.m_shown);
@@ -164,7 +164,7 @@ void Engine::attachTree(GameObject& root) {
 
 void Engine::createBehaviours(GameObject& o) {
     for (size_t i = 0; i < o.m_components.size(); ++i) {
-        auto* b = dynamic_cast<Behaviour*>(o.m_components[i].get());
+        auto* b = o.m_components[i]->asBehaviour();
         if (!b || b->m_created || !o.shown()) continue;
         b->m_created = true;
         guard("onCreate", b, [&] { b->onCreate(); });
@@ -183,7 +183,7 @@ void Engine::setShownRecursive(GameObject& o, bool parentShown) {
             for (auto& c : g.m_components) {
                 c->onShown(now);
                 if (!now)
-                    if (auto* b = dynamic_cast<Behaviour*>(c.get())) m_routines.cancelOwner(b);
+                    if (auto* b = c->asBehaviour()) m_routines.cancelOwner(b);
             }
         }
         for (GameObject* ch : g.m_children) self(self, *ch, now);
@@ -258,7 +258,7 @@ void Engine::destroy(GameObject& o) {
     auto mark = [&](auto& self, GameObject& g) -> void {
         g.m_destroyed = true;
         for (auto& c : g.m_components)
-            if (auto* b = dynamic_cast<Behaviour*>(c.get())) m_routines.cancelOwner(b);
+            if (auto* b = c->asBehaviour()) m_routines.cancelOwner(b);
         for (GameObject* ch : g.m_children) self(self, *ch);
     };
     mark(mark, o);
@@ -315,33 +315,7 @@ std::vector<GameObject*> Engine::sceneObjects() const {
     return out;
 }
 
-GameObject* Engine::findByPath(std::string_view path) const {
-    GameObject* cur = nullptr;
-    size_t pos = 0;
-    while (pos <= path.size()) {
-        const size_t slash = path.find('/', pos);
-        const std::string_view part = path.substr(pos, slash == std::string_view::npos ? path.npos : slash - pos);
-        GameObject* next = nullptr;
-        if (!cur) {
-            for (GameObject* r : m_roots)
-                if (!r->m_destroyed && r->m_name == part) {
-                    next = r;
-                    break;
-                }
-        } else {
-            for (GameObject* c : cur->m_children)
-                if (!c->m_destroyed && c->m_name == part) {
-                    next = c;
-                    break;
-                }
-        }
-        if (!next) return nullptr;
-        cur = next;
-        if (slash == std::string_view::npos) break;
-        pos = slash + 1;
-    }
-    return cur;
-}
+GameObject* Engine::findByPath(std::string_view path) const { return GameObject::atPath(m_roots, path); }
 
 // ---------------------------------------------------------------- release
 
@@ -350,7 +324,7 @@ void Engine::release(GameObject& o) {
     for (size_t i = o.m_children.size(); i-- > 0;) release(*o.m_children[i]);
     for (auto& c : o.m_components) {
         if (o.m_inScene) c->onRelease();
-        if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
+        if (auto* b = c->asBehaviour()) {
             b->m_released = true;
             m_routines.cancelOwner(b);
         }

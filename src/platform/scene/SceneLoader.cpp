@@ -83,8 +83,13 @@ void SceneLoader::parseTemplate() {
 bool SceneLoader::buildNext() {
     if (m_next >= rootCount()) return false;
     const size_t i = m_next++;
-    if (i < m_rootJson.size()) m_roots.push_back(&buildObject(*m_rootJson[i], nullptr));
-    else m_roots.push_back(&buildLayout(*m_layouts[i - m_rootJson.size()]));
+    if (i < m_rootJson.size()) {
+        m_roots.push_back(&buildObject(*m_rootJson[i], nullptr));
+        validateTree(*m_roots.back());
+    } else {
+        // Copies of templates, checked when each template was read.
+        m_roots.push_back(&buildLayout(*m_layouts[i - m_rootJson.size()]));
+    }
     return m_next < rootCount();
 }
 
@@ -120,6 +125,7 @@ GameObject& SceneLoader::buildLayout(const Json& entry) {
         GameObject& o = EngineAccess::copyTree(m_engine, *tmpl, &root);
         o.setName(sym.templateName + "_" + std::to_string(counts[sym.templateName]++));
         o.setLocalPosition({c.x, c.y, tmpl->localPosition().z});
+        applyTarget(o, layout, p);
         if (sym.kind == LevelLayout::Kind::Tile) {
             // A merged tile takes its rectangle's size in every "size" field.
             const Json size = Json::array({layout.size(p).x, layout.size(p).y});
@@ -130,6 +136,59 @@ GameObject& SceneLoader::buildLayout(const Json& entry) {
         }
     }
     return root;
+}
+
+namespace {
+// Every component in the tree that takes a layout target.
+void targetTakers(GameObject& o, std::vector<Component*>& out) {
+    for (auto& c : o.components())
+        if (!c->type().layoutTargetX.empty()) out.push_back(c.get());
+    for (GameObject* child : o.children()) targetTakers(*child, out);
+}
+}  // namespace
+
+// A copy that slides somewhere (a trap's obstacle) gets its symbol's target as
+// a world point; a target on a symbol whose template has no use for it, or a
+// slider without one, is a mistake in the map.
+void SceneLoader::applyTarget(GameObject& copy, const LevelLayout& layout, const LevelLayout::Piece& p) {
+    const LevelLayout::Symbol& sym = layout.legend.at(p.ch);
+    std::vector<Component*> takers;
+    targetTakers(copy, takers);
+    const std::string at = layout.file + ":" + std::to_string(p.line) + ":" + std::to_string(p.column) + ": ";
+    if (takers.empty()) {
+        if (sym.hasTarget)
+            throw DataError(layout.file + ":" + std::to_string(sym.line) + ":1: '" + sym.templateName +
+                            "' has nothing that slides: remove its target=");
+        return;
+    }
+    if (!sym.hasTarget)
+        throw DataError(at + "'" + sym.templateName + "' slides to a target: give its legend entry target=<dx>,<dy> (cells)");
+    const Vec2 world = layout.targetOf(p);
+    m_ctx.owner = &copy;
+    for (Component* c : takers) {
+        m_ctx.component = c->type().name;
+        const FieldInfo* fx = c->type().field(c->type().layoutTargetX);
+        const FieldInfo* fy = c->type().field(c->type().layoutTargetY);
+        if (!fx || !fy || fx->kind != FieldKind::Float || fy->kind != FieldKind::Float)
+            m_ctx.fail("its layout target names no float fields");
+        fx->load(*c, Json(world.x), m_ctx);
+        fy->load(*c, Json(world.y), m_ctx);
+    }
+    m_ctx.owner = nullptr;
+    m_ctx.component.clear();
+}
+
+void SceneLoader::validateTree(GameObject& o) {
+    for (auto& c : o.components())
+        if (c->type().validate) {
+            m_ctx.owner = &o;
+            m_ctx.component = c->type().name;
+            m_ctx.field.clear();
+            c->type().validate(*c, m_ctx);
+        }
+    m_ctx.owner = nullptr;
+    m_ctx.component.clear();
+    for (GameObject* child : o.children()) validateTree(*child);
 }
 
 void SceneLoader::resolve() {
@@ -153,39 +212,45 @@ const char* const kObjectKeys[] = {"name", "tag", "active", "position", "rotatio
 GameObject& SceneLoader::buildObject(const Json& j, GameObject* parent) {
     m_ctx.component.clear();
     m_ctx.field.clear();
-    if (!j.is_object()) {
-        m_ctx.owner = parent;
-        m_ctx.fail("an object must be a JSON object");
-    }
-    if (!j.contains("name") || !j["name"].is_string() || j["name"].get<std::string>().empty()) {
-        m_ctx.owner = parent;
-        m_ctx.fail("an object needs a non-empty \"name\"");
-    }
-    const std::string name = j["name"].get<std::string>();
-    if (name.find('/') != std::string::npos) {
-        m_ctx.owner = parent;
-        m_ctx.fail("object name '" + name + "' must not contain '/'");
-    }
-
-    GameObject* made = nullptr;
-    if (j.contains("template")) {
-        if (!j["template"].is_string()) {
-            m_ctx.owner = parent;
-            m_ctx.fail("\"template\" must be a template name");
-        }
-        GameObject& tmpl = m_engine.templateNamed(j["template"].get<std::string>());
-        made = &EngineAccess::copyTree(m_engine, tmpl, parent);
-        made->setName(name);
-    } else {
-        made = &EngineAccess::newObject(m_engine, name, parent);
-    }
-    GameObject& o = *made;
+    m_ctx.owner = parent;  // errors before the object exists name its parent
+    const std::string name = checkedName(j);
+    GameObject& o = createObject(j, name, parent);
     m_ctx.owner = &o;
+    checkKeys(j);
+    loadObjectFields(o, j);
+    loadParts(o, j);
+    return o;
+}
+
+std::string SceneLoader::checkedName(const Json& j) {
+    if (!j.is_object()) m_ctx.fail("an object must be a JSON object");
+    if (!j.contains("name") || !j["name"].is_string() || j["name"].get<std::string>().empty())
+        m_ctx.fail("an object needs a non-empty \"name\"");
+    std::string name = j["name"].get<std::string>();
+    if (name.find('/') != std::string::npos) m_ctx.fail("object name '" + name + "' must not contain '/'");
+    return name;
+}
+
+// A copy of the template it names, or a new empty object.
+GameObject& SceneLoader::createObject(const Json& j, const std::string& name, GameObject* parent) {
+    if (!j.contains("template")) return EngineAccess::newObject(m_engine, name, parent);
+    if (!j["template"].is_string()) m_ctx.fail("\"template\" must be a template name");
+    GameObject& tmpl = m_engine.templateNamed(j["template"].get<std::string>());
+    GameObject& made = EngineAccess::copyTree(m_engine, tmpl, parent);
+    made.setName(name);
+    return made;
+}
+
+void SceneLoader::checkKeys(const Json& j) {
     for (auto it = j.begin(); it != j.end(); ++it) {
         bool known = false;
         for (const char* k : kObjectKeys) known = known || it.key() == k;
         if (!known) m_ctx.fail("unknown key '" + it.key() + "'");
     }
+}
+
+// Tag, active flag and transform.
+void SceneLoader::loadObjectFields(GameObject& o, const Json& j) {
     if (j.contains("tag")) {
         if (!j["tag"].is_string()) m_ctx.fail("\"tag\" must be a string");
         o.setTag(Tag(j["tag"].get<std::string>()));
@@ -201,6 +266,10 @@ GameObject& SceneLoader::buildObject(const Json& j, GameObject* parent) {
         if (j["scale"].size() == 2) s.z = 1;
         o.setLocalScale(s);
     }
+}
+
+// Components, then the template's overrides, then the children.
+void SceneLoader::loadParts(GameObject& o, const Json& j) {
     if (j.contains("components")) {
         if (!j["components"].is_array()) m_ctx.fail("\"components\" must be a list");
         for (const Json& c : j["components"]) loadComponent(o, c);
@@ -213,7 +282,6 @@ GameObject& SceneLoader::buildObject(const Json& j, GameObject* parent) {
         if (!j["children"].is_array()) m_ctx.fail("\"children\" must be a list");
         for (const Json& c : j["children"]) buildObject(c, &o);
     }
-    return o;
 }
 
 namespace {
@@ -259,14 +327,7 @@ void SceneLoader::applyOverrides(GameObject& root, const Json& overrides) {
         std::string type = key;
         if (colon != std::string::npos) {
             type = key.substr(colon + 1);
-            std::string_view path(key.data(), colon);
-            size_t pos = 0;
-            while (target && pos <= path.size()) {
-                const size_t slash = path.find('/', pos);
-                target = target->findChild(path.substr(pos, slash == path.npos ? path.npos : slash - pos));
-                if (slash == path.npos) break;
-                pos = slash + 1;
-            }
+            target = root.walk(std::string_view(key.data(), colon));
             if (!target) m_ctx.fail("override '" + key + "': no such child in the template");
         }
         Component* comp = nullptr;

@@ -21,7 +21,7 @@ class Describe {
 public:
     explicit Describe(std::string name) {
         m_info.name = std::move(name);
-        m_info.isBehaviour = std::is_base_of_v<Behaviour, T>;
+        m_info.listedAsBehaviour = std::is_base_of_v<Behaviour, T>;
         m_info.create = []() -> Component* { return new T(); };
         m_info.clone = [](const Component& c) -> Component* { return new T(static_cast<const T&>(c)); };
     }
@@ -55,6 +55,21 @@ public:
             a.invoke = [](Component& c, int) { (static_cast<T&>(c).*M)(); };
         }
         m_info.actions.push_back(std::move(a));
+        return std::move(*this);
+    }
+
+    // Names two declared float fields that a layout sets to its target point.
+    Describe&& layoutTarget(const char* x, const char* y) && {
+        m_info.layoutTargetX = x;
+        m_info.layoutTargetY = y;
+        return std::move(*this);
+    }
+
+    // A check, void(const T&, LoadContext&), run on every loaded object
+    // carrying the type once the file has built its tree.
+    template <auto Check>
+    Describe&& validate() && {
+        m_info.validate = [](const Component& c, LoadContext& ctx) { Check(static_cast<const T&>(c), ctx); };
         return std::move(*this);
     }
 

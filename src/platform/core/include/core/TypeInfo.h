@@ -34,11 +34,19 @@ struct ActionInfo {
 // The one table a component type declares: its name, fields and actions.
 struct TypeInfo {
     std::string name;
-    bool isBehaviour = false;
+    // The dump lists the type's fields under "behaviours" (game logic), not
+    // on the object (built-ins).
+    bool listedAsBehaviour = false;
     Component* (*create)() = nullptr;
     Component* (*clone)(const Component&) = nullptr;
     std::vector<FieldInfo> fields;
     std::vector<ActionInfo> actions;
+    // Two float fields a level layout fills with a world point (a legend
+    // entry's target=dx,dy); empty when the type takes none.
+    std::string layoutTargetX, layoutTargetY;
+    // Checks what the type needs of its object once the file built it (its
+    // children, say); fails through the context. Null when nothing to check.
+    void (*validate)(const Component&, LoadContext&) = nullptr;
 
     const FieldInfo* field(std::string_view n) const;
     const ActionInfo* action(std::string_view n) const;

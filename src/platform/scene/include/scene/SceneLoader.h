@@ -5,6 +5,7 @@
 
 #include "core/LoadContext.h"
 #include "base/Math.h"
+#include "scene/LevelLayout.h"
 
 namespace bs {
 
@@ -40,9 +41,16 @@ public:
 
 private:
     GameObject& buildObject(const Json& j, GameObject* parent);
+    std::string checkedName(const Json& j);
+    GameObject& createObject(const Json& j, const std::string& name, GameObject* parent);
+    void checkKeys(const Json& j);
+    void loadObjectFields(GameObject& o, const Json& j);
+    void loadParts(GameObject& o, const Json& j);
     void loadComponent(GameObject& o, const Json& j);
     void applyOverrides(GameObject& root, const Json& overrides);
     GameObject& buildLayout(const Json& entry);
+    void validateTree(GameObject& o);
+    void applyTarget(GameObject& copy, const LevelLayout& layout, const LevelLayout::Piece& p);
 
     Engine& m_engine;
     std::filesystem::path m_path;
