@@ -86,9 +86,9 @@ void RenderedFrameSoftware1080p(benchmark::State& state) {
     f.render(*e);  // textures and text made once
     long allocs = 0;
     for (auto _ : state) {
-        const long before = bench::allocations.load();
+        const long before = bench::allocations();
         f.render(*e);
-        allocs += bench::allocations.load() - before;
+        allocs += bench::allocations() - before;
     }
     state.counters["allocs/frame"] = benchmark::Counter(double(allocs) / double(state.iterations()));
 }
@@ -102,11 +102,11 @@ void WindowedFrameCpuWithoutDrawing(benchmark::State& state) {
     long allocs = 0;
     int frame = 61;
     for (auto _ : state) {
-        const long before = bench::allocations.load();
+        const long before = bench::allocations();
         window.pumpEvents();
         window.frameDelta();
         app::runScriptFrame(*e, nullptr, frame++, 1.0 / 60);
-        allocs += bench::allocations.load() - before;
+        allocs += bench::allocations() - before;
     }
     state.counters["allocs/frame"] = benchmark::Counter(double(allocs) / double(state.iterations()));
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "core/FramePool.h"
 #include "core/LoadContext.h"
 #include "core/SafeName.h"
 #include "store/PrefStore.h"
@@ -39,6 +40,23 @@ Engine::Engine(EngineConfig config, std::unique_ptr<PrefStore> prefs)
     g_current = this;
     if (!m_prefs) m_prefs = PrefStore::inMemory();
     m_slots.emplace_back();  // slot 0 is never used, so a zero handle is unset
+    reserveForPlay();
+}
+
+// Room for a busy level up front, so creating and destroying objects while it
+// runs never grows the engine's own lists.
+void Engine::reserveForPlay() {
+    constexpr size_t kObjects = 2048;
+    m_slots.reserve(kObjects);
+    m_freeSlots.reserve(kObjects);
+    m_roots.reserve(kObjects);
+    m_behaviours.reserve(kObjects);
+    m_startQueue.reserve(kObjects / 4);
+    m_destroyQueue.reserve(kObjects / 4);
+    m_toFree.reserve(kObjects / 4);
+    m_events.vibrations.reserve(kObjects);
+    m_events.sounds.reserve(kObjects);
+    framePool::prepare();
 }
 
 Engine::~Engine() {
@@ -199,7 +217,9 @@ void Engine::setShownRecursive(GameObject& o, bool parentShown) {
 
 void Engine::indexTag(GameObject& o) {
     if (o.m_tag.empty()) return;
-    m_tagIndex[o.m_tag.id()].push_back(o.m_handle);
+    auto [it, isNew] = m_tagIndex.try_emplace(o.m_tag.id());
+    if (isNew) it->second.reserve(kTaggedReserved);
+    it->second.push_back(o.m_handle);
 }
 
 void Engine::unindexTag(GameObject& o) {
@@ -218,6 +238,7 @@ GameObject& Engine::copyNode(const GameObject& src, GameObject* parent, RemapTab
     o.m_localPos = src.m_localPos;
     o.m_localRot = src.m_localRot;
     o.m_localScale = src.m_localScale;
+    o.m_components.reserve(src.m_components.size());
     for (auto& c : src.m_components) o.addComponent(std::unique_ptr<Component>(c->type().clone(*c)));
     map.add(src.m_handle, o.m_handle);
     made.push_back(&o);
@@ -226,13 +247,14 @@ GameObject& Engine::copyNode(const GameObject& src, GameObject* parent, RemapTab
 }
 
 GameObject& Engine::copyTree(const GameObject& src, GameObject* parent) {
-    RemapTable map;
-    std::vector<GameObject*> made;
-    GameObject& copy = copyNode(src, parent, map, made);
-    for (GameObject* o : made)
+    // The engine's own scratch lists: copying makes no user calls, so no copy starts inside another.
+    m_copyMap.clear();
+    m_copyMade.clear();
+    GameObject& copy = copyNode(src, parent, m_copyMap, m_copyMade);
+    for (GameObject* o : m_copyMade)
         for (auto& c : o->m_components)
             for (const FieldInfo& f : c->type().fields)
-                if (f.remap) f.remap(*c, map);
+                if (f.remap) f.remap(*c, m_copyMap);
     return copy;
 }
 

@@ -103,6 +103,9 @@ void BoxCollider::bind() {
     fd.userData.pointer = reinterpret_cast<uintptr_t>(this);
     m_fixture = target->CreateFixture(&fd);
     m_parentSeen = o.parent();
+    // Made ready when it joins the world, not at its first contact in a step.
+    m_contacts.reserve(kContactsReserved);
+    hooks();
     if (owner) {
         owner->m_colliders.push_back(this);
         owner->massChanged();

@@ -10,6 +10,7 @@
 #include "core/EngineSystem.h"
 #include "core/GameObject.h"
 #include "core/Input.h"
+#include "core/LoadContext.h"
 #include "core/Random.h"
 #include "core/Registry.h"
 #include "core/RoutineScheduler.h"
@@ -189,6 +190,10 @@ private:
     RoutineScheduler m_routines;
     DeviceEvents m_events;
     DeviceBackend* m_device = nullptr;
+    static constexpr size_t kTaggedReserved = 256;
+    void reserveForPlay();
+    RemapTable m_copyMap;
+    std::vector<GameObject*> m_copyMade;
     void (*m_preloader)(const GameObject&) = nullptr;
     int m_screenW, m_screenH;
 

@@ -96,6 +96,7 @@ private:
     Body* m_owner = nullptr;
     Box m_box;
     GameObject* m_parentSeen = nullptr;
+    static constexpr size_t kContactsReserved = 16;
     std::vector<uint32_t> m_contacts;  // records of its touching contacts
     std::vector<Behaviour*> m_hooks;
     size_t m_hooksSeen = 0;
