@@ -3,7 +3,9 @@
 // the engine exactly as the headless game runs it (scene, behaviours,
 // physics, routines; a preference file on disk; no drawing). Per frame: time
 // (median, p99, max) and heap allocations (every allocator, most in one frame
-// after the level's first second). Beside it, per physics step on both
+// after the level's first second). The first play is a first-time player's
+// (its keys are new to the store) and is counted apart; the figures are the
+// later plays', a returning player's, on the same store. Beside it, per physics step on both
 // sides: the engine's frames over their steps, and raw Box2D stepping a copy
 // of the same world at every step of the run.
 //
@@ -13,6 +15,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -47,14 +50,13 @@ double percentile(std::vector<double> v, double p) {
 
 // A level as the game opens it, with its preferences in a file of their own.
 struct OpenLevel {
-    testing_support::TempDir dir;
     std::unique_ptr<bs::Engine> engine;
 
-    OpenLevel(int index, int continues) {
+    OpenLevel(const std::filesystem::path& data, int index, int continues) {
         bs::EngineConfig cfg;
         cfg.assets = ASSETS_DIR;
         std::string warning;
-        engine = bs::createEngine(cfg, bs::PrefStore::open(dir.path / "prefs.sqlite", &warning));
+        engine = bs::createEngine(cfg, bs::PrefStore::open(data / "prefs.sqlite", &warning));
         app::registerGameTypes(engine->registry());
         if (continues) engine->prefs().setInt(state::keys::Continuegame, continues);
         engine->scenes().readBuildList();
@@ -73,8 +75,8 @@ struct ReplayFigures {
     uint64_t steps = 0;
 };
 
-void playOnce(int index, const char* replay, int continues, ReplayFigures& f) {
-    OpenLevel level(index, continues);
+void playOnce(const std::filesystem::path& data, int index, const char* replay, int continues, ReplayFigures& f) {
+    OpenLevel level(data, index, continues);
     bs::Engine& e = *level.engine;
     app::Script script = app::Script::parse(std::string(FIXTURES_DIR "/replays/") + replay);
     for (int frame = 1; frame <= kMaxFrames && !level.finished(); ++frame) {
@@ -99,12 +101,16 @@ void playOnce(int index, const char* replay, int continues, ReplayFigures& f) {
 }
 
 void Replay(benchmark::State& state, int index, const char* replay, int continues) {
-    ReplayFigures f;
+    testing_support::TempDir data;
+    ReplayFigures first, f;
+    playOnce(data.path, index, replay, continues, first);
     for (auto _ : state) {
         const double before = f.engineSeconds;
-        playOnce(index, replay, continues, f);
+        playOnce(data.path, index, replay, continues, f);
         state.SetIterationTime(f.engineSeconds - before);
     }
+    state.counters["first_play_allocs_max_frame"] = double(first.maxAllocs);
+    state.counters["first_play_alloc_frames"] = double(first.allocFrames);
     const double us = 1e6;
     state.counters["frames"] = double(f.frameSeconds.size()) / double(state.iterations());
     state.counters["frame_med_us"] = percentile(f.frameSeconds, 0.5) * us;
@@ -126,8 +132,8 @@ BENCHMARK_CAPTURE(Replay, level2_continue, 2, "level2_continue.txt", 2)
 BENCHMARK_CAPTURE(Replay, level3, 3, "level3.txt", 0)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
 // Level 1 with a standing column of n blocks under the character.
-std::unique_ptr<OpenLevel> levelWithColumn(int n) {
-    auto level = std::make_unique<OpenLevel>(1, 0);
+std::unique_ptr<OpenLevel> levelWithColumn(const std::filesystem::path& data, int n) {
+    auto level = std::make_unique<OpenLevel>(data, 1, 0);
     bs::Engine& e = *level->engine;
     // Blocks that stand still, so the column stays a column for the whole run.
     e.templateNamed("PersonnageClone").require<PersonnageClonescrp>().vitesse = 0;
@@ -141,7 +147,8 @@ std::unique_ptr<OpenLevel> levelWithColumn(int n) {
 // One step a frame on the engine's side; the raw side steps a copy of the
 // world as it stood, each step timed after a warming one.
 void Column(benchmark::State& state) {
-    auto level = levelWithColumn(int(state.range(0)));
+    testing_support::TempDir data;
+    auto level = levelWithColumn(data.path, int(state.range(0)));
     bs::Engine& e = *level->engine;
     double engine = 0, raw = 0;
     long allocs = 0;

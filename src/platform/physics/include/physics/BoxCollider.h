@@ -27,6 +27,9 @@ public:
     BS_TYPE()
     BoxCollider() = default;
     BoxCollider(const BoxCollider& o);
+    // Only on a collider out of the scene (a recycled copy): the other's scene
+    // values, and the run time of a fresh copy, keeping its lists' room.
+    BoxCollider& operator=(const BoxCollider& o);
     ~BoxCollider() override;
 
     Vec2 size() const { return m_size.value; }
