@@ -50,7 +50,7 @@ GameWindow::GameWindow(Engine& e, const Config& c) : m_engine(e) {
     m_renderer = std::make_unique<Renderer>(m_sdl);
     syncSize();
     m_lastTick = SDL_GetPerformanceCounter();
-    m_paceMark = m_lastTick;
+    m_pacer.restart();
 }
 
 GameWindow::~GameWindow() {
@@ -193,12 +193,7 @@ void GameWindow::render() {
 }
 
 void GameWindow::pace() {
-    if (!m_vsync) {
-        const double spent = double(SDL_GetPerformanceCounter() - m_paceMark) / double(SDL_GetPerformanceFrequency());
-        const double left = 1.0 / 60 - spent;
-        if (left > 0.001) SDL_Delay(Uint32(left * 1000));
-    }
-    m_paceMark = SDL_GetPerformanceCounter();
+    if (!m_vsync) m_pacer.waitForNextFrame();
 }
 
 }  // namespace bs
