@@ -192,6 +192,12 @@ void GameWindow::render() {
     SDL_RenderPresent(m_sdl);
 }
 
+void GameWindow::presentFirstFrame() {
+    SDL_SetRenderDrawColor(m_sdl, 0, 0, 0, 255);
+    SDL_RenderClear(m_sdl);
+    SDL_RenderPresent(m_sdl);
+}
+
 void GameWindow::pace() {
     if (!m_vsync) m_pacer.waitForNextFrame();
 }

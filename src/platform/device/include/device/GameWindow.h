@@ -42,6 +42,8 @@ public:
     double frameDelta();
     // Draws the engine's frame and presents it.
     void render();
+    // A cleared frame on screen at once, before the first scene loads.
+    void presentFirstFrame();
     // Without vsync, waits for the next 60 Hz frame by the performance counter (FramePacer).
     void pace();
 
