@@ -29,6 +29,7 @@ double workFor(int frame) { return 0.002 + 0.011 * double((frame * 7919) % 101) 
 
 struct Intervals {
     std::vector<double> ms;
+    int lateWhenWorkFit = 0;  // over 17.2 ms though the frame's work, as measured, left room
     double percentile(double p) {
         std::sort(ms.begin(), ms.end());
         return ms[std::min(ms.size() - 1, size_t(p * double(ms.size() - 1) + 0.5))];
@@ -42,9 +43,12 @@ Intervals run(Pace pace) {
     double last = nowSeconds();
     for (int f = 0; f < kFrames; ++f) {
         work(workFor(f));
+        // The machine may take the core away during the work too; such a frame says nothing of pacing.
+        const bool fit = nowSeconds() - last < kPeriod - 0.002;
         pace();
         const double t = nowSeconds();
         out.ms.push_back((t - last) * 1e3);
+        out.lateWhenWorkFit += fit && (t - last) * 1e3 > 17.2;
         last = t;
     }
     return out;
@@ -55,6 +59,7 @@ void report(benchmark::State& state, Intervals& i) {
     state.counters["interval_p99_ms"] = i.percentile(0.99);
     state.counters["interval_max_ms"] = i.percentile(1.0);
     state.counters["over_17.2ms"] = i.over(17.2);
+    state.counters["over_17.2ms_work_fit"] = i.lateWhenWorkFit;
 }
 
 void PacedByCounter(benchmark::State& state) {

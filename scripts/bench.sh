@@ -22,10 +22,12 @@ pin=()
 command -v taskset >/dev/null && pin=(taskset -c "$(( $(nproc) - 1 ))")
 
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
-for b in LevelBench PhysicsBench RenderBench PacingBench PrefStoreBench EngineBench; do
+for b in LevelBench PhysicsBench RenderBench PrefStoreBench EngineBench; do
   echo "bench: $b"
   "${pin[@]}" "$bin/bench/$b" --benchmark_out="$out/$b.json" --benchmark_out_format=json >/dev/null
 done
+# Sleeps and wake-ups: on a core of its own choosing.
+"$bin/bench/PacingBench" --benchmark_out="$out/PacingBench.json" --benchmark_out_format=json >/dev/null
 
 # Headless peak memory with and without a screenshot, each level at frame 600.
 data="$out/data"

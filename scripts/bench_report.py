@@ -88,7 +88,9 @@ for n in [20, 50, 200, 500]:
     lines.append(f"| {n} | {fmt(c['engine_us_per_step'])} | {fmt(c['raw_us_per_step'])} | "
                  f"{fmt(c['engine_over_raw'], 2)} | {fmt(c['allocs_per_frame'], 2)} | {fmt(p['engine_us'])} | "
                  f"{fmt(p['raw_us'])} | {fmt(p['engine_us'] / p['raw_us'], 2)} |")
-lines += [""]
+lines += ["", "From about 500 blocks in one standing column Box2D's solver outgrows its own 100 KB stack "
+          "allocator and takes the rest from the heap every step, on the raw side as much as on the engine's: "
+          "that is the allocation at 500.", ""]
 
 lines += ["## Drawing", "",
           "Software frames at 1920x1080 (SDL's software renderer, the path of `--screenshot` and of a window "
@@ -115,14 +117,18 @@ lines += [""]
 pc, pm = pacing["PacedByCounter/iterations:1"], pacing["PacedByWholeMilliseconds/iterations:1"]
 lines += ["## Frame pacing without vsync", "",
           "`PacingBench`: 240 frames whose work takes 2 to 13 ms, paced to 60 Hz. `FramePacer` (the window's) "
-          "keeps deadlines a period apart by the performance counter, sleeps whole milliseconds to 2 ms short of "
-          "the deadline and yields the rest; the old way slept the whole milliseconds left. Goal: p99 interval at "
+          "keeps deadlines a period apart by the performance counter, sleeps to 1 ms short of the deadline and "
+          "watches the counter for the rest; the old way slept the whole milliseconds left. Goal: p99 interval at "
           "most 17.2 ms.", "",
-          "| pacing | median ms | p99 ms | max ms | intervals over 17.2 ms |", "|---|---|---|---|---|",
+          "| pacing | median ms | p99 ms | max ms | intervals over 17.2 ms | of those, the work left room |",
+          "|---|---|---|---|---|---|",
           f"| performance counter (now) | {fmt(pc['interval_med_ms'], 2)} | {fmt(pc['interval_p99_ms'], 2)} | "
-          f"{fmt(pc['interval_max_ms'], 2)} | {fmt(pc['over_17.2ms'], 0)} |",
+          f"{fmt(pc['interval_max_ms'], 2)} | {fmt(pc['over_17.2ms'], 0)} | {fmt(pc['over_17.2ms_work_fit'], 0)} |",
           f"| whole-millisecond delay (before) | {fmt(pm['interval_med_ms'], 2)} | {fmt(pm['interval_p99_ms'], 2)} | "
-          f"{fmt(pm['interval_max_ms'], 2)} | {fmt(pm['over_17.2ms'], 0)} |", ""]
+          f"{fmt(pm['interval_max_ms'], 2)} | {fmt(pm['over_17.2ms'], 0)} | {fmt(pm['over_17.2ms_work_fit'], 0)} |",
+          "", "It runs unpinned: pinned to a core that other programs share, every sleep wakes late. On a loaded "
+          "machine the work itself is cut off the core now and then; the last column counts the late intervals "
+          "whose work, as measured, still left 2 ms of the frame, which are the pacer's own.", ""]
 
 firsts = {"baseline": [], "game": []}
 for line in open(os.path.join(out, "first-present.txt")):
@@ -139,6 +145,17 @@ lines += ["## The first frame in a window", "",
           "| | bare SDL | game | game / bare |", "|---|---|---|---|",
           f"| exec to first present | {fmt(bm)} ms | {fmt(gm)} ms | {fmt(gm / bm, 2)} |",
           f"| peak memory, 120 frames | {fmt(rb)} MB | {fmt(rg)} MB | {fmt(rg / rb, 2)} |", ""]
+
+lines += ["## What still allocates", "",
+          "After the level's first second, the frames that still allocate in the replays above are rare events, "
+          "each once or a few times a level:", "",
+          "- the first write ever of a preference key (its entry in the store's table; a returning player's keys "
+          "exist already: the first-play column);",
+          "- the level-complete message written into the HUD labels (a text longer than the label held), and a "
+          "button click, which copies the button's bindings before calling them;",
+          "- a replay's `click` event, which looks the button up by name (the script's work, not the game's);",
+          "- Box2D growing its broad-phase tree or pair buffer past their largest size so far;",
+          "- a tag first used after load (interned once per run).", ""]
 
 si = prefs["BM_SetInt"]
 fr = engine["FrameWithIdleBehaviours/1000"]

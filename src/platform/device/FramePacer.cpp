@@ -2,10 +2,14 @@
 
 #include <SDL.h>
 
+#include <chrono>
+#include <thread>
+
 namespace bs {
 namespace {
-// SDL_Delay can return up to a millisecond or two late under load.
-constexpr double kMarginSeconds = 0.002;
+// A sleep returns late by the system's timer slack and its wake-up; what is
+// left of the frame after it is spent on the core.
+constexpr double kMarginSeconds = 0.001;
 }  // namespace
 
 FramePacer::FramePacer(double periodSeconds) {
@@ -24,10 +28,12 @@ void FramePacer::waitForNextFrame() {
         return;
     }
     if (m_deadline > now + m_margin) {
-        const uint64_t ms = (m_deadline - now - m_margin) * 1000 / SDL_GetPerformanceFrequency();
-        if (ms > 0) SDL_Delay(Uint32(ms));
+        const double f = double(SDL_GetPerformanceFrequency());
+        std::this_thread::sleep_for(std::chrono::duration<double>(double(m_deadline - now - m_margin) / f));
     }
-    while ((now = SDL_GetPerformanceCounter()) < m_deadline) SDL_Delay(0);  // yields the core
+    // The last stretch on the core: a sleep or a yield here can wake a time slice late.
+    while (SDL_GetPerformanceCounter() < m_deadline) {
+    }
     m_deadline += m_period;
 }
 

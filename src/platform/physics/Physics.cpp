@@ -40,7 +40,7 @@ Physics::Physics(Engine& e)
       m_listener(std::make_unique<Listener>(*this)) {
     m_world->SetContactListener(m_listener.get());
     // Room for a busy level's contacts up front, so a step never grows these.
-    constexpr size_t kContacts = 1024;
+    constexpr size_t kContacts = 4096;
     m_records.reserve(kContacts);
     m_freeRecords.reserve(kContacts);
     m_begins.reserve(kContacts);

@@ -5,8 +5,8 @@ namespace bs {
 
 // Keeps frames a fixed period apart when nothing else does (no vsync), by the
 // performance counter: each frame has a deadline one period after the last
-// one's; the wait sleeps in whole milliseconds to a little short of it, then
-// yields until it passes. A frame that ran past its deadline by more than a
+// one's; the wait sleeps to a millisecond short of it, then watches the
+// counter until it passes. A frame that ran past its deadline by more than a
 // period starts the count again from now instead of rushing to catch up.
 class FramePacer {
 public:
@@ -18,7 +18,7 @@ public:
 
 private:
     uint64_t m_period;    // in performance counter ticks
-    uint64_t m_margin;    // slept short of the deadline, then yielded
+    uint64_t m_margin;    // slept short of the deadline, then spent watching the counter
     uint64_t m_deadline;  // of the frame being waited for
 };
 
