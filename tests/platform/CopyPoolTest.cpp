@@ -109,3 +109,11 @@ TEST(CopyPool, ACopyWhoseShapeChangedIsFreedNotReused) {
         ASSERT_EQ(c.require<Recorder>().target.get(), &c.child(0));
     }
 }
+
+TEST(CopyPool, ReadyCopiesLeaveTheSceneNumberedAsWithoutThem) {
+    // Creation order seeds particle systems: a scene with a pooled template
+    // must number its objects as it would without the ready copies.
+    Blocks b;
+    GameObject& next = b.e->createObject("Next");
+    EXPECT_EQ(next.creationOrder(), b.tmpl->child(0).creationOrder() + 1);
+}

@@ -314,11 +314,15 @@ void Engine::keepCopiesReady(const GameObject& tmpl) {
     p.nodes = countNodes(tmpl);
     p.spare.reserve(p.nodes * kPooledCopies);
     prepareIndexes(tmpl);
+    // Ready copies take no creation order: it seeds particle systems, and a
+    // scene must number its objects as it did without them.
+    const uint64_t seq = m_nextSeq;
     for (size_t i = 0; i < kReadyCopies; ++i) {
         GameObject& copy = copyTree(tmpl, nullptr);
         keepSpare(p, copy);
         for (size_t k = p.spare.size() - p.nodes; k < p.spare.size(); ++k) m_slots[p.spare[k]->m_handle.slot].gen = 0;
     }
+    m_nextSeq = seq;
 }
 
 // The tag and type lists a copy joins, made now rather than in the frame of the first copy.
