@@ -31,11 +31,12 @@ def machine(context):
     except (OSError, StopIteration):
         model = platform.processor() or "unknown"
     compiler = subprocess.run(["c++", "--version"], capture_output=True, text=True).stdout.splitlines()[0]
-    load = " ".join(open("/proc/loadavg").read().split()[:3])
+    load = context.get("load_avg") or open("/proc/loadavg").read().split()[:3]
+    load = ", ".join(f"{float(v):.1f}" for v in load)
     return [
         f"- CPU: {model}, {context.get('num_cpus', '?')} logical cores, benchmarks pinned to one",
         f"- System: {platform.system()} {platform.release()}; compiler: {compiler}; Release build",
-        f"- Load average when the run started: {context.get('load_avg', load)} (other work on the machine makes "
+        f"- Load average (1, 5, 15 minutes) as the level benchmarks ran: {load} (other work on the machine makes "
         "every time here longer; ratios measured in one run hold better than times)",
     ]
 
