@@ -145,7 +145,11 @@ lines += ["## The first frame in a window", "",
           "that. Goals: both ratios at most 1.3.", "",
           "| | bare SDL | game | game / bare |", "|---|---|---|---|",
           f"| exec to first present | {fmt(bm)} ms | {fmt(gm)} ms | {fmt(gm / bm, 2)} |",
-          f"| peak memory, 120 frames | {fmt(rb)} MB | {fmt(rg)} MB | {fmt(rg / rb, 2)} |", ""]
+          f"| peak memory, 120 frames | {fmt(rb)} MB | {fmt(rg)} MB | {fmt(rg / rb, 2)} |", "",
+          "Where the memory goes (read once from `/proc/PID/smaps` of both programs at frame 240): the pages of "
+          "libLLVM that llvmpipe touches to compile the shader variants a real frame needs (textures, blending, "
+          "geometry) add about 11 MB over the bare clear, and the heap about 10 MB (textures live in the heap under "
+          "llvmpipe; decoded sprites, fonts, the store). A GPU driver keeps neither in the process.", ""]
 
 lines += ["## What still allocates", "",
           "After the level's first second, the frames that still allocate in the replays above are rare events, "
