@@ -69,12 +69,13 @@ int run(const Options& o, const std::function<void(bs::Registry&)>& extraTypes) 
             throw bs::DataError("option --scene: there is no scene with build index " + std::to_string(o.scene) +
                                 " (the build list has " + std::to_string(engine.scenes().count()) + ")");
         applySettings(engine.prefs(), o.sets);
-        engine.scenes().loadNow(o.scene);
 
         Script* sc = script ? &*script : nullptr;
         if (!o.headless) {
-            runWindowed(engine, o, sc);
+            // The window is up and showing before the scene is read and decoded.
+            runWindowed(engine, o, sc, [&] { engine.scenes().loadNow(o.scene); });
         } else {
+            engine.scenes().loadNow(o.scene);
             const int frames = o.frames > 0 ? o.frames : 1;
             const double dt = 1.0 / o.fps;
             for (int k = 1; k <= frames; ++k) {
