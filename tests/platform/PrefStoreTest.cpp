@@ -264,6 +264,25 @@ void makeStore(const fs::path& file, int keys) {
     for (int n = 0; n < keys; ++n) s->setString("key" + std::to_string(n), std::string(40, char('a' + n % 26)));
 }
 
+// Rewrites the schema text in the file's bytes, as a flipped bit on disk would.
+// A replacement of another length keeps the record's size by eating spaces.
+void damageSchema(const fs::path& file, const std::string& from, const std::string& to) {
+    makeStore(file, 3);
+    std::string bytes = readBytes(file);
+    const size_t at = bytes.find(from);
+    ASSERT_NE(at, std::string::npos) << from;
+    std::string replaced = to;
+    size_t cut = 0;
+    if (to.size() > from.size()) {
+        // The schema text is indented: take the extra length from the next run of spaces.
+        cut = bytes.find("  ", at + from.size());
+        ASSERT_NE(cut, std::string::npos);
+        bytes.erase(cut, to.size() - from.size());
+    }
+    bytes.replace(at, from.size(), replaced);
+    writeBytes(file, bytes);
+}
+
 TEST_F(PrefStoreTest, UnreadableFileIsMovedAsideWithItsBytesAndAFreshStoreWorks) {
     const CorruptCase cases[] = {
         {"garbage bytes",
@@ -321,6 +340,11 @@ TEST_F(PrefStoreTest, UnreadableFileIsMovedAsideWithItsBytesAndAFreshStoreWorks)
              std::memset(bytes.data() + 4096 + 8, 0xab, 600);
              writeBytes(f, bytes);
          }},
+        // A damaged schema text fails when SQLite parses it, with SQLITE_ERROR
+        // rather than CORRUPT ("unknown function", "near ...: syntax error").
+        {"unknown function in the CHECK", [](const fs::path& f) { damageSchema(f, "typeof(value) = 'text'", "typeog(value) = 'text'"); }},
+        {"syntax error in the schema", [](const fs::path& f) { damageSchema(f, "BETWEEN 0", "BETWEEM 0"); }},
+        {"unknown collation", [](const fs::path& f) { damageSchema(f, "TEXT NOT", "TEXT COLLATE x NOT"); }},
         {"truncated",
          [](const fs::path& f) {
              makeStore(f, 400);
@@ -348,6 +372,37 @@ TEST_F(PrefStoreTest, UnreadableFileIsMovedAsideWithItsBytesAndAFreshStoreWorks)
         EXPECT_TRUE(readBytes(moved) == bytes) << "moved file changed";
         EXPECT_EQ(open(file)->getInt("Jetons"), 42);
     }
+}
+
+// Page 1 holds the header and the schema: a flipped bit anywhere in it either
+// leaves a store that reads back, or one that is moved aside whole. Never an
+// open that throws, which would stop every launch.
+TEST_F(PrefStoreTest, NoFlippedBitInTheFirstPageStopsTheStore) {
+    const fs::path good = m_dir / "good.db";
+    {
+        auto s = open(good);
+        s->setInt("Jetons", 77);
+        s->setString("detector", "vorn3");
+    }
+    const std::string original = readBytes(good);
+    ASSERT_GE(original.size(), 4096u);
+    int movedAside = 0;
+    for (size_t byte = 0; byte < 4096; ++byte) {
+        std::string bytes = original;
+        bytes[byte] = char(bytes[byte] ^ (1 << (byte % 8)));
+        fs::remove_all(m_dir / "flip");
+        fs::create_directories(m_dir / "flip");
+        const fs::path file = m_dir / "flip" / "prefs.db";
+        writeBytes(file, bytes);
+        std::string warning;
+        std::unique_ptr<PrefStore> s;
+        ASSERT_NO_THROW(s = PrefStore::open(file, &warning)) << "byte " << byte;
+        if (warning.empty()) continue;
+        ++movedAside;
+        ASSERT_TRUE(readBytes(fs::path(file) += ".corrupt-1") == bytes) << "byte " << byte << ": " << warning;
+        EXPECT_TRUE(s->all().empty()) << "byte " << byte;
+    }
+    EXPECT_GT(movedAside, 0);
 }
 
 TEST_F(PrefStoreTest, EachCorruptFileGetsAFreeName) {
