@@ -27,6 +27,7 @@
 #include "player/posecorrection.h"
 #include "player/startgame.h"
 #include "player/stopmouvementclone.h"
+#include "state/SaveNotice.h"
 
 namespace app {
 
@@ -61,6 +62,8 @@ void registerGameTypes(bs::Registry& r) {
     // Front end
     r.add<scenemaganger>();
     r.add<Loader>();
+    // Every scene
+    r.add<SaveNotice>();
 }
 
 }  // namespace app

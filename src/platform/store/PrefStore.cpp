@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "base/Errors.h"
+#include "base/Printable.h"
 
 namespace bs {
 namespace fs = std::filesystem;
@@ -427,7 +428,7 @@ void PrefStore::reportWriteError(std::string_view key, int rc) {
     if (error.empty() || error == "not an error") error = sqlite3_errstr(rc);
     if (std::find(m_reportedErrors.begin(), m_reportedErrors.end(), error) != m_reportedErrors.end()) return;
     m_reportedErrors.push_back(error);
-    std::cerr << "preference store " << m_file.string() << ": could not save \"" << key << "\": " << error
+    std::cerr << "preference store " << printable(m_file.string()) << ": could not save \"" << printable(key) << "\": " << error
               << "; the game keeps the value and tries again on later writes\n";
 }
 

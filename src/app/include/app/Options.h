@@ -16,6 +16,13 @@ struct PrefSetting {
     std::string s;
 };
 
+// Frame numbers (--frames, script events, hold lengths) stay below this, so
+// a frame plus a hold never overflows; a million seconds at 60 fps is plenty.
+constexpr int kMaxFrames = 60'000'000;
+// The largest screen: 8K, and a screenshot of it is ~130 MB of pixels.
+constexpr int kMaxScreenWidth = 7680;
+constexpr int kMaxScreenHeight = 4320;
+
 struct Options {
     bool headless = false;
     std::optional<std::filesystem::path> data;

@@ -39,6 +39,11 @@ public:
     static Json readJson(const std::filesystem::path& file, const std::string& displayName);
 
 private:
+    template <class F>
+    auto guarded(F&& step);
+    void readScene();
+    void readTemplate();
+    bool buildOne();
     GameObject& buildObject(const Json& j, GameObject* parent);
     void loadComponent(GameObject& o, const Json& j);
     void applyOverrides(GameObject& root, const Json& overrides);
