@@ -500,6 +500,7 @@ TEST_F(PrefStoreTest, RefusedWriteWarnsOnceKeepsTheValueAndIsSavedLater) {
             s->setString("big", bigger);
             s->setInt("other", 5);
             if (s->getString("big") != bigger || s->getInt("other") != 5) _exit(11);
+            if (s->unsavedKeys() != std::vector<std::string>{"big", "other"}) _exit(12);
             setrlimit(RLIMIT_FSIZE, &normal);
             if (savedByNextWrite) {
                 s->setInt("after", 3);
