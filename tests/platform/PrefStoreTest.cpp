@@ -452,6 +452,87 @@ TEST_F(PrefStoreTest, CorruptFileKeepsItsLogAndTheFreshStoreDoesNotReadIt) {
     EXPECT_TRUE(readBytes(fs::path(m_file) += ".corrupt-1-wal") == logBytes);
 }
 
+// Runs SQL on a database in WAL mode and closes it without folding the log in,
+// as a program killed after its commit would; returns the log's bytes.
+std::string leaveLog(const fs::path& file, const std::string& statements) {
+    sqlite3* db = nullptr;
+    EXPECT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    char* err = nullptr;
+    EXPECT_EQ(sqlite3_exec(db, statements.c_str(), nullptr, nullptr, &err), SQLITE_OK) << (err ? err : "");
+    sqlite3_free(err);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    sqlite3_close(db);
+    return readBytes(fs::path(file) += "-wal");
+}
+
+// A log beside the store that is not its own is set aside (kept) and the
+// player's keys stay as the file has them.
+TEST_F(PrefStoreTest, ForeignLogIsMovedAsideAndTheStoreKept) {
+    struct LogCase {
+        const char* name;
+        std::function<std::string(const fs::path& dir)> make;  // the log's bytes
+        const char* says;
+    };
+    const LogCase cases[] = {
+        {"another program's database",
+         [](const fs::path& dir) {
+             return leaveLog(dir / "other.db", "PRAGMA journal_mode=WAL; CREATE TABLE t(x); INSERT INTO t VALUES(1);");
+         },
+         "belongs to another program's database"},
+        {"another page size",
+         [](const fs::path& dir) {
+             return leaveLog(dir / "small.db", "PRAGMA page_size=1024; PRAGMA journal_mode=WAL; CREATE TABLE t(x);");
+         },
+         "has pages of 1024 bytes"},
+        // Its log rewrites page 2 only, where the player's file keeps its keys:
+        // nothing in the log's header tells, but read through it the file fails
+        // its integrity check, and alone it passes.
+        {"another program's database, first page untouched",
+         [](const fs::path& dir) {
+             sql(dir / "rows.db", "PRAGMA journal_mode=WAL; CREATE TABLE t(x);");
+             return leaveLog(dir / "rows.db", "INSERT INTO t VALUES(1), (2), (3);");
+         },
+         "alone it is sound"},
+        {"not a log at all", [](const fs::path&) { return std::string(5000, 'z'); }, "is not a write-ahead log"},
+        {"a damaged log header",
+         [](const fs::path& dir) {
+             std::string log = leaveLog(dir / "other2.db", "PRAGMA journal_mode=WAL; CREATE TABLE t(x);");
+             log[13] = char(log[13] ^ 4);
+             return log;
+         },
+         "has a damaged header"},
+    };
+    for (const LogCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path dir = m_dir / c.name;
+        fs::create_directories(dir);
+        const fs::path file = dir / "prefs.db", log = fs::path(file) += "-wal";
+        {
+            auto s = open(file);
+            s->setInt("Jetons", 7);
+            s->setString("detector", "vorn2");
+        }
+        const std::string bytes = c.make(dir);
+        ASSERT_FALSE(bytes.empty());
+        writeBytes(log, bytes);
+
+        std::string warning;
+        {
+            auto s = PrefStore::open(file, &warning);
+            EXPECT_NE(warning.find(c.says), std::string::npos) << warning;
+            EXPECT_NE(warning.find(log.string() + ".foreign-1"), std::string::npos) << warning;
+            EXPECT_EQ(warning.find('\n'), std::string::npos) << warning;
+            EXPECT_EQ(s->getInt("Jetons"), 7);
+            EXPECT_EQ(s->getString("detector"), "vorn2");
+            EXPECT_EQ(s->getString("more1"), "");
+            s->setInt("Jetons", 8);
+        }
+        EXPECT_TRUE(readBytes(fs::path(log) += ".foreign-1") == bytes) << "the log was changed";
+        EXPECT_FALSE(fs::exists(fs::path(file) += ".corrupt-1"));
+        EXPECT_EQ(open(file)->getInt("Jetons"), 8);
+    }
+}
+
 TEST_F(PrefStoreTest, PlaceThatCannotHoldAStoreThrows) {
     writeBytes(m_dir / "plain", "a file where a folder should be");
     std::string warning;

@@ -9,6 +9,7 @@
 
 #include "base/Errors.h"
 #include "base/Printable.h"
+#include "WalCheck.h"
 
 namespace bs {
 namespace fs = std::filesystem;
@@ -95,6 +96,35 @@ fs::path moveAside(const fs::path& file) {
     return target;
 }
 
+// A log and its index go to the first free "<file>-wal.foreign-<N>" (and
+// "-shm.foreign-<N>"): names SQLite never reads as a log.
+struct MovedLog {
+    fs::path log, index;
+};
+
+MovedLog moveLogAside(const fs::path& file) {
+    const fs::path log = fs::path(file) += "-wal", index = fs::path(file) += "-shm";
+    MovedLog to;
+    for (int n = 1;; ++n) {
+        to.log = fs::path(log) += ".foreign-" + std::to_string(n);
+        to.index = fs::path(index) += ".foreign-" + std::to_string(n);
+        if (!taken(to.log) && !taken(to.index)) break;
+    }
+    std::error_code ec;
+    fs::rename(log, to.log, ec);
+    if (ec)
+        throw DataError("preference store " + file.string() + ": could not move " + log.string() +
+                        " aside: " + ec.message());
+    if (taken(index)) fs::rename(index, to.index, ec);
+    return to;
+}
+
+void moveLogBack(const fs::path& file, const MovedLog& moved) {
+    std::error_code ec;
+    fs::rename(moved.log, fs::path(file) += "-wal", ec);
+    if (taken(moved.index)) fs::rename(moved.index, fs::path(file) += "-shm", ec);
+}
+
 }  // namespace
 
 PrefStore::PrefStore(fs::path file) : m_file(std::move(file)) {}
@@ -112,28 +142,69 @@ std::unique_ptr<PrefStore> PrefStore::open(const fs::path& file, std::string* wa
     if (file.has_parent_path()) fs::create_directories(file.parent_path(), ec);  // a failure shows up below
 
     std::unique_ptr<PrefStore> store(new PrefStore(file));
+    auto say = [&](const std::string& line) {
+        if (warning)
+            *warning = line;
+        else
+            std::cerr << line << '\n';
+    };
+    std::string logNote = store->setAsideForeignLog();
     std::string reason;
     Attach result = store->attach(reason);
-    if (result == Attach::Ready) return store;
+    if (result == Attach::Corrupt && store->m_foundLog) {
+        logNote = store->attachWithoutLog(reason);
+        if (!logNote.empty()) result = Attach::Ready;
+    }
+    if (result == Attach::Ready) {
+        if (!logNote.empty()) say("preference store " + file.string() + ": " + logNote + "; kept the store");
+        return store;
+    }
     if (result == Attach::Failed)
         throw DataError("cannot open preference store " + file.string() + ": " + reason);
 
-    // A log the file came with may hold its last writes: closing would fold it
-    // into the damaged file, so keep both as they are. A log we made is empty
-    // and goes away on close.
-    if (store->m_foundLog) sqlite3_db_config(store->m_db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    store->detach();
+    store->detachKeepingLog();
     const fs::path moved = moveAside(file);
     const std::string line = "preference store " + file.string() + " " + reason + "; moved it to " +
                              moved.string() + " and started a fresh one";
     std::string freshReason;
     if (store->attach(freshReason) != Attach::Ready)
         throw DataError("cannot create preference store " + file.string() + ": " + freshReason);
-    if (warning)
-        *warning = line;
-    else
-        std::cerr << line << '\n';
+    say(line);
     return store;
+}
+
+// A log the file came with may hold its last writes: closing would fold it
+// into a file that is being set aside, so keep both as they are. A log we
+// made is empty and goes away on close.
+void PrefStore::detachKeepingLog() {
+    if (m_foundLog && m_db) sqlite3_db_config(m_db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    detach();
+}
+
+// SQLite applies any log beside the file that passes its own checks; one that
+// cannot be this file's would replace the player's keys with another store's.
+std::string PrefStore::setAsideForeignLog() {
+    const fs::path log = fs::path(m_file) += "-wal";
+    if (!taken(m_file) || !taken(log)) return {};
+    const std::string why = store::foreignLogReason(m_file, log, uint32_t(kApplicationId));
+    if (why.empty()) return {};
+    return "its log " + log.string() + " " + why + "; moved it to " + moveLogAside(m_file).log.string();
+}
+
+// The file failed its checks read through its log: when it passes them alone,
+// the log was not its own. The log is kept aside and the file used. Returns
+// what was done, or "" (and everything as it was) when the file is bad alone too.
+std::string PrefStore::attachWithoutLog(std::string& reason) {
+    detachKeepingLog();
+    const MovedLog moved = moveLogAside(m_file);
+    std::string aloneReason;
+    if (attach(aloneReason) == Attach::Ready)
+        return "read through its log it " + reason + ", alone it is sound: the log is another database's; moved it to " +
+               moved.log.string();
+    detachKeepingLog();
+    moveLogBack(m_file, moved);
+    m_foundLog = true;
+    return {};
 }
 
 // Opening is a chain of checks that only read, so a file that fails any of

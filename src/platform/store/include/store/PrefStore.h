@@ -87,6 +87,9 @@ private:
     Attach prepareWrites(std::string& reason);
     int prepareUpsert();
     void detach();
+    void detachKeepingLog();
+    std::string setAsideForeignLog();
+    std::string attachWithoutLog(std::string& reason);
     const Value* find(std::string_view key) const;
     Value& slot(std::string_view key);
     void persist(std::string_view key);
