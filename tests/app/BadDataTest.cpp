@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "base/Printable.h"
+#include "support/DumpObjects.h"
 #include "support/RunApp.h"
 #include "support/TempDir.h"
 
@@ -26,12 +27,6 @@ bool plainLine(const std::string& s) {
     for (size_t i = 0; i < s.size(); ++i)
         if (static_cast<unsigned char>(s[i]) < 0x20 && !(s[i] == '\n' && i + 1 == s.size())) return false;
     return true;
-}
-
-const Json* objectNamed(const Json& dump, const std::string& name) {
-    for (const Json& o : dump["objects"])
-        if (o["name"] == name) return &o;
-    return nullptr;
 }
 
 }  // namespace
@@ -158,7 +153,7 @@ TEST(BadData, ProgressThatCannotBeSavedIsShownNamedAndFailsTheRun) {
     for (const char* key : {"\"Jetons\"", "\"currentscene0\""}) EXPECT_NE(said.find(key), std::string::npos) << said;
     const Json held = Json::parse(readFile(d / "held.json"));
     EXPECT_EQ(held["prefs"]["Jetons"], 108) << "the game plays on with what it could not save";
-    const Json* banner = objectNamed(held, "banner");
+    const Json* banner = dumpObject(held, "banner");
     ASSERT_NE(banner, nullptr);
     EXPECT_EQ((*banner)["active"], true);
 
@@ -167,5 +162,5 @@ TEST(BadData, ProgressThatCannotBeSavedIsShownNamedAndFailsTheRun) {
     const Json after = Json::parse(readFile(d / "after.json"));
     EXPECT_EQ(after["prefs"]["Jetons"], 7);
     EXPECT_EQ(after["prefs"]["currentscene0"], 1);
-    EXPECT_EQ((*objectNamed(after, "banner"))["active"], false);
+    EXPECT_EQ((*dumpObject(after, "banner"))["active"], false);
 }

@@ -27,8 +27,9 @@ inline void writeFile(const fs::path& file, const std::string& text) {
 }
 
 // <tmp>/blockstep-fuzz-<pid>: the game's asset folders linked file by file,
-// so a target can add its own file beside them, and the given build list.
-inline const fs::path& scratch(const std::string& buildList) {
+// so a target can add its own file beside them, the given build list and,
+// when given, a fixed scenes/fuzz.json that places what is fuzzed.
+inline const fs::path& scratch(const std::string& buildList, const char* scene = nullptr) {
     static const fs::path dir = [&] {
         const fs::path assets = BLOCKSTEP_ASSETS;
         const fs::path d = fs::temp_directory_path() / ("blockstep-fuzz-" + std::to_string(::getpid()));
@@ -41,6 +42,7 @@ inline const fs::path& scratch(const std::string& buildList) {
         for (const char* sub : {"sprites", "sounds"})
             if (fs::exists(assets / sub)) fs::create_directory_symlink(assets / sub, d / sub);
         writeFile(d / "build.json", buildList);
+        if (scene) writeFile(d / "scenes/fuzz.json", scene);
         return d;
     }();
     return dir;
@@ -56,6 +58,18 @@ inline std::unique_ptr<bs::Engine> engine(const fs::path& assets) {
     e->registry().add<testing_support::Recorder>();
     e->scenes().readBuildList();
     return e;
+}
+
+// Loads the scene and runs a few frames; bad data ends as a DataError, which
+// is the expected way to refuse it. False when it was refused.
+inline bool loadAndRun(bs::Engine& e, int index, int frames) {
+    try {
+        e.scenes().loadNow(index);
+        for (int k = 0; k < frames; ++k) e.frame(kDt);
+        return true;
+    } catch (const bs::DataError&) {
+        return false;
+    }
 }
 
 inline std::string text(const uint8_t* data, size_t size) { return {reinterpret_cast<const char*>(data), size}; }

@@ -10,11 +10,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const auto& dir = fuzz::scratch(R"({"scenes": ["scenes/fuzz.json"]})");
     fuzz::writeFile(dir / "scenes/fuzz.json", fuzz::text(data, size));
     auto e = fuzz::engine(dir);
-    try {
-        e->scenes().loadNow(0);
-        for (int k = 0; k < 3; ++k) e->frame(fuzz::kDt);
-        (void)app::makeDump(*e).dump(2, ' ', false, bs::Json::error_handler_t::replace);
-    } catch (const bs::DataError&) {
-    }
+    if (fuzz::loadAndRun(*e, 0, 3)) (void)app::makeDump(*e).dump(2, ' ', false, bs::Json::error_handler_t::replace);
     return 0;
 }
