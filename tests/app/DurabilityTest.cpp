@@ -34,16 +34,29 @@ std::vector<std::string> gameArgs(const fs::path& data) {
             "--script", FIXTURES_DIR "/replays/level1.txt"};
 }
 
+// The environment for a traced game: LeakSanitizer cannot run under ptrace,
+// so a sanitizer build leaves leak checks to the rest of the suite.
+std::vector<std::string> tracedEnvironment() {
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e)
+        if (!std::string_view(*e).starts_with("ASAN_OPTIONS=")) env.emplace_back(*e);
+    env.emplace_back("ASAN_OPTIONS=detect_leaks=0");
+    return env;
+}
+
 pid_t spawn(std::vector<std::string> args) {
-    std::vector<char*> argv;
+    static std::vector<std::string> env = tracedEnvironment();
+    std::vector<char*> argv, envp;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
+    for (auto& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
     posix_spawn_file_actions_t fa;
     posix_spawn_file_actions_init(&fa);
     posix_spawn_file_actions_addopen(&fa, 1, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&fa, 2, "/dev/null", O_WRONLY, 0);
     pid_t pid = -1;
-    if (posix_spawnp(&pid, argv[0], &fa, nullptr, argv.data(), environ) != 0) pid = -1;
+    if (posix_spawnp(&pid, argv[0], &fa, nullptr, argv.data(), envp.data()) != 0) pid = -1;
     posix_spawn_file_actions_destroy(&fa);
     return pid;
 }
