@@ -1,6 +1,9 @@
 // Damaged or hostile data through the real binary: numbers the JSON library
 // refuses, bytes that are not text, a store that will not take writes.
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -130,37 +133,76 @@ TEST(BadData, BytesThatAreNotTextNeverStopADumpOrReachTheTerminalRaw) {
     }
 }
 
-// Another program holds the store's write lock for the whole run: every write
-// fails. The game keeps the values, shows the notice, names the keys at exit
-// and fails; what the file already held is untouched.
+// Runs the game as an unprivileged user when the tests run as root (root
+// writes to read-only files), the same as runApp otherwise.
+AppResult runAppUnprivileged(const std::vector<std::string>& args, const fs::path& errFile) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const int fd = ::open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+        dup2(fd, 2);
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(100);
+        std::vector<std::string> all{BLOCKSTEP_EXE};
+        all.insert(all.end(), args.begin(), args.end());
+        std::vector<char*> argv;
+        for (auto& a : all) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        execv(BLOCKSTEP_EXE, argv.data());
+        _exit(101);
+    }
+    int st = 0;
+    waitpid(pid, &st, 0);
+    AppResult r;
+    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : 128 + WTERMSIG(st);
+    r.err = readFile(errFile);
+    return r;
+}
+
+// Every write fails for the whole run: another program holds the store's
+// write lock, or the file is read-only. The game keeps the values, shows the
+// notice, names the keys at exit and fails; what the file held is untouched.
 TEST(BadData, ProgressThatCannotBeSavedIsShownNamedAndFailsTheRun) {
-    TempDir d;
-    const std::string data = d / "data";
-    ASSERT_EQ(runApp({"--headless", "--data", data, "--set", "Jetons=7", "--set", "currentscene0=1"}).status, 0);
+    struct Case {
+        const char* name;
+        bool readOnly;
+    };
+    for (const Case c : {Case{"a lock held by another program", false}, Case{"a read-only file", true}}) {
+        SCOPED_TRACE(c.name);
+        TempDir d;
+        const fs::path data = d.path / "data", file = data / "prefs.sqlite";
+        ASSERT_EQ(runApp({"--headless", "--data", data, "--set", "Jetons=7", "--set", "currentscene0=1"}).status, 0);
+        const std::vector<std::string> play = {"--headless", "--data", data, "--scene", "1", "--frames", "3", "--set",
+                                               "Jetons=108", "--set", "currentscene0=2", "--dump", data / "held.json"};
+        AppResult r;
+        if (c.readOnly) {
+            fs::permissions(data, fs::perms::all);
+            fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+            r = runAppUnprivileged(play, d.path / "err.txt");
+            fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+        } else {
+            sqlite3* db = nullptr;
+            ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+            ASSERT_EQ(sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+            r = runApp(play);
+            sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+            sqlite3_close(db);
+        }
 
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open((d.path / "data/prefs.sqlite").c_str(), &db), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
-    AppResult r = runApp({"--headless", "--data", data, "--scene", "1", "--frames", "3", "--set", "Jetons=108",
-                          "--set", "currentscene0=2", "--dump", d / "held.json"});
-    sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
-    sqlite3_close(db);
+        EXPECT_EQ(r.status, 3) << r.err;
+        const size_t exitLine = r.err.find("progress not saved");
+        ASSERT_NE(exitLine, std::string::npos) << r.err;
+        const std::string said = r.err.substr(exitLine);
+        for (const char* key : {"\"Jetons\"", "\"currentscene0\""}) EXPECT_NE(said.find(key), std::string::npos) << said;
+        const Json held = Json::parse(readFile(data / "held.json"));
+        EXPECT_EQ(held["prefs"]["Jetons"], 108) << "the game plays on with what it could not save";
+        const Json* banner = dumpObject(held, "banner");
+        ASSERT_NE(banner, nullptr);
+        EXPECT_EQ((*banner)["active"], true);
 
-    EXPECT_EQ(r.status, 3) << r.err;
-    const size_t exitLine = r.err.find("progress not saved");
-    ASSERT_NE(exitLine, std::string::npos) << r.err;
-    const std::string said = r.err.substr(exitLine);
-    for (const char* key : {"\"Jetons\"", "\"currentscene0\""}) EXPECT_NE(said.find(key), std::string::npos) << said;
-    const Json held = Json::parse(readFile(d / "held.json"));
-    EXPECT_EQ(held["prefs"]["Jetons"], 108) << "the game plays on with what it could not save";
-    const Json* banner = dumpObject(held, "banner");
-    ASSERT_NE(banner, nullptr);
-    EXPECT_EQ((*banner)["active"], true);
-
-    r = runApp({"--headless", "--data", data, "--scene", "1", "--dump", d / "after.json"});
-    EXPECT_EQ(r.status, 0) << r.err;
-    const Json after = Json::parse(readFile(d / "after.json"));
-    EXPECT_EQ(after["prefs"]["Jetons"], 7);
-    EXPECT_EQ(after["prefs"]["currentscene0"], 1);
-    EXPECT_EQ((*dumpObject(after, "banner"))["active"], false);
+        r = runApp({"--headless", "--data", data, "--scene", "1", "--dump", d / "after.json"});
+        EXPECT_EQ(r.status, 0) << r.err;
+        const Json after = Json::parse(readFile(d / "after.json"));
+        EXPECT_EQ(after["prefs"]["Jetons"], 7);
+        EXPECT_EQ(after["prefs"]["currentscene0"], 1);
+        EXPECT_EQ((*dumpObject(after, "banner"))["active"], false);
+    }
 }

@@ -146,7 +146,7 @@ std::unique_ptr<PrefStore> PrefStore::open(const fs::path& file, std::string* wa
         if (warning)
             *warning = line;
         else
-            std::cerr << line << '\n';
+            std::cerr << printable(line) << '\n';
     };
     std::string logNote = store->setAsideForeignLog();
     std::string reason;
@@ -330,11 +330,11 @@ PrefStore::Attach PrefStore::setPragmas(std::string& reason) {
     if (rc == SQLITE_OK) rc = run(m_db, "PRAGMA synchronous=NORMAL");
     if (rc != SQLITE_OK) {
         if (!m_existed) return failed(rc, "cannot be set up", reason);
-        std::cerr << "preference store " << m_file.string() << " cannot be set up: " << sqlite3_errmsg(m_db) << '\n';
+        std::cerr << "preference store " << printable(m_file.string()) << " cannot be set up: " << sqlite3_errmsg(m_db) << '\n';
         return Attach::Ready;
     }
     if (mode != "wal")
-        std::cerr << "preference store " << m_file.string() << ": write-ahead log unavailable, using journal mode "
+        std::cerr << "preference store " << printable(m_file.string()) << ": write-ahead log unavailable, using journal mode "
                   << mode << '\n';
     return Attach::Ready;
 }
