@@ -5,23 +5,18 @@
 #include <benchmark/benchmark.h>
 
 #include "store/PrefStore.h"
+#include "support/TempDir.h"
 
 namespace {
 namespace fs = std::filesystem;
 
 // A store file in a folder of its own, removed when the benchmark ends.
 struct TempStore {
-    explicit TempStore(const char* name) {
-        dir = fs::temp_directory_path() / ("blockstep-bench-" + std::to_string(getpid()) + "-" + name);
-        fs::remove_all(dir);
+    TempStore() {
         std::string warning;
-        store = bs::PrefStore::open(dir / "prefs.db", &warning);
+        store = bs::PrefStore::open(dir.path / "prefs.db", &warning);
     }
-    ~TempStore() {
-        store.reset();
-        fs::remove_all(dir);
-    }
-    fs::path dir;
+    testing_support::TempDir dir;  // outlives the store: members go in reverse
     std::unique_ptr<bs::PrefStore> store;
 };
 
@@ -35,7 +30,7 @@ void fill(bs::PrefStore& s) {
 }
 
 void BM_SetInt(benchmark::State& state) {
-    TempStore t("setint");
+    TempStore t;
     fill(*t.store);
     int32_t v = 0;
     for (auto _ : state) t.store->setInt("Jetons", ++v);
@@ -43,7 +38,7 @@ void BM_SetInt(benchmark::State& state) {
 BENCHMARK(BM_SetInt);
 
 void BM_SetString(benchmark::State& state) {
-    TempStore t("setstring");
+    TempStore t;
     fill(*t.store);
     const std::string names[] = {"vorn1041", "vorn1042"};
     size_t n = 0;
@@ -52,21 +47,21 @@ void BM_SetString(benchmark::State& state) {
 BENCHMARK(BM_SetString);
 
 void BM_GetInt(benchmark::State& state) {
-    TempStore t("getint");
+    TempStore t;
     fill(*t.store);
     for (auto _ : state) benchmark::DoNotOptimize(t.store->getInt("Jetons"));
 }
 BENCHMARK(BM_GetInt);
 
 void BM_GetIntMissing(benchmark::State& state) {
-    TempStore t("getmissing");
+    TempStore t;
     fill(*t.store);
     for (auto _ : state) benchmark::DoNotOptimize(t.store->getInt("Rewarded"));
 }
 BENCHMARK(BM_GetIntMissing);
 
 void BM_GetString(benchmark::State& state) {
-    TempStore t("getstring");
+    TempStore t;
     fill(*t.store);
     for (auto _ : state) benchmark::DoNotOptimize(t.store->getString("detector").size());
 }
@@ -74,7 +69,7 @@ BENCHMARK(BM_GetString);
 
 // Scene start cost: open with the integrity check and load every key.
 void BM_Open(benchmark::State& state) {
-    TempStore t("open");
+    TempStore t;
     fill(*t.store);
     const fs::path file = t.store->file();
     t.store.reset();

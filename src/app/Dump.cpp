@@ -30,7 +30,7 @@ Json objectEntry(const bs::GameObject& o) {
     Json behaviours = Json::object();
     for (const auto& c : o.components()) {
         const bs::TypeInfo& t = c->type();
-        if (!t.isBehaviour) {
+        if (!t.listedAsBehaviour) {
             c->dumpInto(j);
             continue;
         }

@@ -27,6 +27,10 @@
 #include "player/posecorrection.h"
 #include "player/startgame.h"
 #include "player/stopmouvementclone.h"
+#include "shop/ShopGrid.h"
+#include "shop/buttonmanager.h"
+#include "shop/buttonmanagerfloor.h"
+#include "shop/buttonmanagerplateforme.h"
 #include "state/SaveNotice.h"
 
 namespace app {
@@ -62,6 +66,11 @@ void registerGameTypes(bs::Registry& r) {
     // Front end
     r.add<scenemaganger>();
     r.add<Loader>();
+    // Shop
+    r.add<buttonmanager>();
+    r.add<buttonmanagerplateforme>();
+    r.add<buttonmanagerfloor>();
+    r.add<ShopGrid>();
     // Every scene
     r.add<SaveNotice>();
 }

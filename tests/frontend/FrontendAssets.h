@@ -15,6 +15,7 @@
 #include "ui/Label.h"
 #include "scene/Scenes.h"
 #include "ui/Ui.h"
+#include "support/TempDir.h"
 #include "support/TestEngine.h"
 
 namespace frontend_test {
@@ -25,12 +26,10 @@ inline constexpr double kDt = 1.0 / 60;
 inline constexpr int kSlowRoots = 600;  // about 150 frames of loading
 
 struct FrontendAssets {
-    fs::path dir;
+    testing_support::TempDir tmp;
+    fs::path dir = tmp.path;
 
     explicit FrontendAssets(int slowLevel = 0) {
-        static int n = 0;
-        dir = fs::temp_directory_path() / ("bs-frontend-" + std::to_string(::getpid()) + "-" + std::to_string(n++));
-        fs::remove_all(dir);
         fs::copy(FIXTURES_DIR "/frontend", dir, fs::copy_options::recursive);
         fs::copy_file(ASSETS_DIR "/scenes/menu.json", dir / "scenes" / "menu.json");
         fs::create_directories(dir / "templates");
@@ -45,9 +44,6 @@ struct FrontendAssets {
             f << "]}";
         }
     }
-    ~FrontendAssets() { fs::remove_all(dir); }
-    FrontendAssets(const FrontendAssets&) = delete;
-    FrontendAssets& operator=(const FrontendAssets&) = delete;
 };
 
 // An engine on those assets with the scene of that build index running.

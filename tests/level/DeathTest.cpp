@@ -22,7 +22,7 @@ const bs::Color kDimmedHitBox{0.16f, 0.1f, 0.1f, 0.14f};
 // The death trigger of a hazard: the one behaviour on its root.
 bs::Behaviour& trigger(bs::GameObject& hazard) {
     for (const auto& c : hazard.components())
-        if (auto* b = dynamic_cast<bs::Behaviour*>(c.get())) return *b;
+        if (bs::Behaviour* b = c->asBehaviour()) return *b;
     throw std::runtime_error("no trigger on " + hazard.name());
 }
 
@@ -122,74 +122,82 @@ TEST(Death, ASecondHazardDuringTheSequenceDoesNothing) {
     EXPECT_FALSE(L.at("Hazards/Lava_0/ParticleSytemedie").require<bs::ParticleSystem>().isPlaying());
 }
 
-TEST(Death, TheThreeKindsDifferInFireModeLeavingAndBlocks) {
-    struct Kind {
-        const char* hazard;
-        bool killsInFireMode;
-        bool leavingBlocks;          // stacking blocked when the character leaves
-        bool leavingBlocksWhenFiring;
-        bool swallowsBlocks;
-    };
-    const Kind kinds[] = {
-        {"Hazards/Spikes_0", false, true, false, false},
-        {"Hazards/Saw_0", true, true, true, false},
-        {"Hazards/Lava_0", true, false, false, true},
-    };
-    for (const Kind& k : kinds) {
+// The three kinds of death trigger, as the fixture's hazard lane places them.
+struct HazardKind {
+    const char* hazard;
+    bool killsInFireMode;
+    bool leavingBlocks;          // stacking blocked when the character leaves
+    bool leavingBlocksWhenFiring;
+    bool swallowsBlocks;
+};
+const HazardKind kHazardKinds[] = {
+    {"Hazards/Spikes_0", false, true, false, false},
+    {"Hazards/Saw_0", true, true, true, false},
+    {"Hazards/Lava_0", true, false, false, true},
+};
+
+TEST(Death, InFireModeOnlyTheSpikesSpareTheCharacter) {
+    for (const HazardKind& k : kHazardKinds) {
         SCOPED_TRACE(k.hazard);
-        {  // A character in fire mode.
-            FixtureLevel L;
-            L.runOnLane(0);
-            L.e().prefs().setInt(keys::FIRE, 3);
-            L.frames(1);
-            ASSERT_TRUE(L.ctl().isfiring);
-            trigger(L.at(k.hazard)).onTriggerEnter(L.player());
-            EXPECT_EQ(L.ctl().isdeing, k.killsInFireMode);
-            EXPECT_EQ(L.ctl().stopfire, k.killsInFireMode);
-            L.frames(8);  // one fire tick
-            EXPECT_EQ(L.ctl().isfiring, !k.killsInFireMode) << "fire mode ends at its next tick";
-        }
-        {  // Leaving the trigger, firing or not.
-            FixtureLevel L;
-            L.runOnLane(0);
-            bs::Behaviour& t = trigger(L.at(k.hazard));
-            for (bool firing : {false, true}) {
-                L.ctl().isfiring = firing;
-                L.ctl().isBlocked = false;
-                t.onTriggerExit(L.player());
-                EXPECT_EQ(L.ctl().isBlocked, firing ? k.leavingBlocksWhenFiring : k.leavingBlocks) << "firing " << firing;
-            }
-            L.ctl().isfiring = false;
+        FixtureLevel L;
+        L.runOnLane(0);
+        L.e().prefs().setInt(keys::FIRE, 3);
+        L.frames(1);
+        ASSERT_TRUE(L.ctl().isfiring);
+        trigger(L.at(k.hazard)).onTriggerEnter(L.player());
+        EXPECT_EQ(L.ctl().isdeing, k.killsInFireMode);
+        EXPECT_EQ(L.ctl().stopfire, k.killsInFireMode);
+        L.frames(8);  // one fire tick
+        EXPECT_EQ(L.ctl().isfiring, !k.killsInFireMode) << "fire mode ends at its next tick";
+    }
+}
+
+TEST(Death, LeavingATriggerBlocksStackingByKindAndFireMode) {
+    for (const HazardKind& k : kHazardKinds) {
+        SCOPED_TRACE(k.hazard);
+        FixtureLevel L;
+        L.runOnLane(0);
+        bs::Behaviour& t = trigger(L.at(k.hazard));
+        for (bool firing : {false, true}) {
+            L.ctl().isfiring = firing;
             L.ctl().isBlocked = false;
-            t.onTriggerExit(L.at("Personnage/PersonnageCD"));
-            EXPECT_FALSE(L.ctl().isBlocked) << "only the character counts";
+            t.onTriggerExit(L.player());
+            EXPECT_EQ(L.ctl().isBlocked, firing ? k.leavingBlocksWhenFiring : k.leavingBlocks) << "firing " << firing;
         }
-        {  // Clone blocks entering, while the character lives and while it dies.
-            FixtureLevel L;
-            L.runOnLane(0);
-            bs::GameObject& hazard = L.at(k.hazard);
-            bs::GameObject& first = L.spawnBlock("vorn0", {6, 22, 0});
-            bs::GameObject& second = L.spawnBlock("vorn1", {7, 22, 0});
-            L.frames(1);
-            second.require<bs::Body>().setGravityScale(0.5f);  // as a block sensor leaves it
-            const bs::Vec3 firstAt = first.position();
-            const bs::ObjectRef firstRef(first);
-            trigger(hazard).onTriggerEnter(first);
-            EXPECT_EQ(!firstRef.alive(), k.swallowsBlocks);
-            EXPECT_FALSE(L.ctl().isdeing);
-            EXPECT_EQ(second.require<bs::Body>().gravityScale(), k.swallowsBlocks ? 3.0f : 0.5f);
-            if (k.swallowsBlocks) {
-                bs::GameObject& puff = *hazard.findChild("ParticleSytemedieclone");
-                EXPECT_NEAR(puff.position().x, firstAt.x, 1e-5);
-                EXPECT_NEAR(puff.position().y, firstAt.y, 1e-5);
-                EXPECT_EQ(puff.position().z, 0);
-                EXPECT_TRUE(puff.require<bs::ParticleSystem>().isPlaying());
-                EXPECT_EQ(hazard.require<diepersonnage2>().PersonnageClone.handle(), firstRef.handle());
-            }
-            L.ctl().isdeing = true;
-            trigger(hazard).onTriggerEnter(second);
-            EXPECT_TRUE(bs::ObjectRef(second).alive()) << "left alone while the character dies";
+        L.ctl().isfiring = false;
+        L.ctl().isBlocked = false;
+        t.onTriggerExit(L.at("Personnage/PersonnageCD"));
+        EXPECT_FALSE(L.ctl().isBlocked) << "only the character counts";
+    }
+}
+
+TEST(Death, CloneBlocksAreSwallowedOnlyByLavaAndOnlyWhileTheCharacterLives) {
+    for (const HazardKind& k : kHazardKinds) {
+        SCOPED_TRACE(k.hazard);
+        FixtureLevel L;
+        L.runOnLane(0);
+        bs::GameObject& hazard = L.at(k.hazard);
+        bs::GameObject& first = L.spawnBlock("vorn0", {6, 22, 0});
+        bs::GameObject& second = L.spawnBlock("vorn1", {7, 22, 0});
+        L.frames(1);
+        second.require<bs::Body>().setGravityScale(0.5f);  // as a block sensor leaves it
+        const bs::Vec3 firstAt = first.position();
+        const bs::ObjectRef firstRef(first);
+        trigger(hazard).onTriggerEnter(first);
+        EXPECT_EQ(!firstRef.alive(), k.swallowsBlocks);
+        EXPECT_FALSE(L.ctl().isdeing);
+        EXPECT_EQ(second.require<bs::Body>().gravityScale(), k.swallowsBlocks ? 3.0f : 0.5f);
+        if (k.swallowsBlocks) {
+            bs::GameObject& puff = *hazard.findChild("ParticleSytemedieclone");
+            EXPECT_NEAR(puff.position().x, firstAt.x, 1e-5);
+            EXPECT_NEAR(puff.position().y, firstAt.y, 1e-5);
+            EXPECT_EQ(puff.position().z, 0);
+            EXPECT_TRUE(puff.require<bs::ParticleSystem>().isPlaying());
+            EXPECT_EQ(hazard.require<diepersonnage2>().PersonnageClone.handle(), firstRef.handle());
         }
+        L.ctl().isdeing = true;
+        trigger(hazard).onTriggerEnter(second);
+        EXPECT_TRUE(bs::ObjectRef(second).alive()) << "left alone while the character dies";
     }
 }
 

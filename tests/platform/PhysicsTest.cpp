@@ -11,6 +11,7 @@
 #include "physics/BoxCollider.h"
 #include "physics/Physics.h"
 #include "scene/Scenes.h"
+#include "support/TempDir.h"
 #include "support/TestEngine.h"
 
 using bs::GameObject;
@@ -428,15 +429,13 @@ TEST(Bodies, SameInputsGiveBitIdenticalRuns) {
 namespace {
 // A throwaway assets folder holding one scene.
 struct SceneDir {
-    fs::path dir;
+    testing_support::TempDir tmp;
+    fs::path dir = tmp.path;
     explicit SceneDir(const std::string& scene) {
-        dir = fs::temp_directory_path() / ("bs-physics-" + std::to_string(::getpid()));
-        fs::remove_all(dir);
         fs::create_directories(dir / "scenes");
         std::ofstream(dir / "build.json") << R"({"scenes": ["scenes/s.json"]})";
         std::ofstream(dir / "scenes" / "s.json") << scene;
     }
-    ~SceneDir() { fs::remove_all(dir); }
 };
 }  // namespace
 

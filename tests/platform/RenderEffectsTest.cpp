@@ -13,6 +13,7 @@
 #include "render/SpriteRenderer.h"
 #include "render/Trail.h"
 #include "ui/UiRect.h"
+#include "support/TempDir.h"
 #include "support/TestEngine.h"
 
 using namespace testing_support;
@@ -302,7 +303,8 @@ TEST(Animators, OffsetsFollowTheObjectFramesSwapSpritesAndUiMovesItsRect) {
 }
 
 TEST(Animators, ClipsInSceneFilesAreCheckedWithTheFileAndPlace) {
-    const fs::path dir = fs::temp_directory_path() / ("bs-anim-" + std::to_string(::getpid()));
+    const testing_support::TempDir tmp;
+    const fs::path& dir = tmp.path;
     fs::create_directories(dir / "scenes");
     std::ofstream(dir / "build.json") << R"({"scenes": ["scenes/a.json"]})";
     struct Case {
@@ -334,5 +336,4 @@ TEST(Animators, ClipsInSceneFilesAreCheckedWithTheFileAndPlace) {
             EXPECT_NE(m.find(c.message), std::string::npos) << m;
         }
     }
-    fs::remove_all(dir);
 }

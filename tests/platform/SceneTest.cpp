@@ -7,6 +7,7 @@
 #include "physics/Physics.h"
 #include "scene/Scenes.h"
 #include "ui/Ui.h"
+#include "support/TempDir.h"
 #include "support/TestEngine.h"
 
 using namespace testing_support;
@@ -60,21 +61,14 @@ TEST(SceneFiles, LoadObjectsReferencesAndTemplates) {
 namespace {
 // A throwaway assets folder holding one scene file.
 struct TempAssets {
-    fs::path dir;
+    testing_support::TempDir tmp;
+    fs::path dir = tmp.path;
     explicit TempAssets(const std::string& scene, const std::string& buildList = R"({"scenes": ["scenes/bad.json"]})") {
-        // Tests run in parallel processes: the pid keeps their folders apart.
-        dir = fs::temp_directory_path() / ("bs-scene-" + std::to_string(::getpid()) + "-" + std::to_string(counter()++));
-        fs::remove_all(dir);
         fs::create_directories(dir / "scenes");
         fs::create_directories(dir / "templates");
         std::ofstream(dir / "build.json") << buildList;
         std::ofstream(dir / "scenes" / "bad.json") << scene;
         std::ofstream(dir / "templates" / "T.json") << R"({"name": "T", "components": [{"type": "Recorder"}]})";
-    }
-    ~TempAssets() { fs::remove_all(dir); }
-    static int& counter() {
-        static int n = 0;
-        return n;
     }
 };
 

@@ -24,6 +24,8 @@
 #include <string>
 #include <vector>
 
+#include "support/TempDir.h"
+
 #ifndef ARTGEN_EXE
 #error "ARTGEN_EXE must name the artgen binary"
 #endif
@@ -208,20 +210,20 @@ double shareOfColour(const SDL_Surface* s, const std::array<double, 3>& rgb) {
 class ArtgenTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        scratch_ = fs::temp_directory_path() / ("artgen-test-" + std::to_string(getpid()));
-        fs::remove_all(scratch_);
-        fs::create_directories(scratch_);
+        tmp_ = std::make_unique<testing_support::TempDir>();
+        scratch_ = tmp_->path;
         result_ = runArtgen({(scratch_ / "out").string()}, scratch_);
         IMG_Init(IMG_INIT_PNG);
     }
     static void TearDownTestSuite() {
         IMG_Quit();
-        fs::remove_all(scratch_);
+        tmp_.reset();
     }
 
     static fs::path generated() { return scratch_ / "out"; }
     static fs::path committed() { return fs::path(ASSETS_DIR); }
 
+    static inline std::unique_ptr<testing_support::TempDir> tmp_;
     static inline fs::path scratch_;
     static inline RunResult result_;
 };

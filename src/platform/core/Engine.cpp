@@ -124,7 +124,7 @@ void Engine::addBehaviour(Behaviour& b) {
 }
 
 void Engine::registerComponent(Component& c) {
-    if (auto* b = dynamic_cast<Behaviour*>(&c)) addBehaviour(*b);
+    if (auto* b = c.asBehaviour()) addBehaviour(*b);
     c.onAttach();
     GameObject& o = c.gameObject();
     if (o.m_shown) {
@@ -143,7 +143,7 @@ void Engine::attachTree(GameObject& root) {
         o.m_shown = ps && o.m_activeSelf;
         indexTag(o);
         for (auto& c : o.m_components) {
-            if (auto* b = dynamic_cast<Behaviour*>(c.get())) addBehaviour(*b);
+            if (auto* b = c->asBehaviour()) addBehaviour(*b);
             c->onAttach();
         }
         for (GameObject* ch : o.m_children) self(self, *ch, o.m_shown);
@@ -165,7 +165,7 @@ void Engine::attachTree(GameObject& root) {
 
 void Engine::createBehaviours(GameObject& o) {
     for (size_t i = 0; i < o.m_components.size(); ++i) {
-        auto* b = dynamic_cast<Behaviour*>(o.m_components[i].get());
+        auto* b = o.m_components[i]->asBehaviour();
         if (!b || b->m_created || !o.shown()) continue;
         b->m_created = true;
         guard("onCreate", b, [&] { b->onCreate(); });
@@ -184,7 +184,7 @@ void Engine::setShownRecursive(GameObject& o, bool parentShown) {
             for (auto& c : g.m_components) {
                 c->onShown(now);
                 if (!now)
-                    if (auto* b = dynamic_cast<Behaviour*>(c.get())) m_routines.cancelOwner(b);
+                    if (auto* b = c->asBehaviour()) m_routines.cancelOwner(b);
             }
         }
         for (GameObject* ch : g.m_children) self(self, *ch, now);
@@ -259,7 +259,7 @@ void Engine::destroy(GameObject& o) {
     auto mark = [&](auto& self, GameObject& g) -> void {
         g.m_destroyed = true;
         for (auto& c : g.m_components)
-            if (auto* b = dynamic_cast<Behaviour*>(c.get())) m_routines.cancelOwner(b);
+            if (auto* b = c->asBehaviour()) m_routines.cancelOwner(b);
         for (GameObject* ch : g.m_children) self(self, *ch);
     };
     mark(mark, o);
@@ -316,33 +316,7 @@ std::vector<GameObject*> Engine::sceneObjects() const {
     return out;
 }
 
-GameObject* Engine::findByPath(std::string_view path) const {
-    GameObject* cur = nullptr;
-    size_t pos = 0;
-    while (pos <= path.size()) {
-        const size_t slash = path.find('/', pos);
-        const std::string_view part = path.substr(pos, slash == std::string_view::npos ? path.npos : slash - pos);
-        GameObject* next = nullptr;
-        if (!cur) {
-            for (GameObject* r : m_roots)
-                if (!r->m_destroyed && r->m_name == part) {
-                    next = r;
-                    break;
-                }
-        } else {
-            for (GameObject* c : cur->m_children)
-                if (!c->m_destroyed && c->m_name == part) {
-                    next = c;
-                    break;
-                }
-        }
-        if (!next) return nullptr;
-        cur = next;
-        if (slash == std::string_view::npos) break;
-        pos = slash + 1;
-    }
-    return cur;
-}
+GameObject* Engine::findByPath(std::string_view path) const { return GameObject::atPath(m_roots, path); }
 
 // ---------------------------------------------------------------- release
 
@@ -351,7 +325,7 @@ void Engine::release(GameObject& o) {
     for (size_t i = o.m_children.size(); i-- > 0;) release(*o.m_children[i]);
     for (auto& c : o.m_components) {
         if (o.m_inScene) c->onRelease();
-        if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
+        if (auto* b = c->asBehaviour()) {
             b->m_released = true;
             m_routines.cancelOwner(b);
         }

@@ -88,7 +88,31 @@ GameObject& GameObject::child(size_t i) const {
 
 GameObject* GameObject::findChild(std::string_view name) const {
     for (GameObject* c : m_children)
-        if (c->m_name == name) return c;
+        if (c->m_name == name && !c->m_destroyed) return c;
+    return nullptr;
+}
+
+GameObject* GameObject::walk(std::string_view path) {
+    GameObject* at = this;
+    size_t pos = 0;
+    while (at && pos <= path.size()) {
+        const size_t slash = path.find('/', pos);
+        const std::string_view part = path.substr(pos, slash == path.npos ? path.npos : slash - pos);
+        if (part == "..") at = at->m_parent;
+        else if (!part.empty() && part != ".") at = at->findChild(part);
+        if (slash == path.npos) break;
+        pos = slash + 1;
+    }
+    return at;
+}
+
+GameObject* GameObject::atPath(const std::vector<GameObject*>& roots, std::string_view path) {
+    const size_t slash = path.find('/');
+    const std::string_view first = path.substr(0, slash);
+    const std::string_view rest = slash == path.npos ? std::string_view() : path.substr(slash + 1);
+    for (GameObject* r : roots)
+        if (r->m_name == first && !r->m_destroyed)
+            if (GameObject* found = r->walk(rest)) return found;
     return nullptr;
 }
 

@@ -32,32 +32,17 @@ void LoadContext::defer(const Json& value, Pending p) {
 }
 
 void LoadContext::deferObject(const Json& value, Handle& target) {
-    defer(value, Pending{{}, {}, nullptr, {}, &target, nullptr, nullptr, nullptr, nullptr});
+    defer(value, Pending{.target = &target});
 }
 
 void LoadContext::deferComponent(const Json& value, Handle& target, uint32_t& index, bool (*matches)(const Component&),
                                  const char* typeName) {
-    defer(value, Pending{{}, {}, nullptr, {}, &target, &index, matches, typeName, nullptr});
+    defer(value, Pending{.target = &target, .index = &index, .matches = matches, .typeName = typeName});
 }
 
 void LoadContext::deferBehaviour(const Json& value, Handle& target, uint32_t& index, const TypeInfo* type) {
-    defer(value, Pending{{}, {}, nullptr, {}, &target, &index, nullptr, type->name.c_str(), type});
+    defer(value, Pending{.target = &target, .index = &index, .typeName = type->name.c_str(), .exactType = type});
 }
-
-namespace {
-GameObject* walk(GameObject* from, std::string_view rest) {
-    size_t pos = 0;
-    while (from && pos < rest.size()) {
-        const size_t slash = rest.find('/', pos);
-        const std::string_view part = rest.substr(pos, slash == rest.npos ? rest.npos : slash - pos);
-        if (part == "..") from = from->parent();
-        else if (!part.empty() && part != ".") from = from->findChild(part);
-        if (slash == rest.npos) break;
-        pos = slash + 1;
-    }
-    return from;
-}
-}  // namespace
 
 void LoadContext::resolve(const std::vector<GameObject*>& roots) {
     for (Pending& p : m_pending) {
@@ -65,15 +50,9 @@ void LoadContext::resolve(const std::vector<GameObject*>& roots) {
         if (!p.templateName.empty()) {
             found = &m_engine.templateNamed(p.templateName);
         } else if (p.path == "." || p.path.starts_with("./") || p.path.starts_with("../")) {
-            found = walk(p.owner, p.path);
+            found = p.owner->walk(p.path);
         } else {
-            const size_t slash = p.path.find('/');
-            const std::string_view first = std::string_view(p.path).substr(0, slash);
-            for (GameObject* r : roots)
-                if (r->name() == first) {
-                    found = slash == std::string::npos ? r : walk(r, std::string_view(p.path).substr(slash + 1));
-                    if (found) break;
-                }
+            found = GameObject::atPath(roots, p.path);
         }
         if (!found) throw DataError(p.where + "no object at path '" + p.path + "'");
         *p.target = found->handle();

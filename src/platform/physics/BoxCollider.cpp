@@ -233,7 +233,7 @@ const std::vector<Behaviour*>& BoxCollider::hooks() {
     if (comps.size() != m_hooksSeen) {
         m_hooks.clear();
         for (const auto& c : comps)
-            if (c->type().isBehaviour) m_hooks.push_back(static_cast<Behaviour*>(c.get()));
+            if (Behaviour* b = c->asBehaviour()) m_hooks.push_back(b);
         m_hooksSeen = comps.size();
     }
     return m_hooks;

@@ -17,7 +17,7 @@ namespace {
 // Particle systems, trails and animators advance in the frame-hook step like
 // behaviours, but they are built-ins: the dump lists them with the object.
 TypeInfo builtIn(TypeInfo t) {
-    t.isBehaviour = false;
+    t.listedAsBehaviour = false;
     return t;
 }
 }  // namespace

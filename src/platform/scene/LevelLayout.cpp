@@ -31,110 +31,129 @@ LevelLayout LevelLayout::read(const std::filesystem::path& path, const std::stri
     return parse(ss.str(), displayName);
 }
 
+namespace {
+// Errors name the file, the line and the column.
+[[noreturn]] void fail(const std::string& file, int line, int col, const std::string& msg) {
+    throw DataError(file + ":" + std::to_string(line) + ":" + std::to_string(col) + ": " + msg);
+}
+
+LevelLayout::Symbol legendEntry(const std::vector<std::string>& w, const std::string& file, int n) {
+    if (w[0].size() != 1 || isEmptyCell(w[0][0]))
+        fail(file, n, 1, "a legend entry starts with one symbol character other than '.'");
+    LevelLayout::Symbol s;
+    s.ch = w[0][0];
+    s.line = n;
+    if (w.size() < 2) fail(file, n, 3, "expected: <symbol> tile|place <Template> [role=...] or <symbol> start");
+    if (w[1] == "start") {
+        s.kind = LevelLayout::Kind::Start;
+        if (w.size() != 2) fail(file, n, 3, "'start' takes no template");
+        return s;
+    }
+    if (w[1] == "tile") s.kind = LevelLayout::Kind::Tile;
+    else if (w[1] == "place") s.kind = LevelLayout::Kind::Place;
+    else fail(file, n, 3, "unknown kind '" + w[1] + "' (tile, place or start)");
+    if (w.size() < 3) fail(file, n, 3, "'" + w[1] + "' needs a template name");
+    s.templateName = w[2];
+    for (size_t i = 3; i < w.size(); ++i) {
+        if (!w[i].starts_with("role=") || w[i].size() == 5) fail(file, n, 1, "unknown option '" + w[i] + "'");
+        s.role = w[i].substr(5);
+    }
+    return s;
+}
+}  // namespace
+
 LevelLayout LevelLayout::parse(const std::string& text, const std::string& displayName) {
     LevelLayout L;
     L.file = displayName;
+    L.readSections(text);
+    L.checkSymbols();
+    L.mergeTiles();
+    return L;
+}
+
+// The header (cell, origin), the legend and the map rows.
+void LevelLayout::readSections(const std::string& text) {
     std::istringstream in(text);
     std::string line;
     int n = 0;
     enum { Header, Legend, Map } part = Header;
-    auto fail = [&](int lineNo, int col, const std::string& msg) {
-        throw DataError(displayName + ":" + std::to_string(lineNo) + ":" + std::to_string(col) + ": " + msg);
-    };
     while (std::getline(in, line)) {
         ++n;
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (part == Map) {
             // Map rows keep every character; a row starting with ";" is a comment.
-            if (line.starts_with(";")) continue;
-            if (line.empty()) continue;
-            if (L.rows.empty()) L.mapFirstLine = n;
-            else if (n != L.mapFirstLine + int(L.rows.size())) fail(n, 1, "map rows must be consecutive lines");
-            L.rows.push_back(line);
+            if (line.starts_with(";") || line.empty()) continue;
+            if (rows.empty()) mapFirstLine = n;
+            else if (n != mapFirstLine + int(rows.size())) fail(file, n, 1, "map rows must be consecutive lines");
+            rows.push_back(line);
             continue;
         }
         // ";" starts a comment ("#" is too good a wall symbol to lose).
-        const std::string body = line.substr(0, line.find(';'));
-        const auto w = words(body);
+        const auto w = words(line.substr(0, line.find(';')));
         if (w.empty()) continue;
         if (w[0] == "legend" && w.size() == 1) {
             part = Legend;
         } else if (w[0] == "map" && w.size() == 1) {
             part = Map;
         } else if (part == Header && w[0] == "cell") {
-            if (w.size() != 2 || !toFloat(w[1], L.cell) || L.cell <= 0) fail(n, 1, "expected: cell <size in world units>");
+            if (w.size() != 2 || !toFloat(w[1], cell) || cell <= 0) fail(file, n, 1, "expected: cell <size in world units>");
         } else if (part == Header && w[0] == "origin") {
-            if (w.size() != 3 || !toFloat(w[1], L.origin.x) || !toFloat(w[2], L.origin.y))
-                fail(n, 1, "expected: origin <x> <y>");
+            if (w.size() != 3 || !toFloat(w[1], origin.x) || !toFloat(w[2], origin.y))
+                fail(file, n, 1, "expected: origin <x> <y>");
         } else if (part == Legend) {
-            if (w[0].size() != 1 || isEmptyCell(w[0][0]))
-                fail(n, 1, "a legend entry starts with one symbol character other than '.'");
-            Symbol s;
-            s.ch = w[0][0];
-            s.line = n;
-            if (w.size() < 2) fail(n, 3, "expected: <symbol> tile|place <Template> [role=...] or <symbol> start");
-            if (w[1] == "start") {
-                s.kind = Kind::Start;
-                if (w.size() != 2) fail(n, 3, "'start' takes no template");
-            } else {
-                if (w[1] == "tile") s.kind = Kind::Tile;
-                else if (w[1] == "place") s.kind = Kind::Place;
-                else fail(n, 3, "unknown kind '" + w[1] + "' (tile, place or start)");
-                if (w.size() < 3) fail(n, 3, "'" + w[1] + "' needs a template name");
-                s.templateName = w[2];
-                for (size_t i = 3; i < w.size(); ++i) {
-                    if (!w[i].starts_with("role=") || w[i].size() == 5) fail(n, 1, "unknown option '" + w[i] + "'");
-                    s.role = w[i].substr(5);
-                }
-            }
-            if (!L.legend.emplace(s.ch, s).second) fail(n, 1, std::string("symbol '") + s.ch + "' is defined twice");
+            const Symbol s = legendEntry(w, file, n);
+            if (!legend.emplace(s.ch, s).second) fail(file, n, 1, std::string("symbol '") + s.ch + "' is defined twice");
         } else {
-            fail(n, 1, "unknown line '" + w[0] + "'");
+            fail(file, n, 1, "unknown line '" + w[0] + "'");
         }
     }
-    if (L.rows.empty()) fail(n, 1, "the file has no map");
+    if (rows.empty()) fail(file, n, 1, "the file has no map");
+}
 
-    // Every cell's symbol must be in the legend.
-    for (size_t r = 0; r < L.rows.size(); ++r)
-        for (size_t c = 0; c < L.rows[r].size(); ++c) {
-            const char ch = L.rows[r][c];
-            if (!isEmptyCell(ch) && !L.legend.count(ch))
-                fail(L.mapFirstLine + int(r), int(c) + 1, std::string("unknown symbol '") + ch + "'");
+// Every cell's symbol must be in the legend.
+void LevelLayout::checkSymbols() const {
+    for (size_t r = 0; r < rows.size(); ++r)
+        for (size_t c = 0; c < rows[r].size(); ++c) {
+            const char ch = rows[r][c];
+            if (!isEmptyCell(ch) && !legend.count(ch))
+                fail(file, mapFirstLine + int(r), int(c) + 1, std::string("unknown symbol '") + ch + "'");
         }
+}
 
-    const int H = L.height(), W = L.width();
-    auto fileLine = [&](int row) { return L.mapFirstLine + (H - 1 - row); };
-    // Tiles: runs along each row, then runs with the same span stacked upwards.
+// Tiles: runs along each row, then runs with the same span stacked upwards.
+// Every other symbol is a piece of one cell.
+void LevelLayout::mergeTiles() {
+    const int H = height(), W = width();
+    auto fileLine = [&](int row) { return mapFirstLine + (H - 1 - row); };
     std::vector<std::vector<bool>> used(size_t(H), std::vector<bool>(size_t(W), false));
+    auto unused = [&](int x, int y, char ch) { return at(x, y) == ch && !used[size_t(y)][size_t(x)]; };
     for (int row = 0; row < H; ++row) {
         for (int col = 0; col < W; ++col) {
-            const char ch = L.at(col, row);
+            const char ch = at(col, row);
             if (isEmptyCell(ch) || used[size_t(row)][size_t(col)]) continue;
-            const Symbol& s = L.legend.at(ch);
-            if (s.kind != Kind::Tile) {
+            if (legend.at(ch).kind != Kind::Tile) {
                 used[size_t(row)][size_t(col)] = true;
-                L.pieces.push_back({ch, col, row, 1, 1, fileLine(row), col + 1});
+                pieces.push_back({ch, col, row, 1, 1, fileLine(row), col + 1});
                 continue;
             }
             int w = 1;
-            while (col + w < W && L.at(col + w, row) == ch && !used[size_t(row)][size_t(col + w)]) ++w;
+            while (col + w < W && unused(col + w, row, ch)) ++w;
             int h = 1;
             for (;; ++h) {
                 const int up = row + h;
                 if (up >= H) break;
                 bool same = true;
-                for (int x = col; x < col + w && same; ++x) same = L.at(x, up) == ch && !used[size_t(up)][size_t(x)];
+                for (int x = col; x < col + w && same; ++x) same = unused(x, up, ch);
                 // The run above must not go on past the span, or it belongs to its own piece.
-                if (same && col > 0 && L.at(col - 1, up) == ch) same = false;
-                if (same && col + w < W && L.at(col + w, up) == ch) same = false;
+                if (same && col > 0 && at(col - 1, up) == ch) same = false;
+                if (same && col + w < W && at(col + w, up) == ch) same = false;
                 if (!same) break;
             }
             for (int y = row; y < row + h; ++y)
                 for (int x = col; x < col + w; ++x) used[size_t(y)][size_t(x)] = true;
-            L.pieces.push_back({ch, col, row, w, h, fileLine(row + h - 1), col + 1});
+            pieces.push_back({ch, col, row, w, h, fileLine(row + h - 1), col + 1});
         }
     }
-    return L;
 }
 
 int LevelLayout::width() const {

@@ -197,39 +197,45 @@ const char* const kObjectKeys[] = {"name", "tag", "active", "position", "rotatio
 GameObject& SceneLoader::buildObject(const Json& j, GameObject* parent) {
     m_ctx.component.clear();
     m_ctx.field.clear();
-    if (!j.is_object()) {
-        m_ctx.owner = parent;
-        m_ctx.fail("an object must be a JSON object");
-    }
-    if (!j.contains("name") || !j["name"].is_string() || j["name"].get<std::string>().empty()) {
-        m_ctx.owner = parent;
-        m_ctx.fail("an object needs a non-empty \"name\"");
-    }
-    const std::string name = j["name"].get<std::string>();
-    if (name.find('/') != std::string::npos) {
-        m_ctx.owner = parent;
-        m_ctx.fail("object name '" + name + "' must not contain '/'");
-    }
-
-    GameObject* made = nullptr;
-    if (j.contains("template")) {
-        if (!j["template"].is_string()) {
-            m_ctx.owner = parent;
-            m_ctx.fail("\"template\" must be a template name");
-        }
-        GameObject& tmpl = m_engine.templateNamed(j["template"].get<std::string>());
-        made = &EngineAccess::copyTree(m_engine, tmpl, parent);
-        made->setName(name);
-    } else {
-        made = &EngineAccess::newObject(m_engine, name, parent);
-    }
-    GameObject& o = *made;
+    m_ctx.owner = parent;  // errors before the object exists name its parent
+    const std::string name = checkedName(j);
+    GameObject& o = createObject(j, name, parent);
     m_ctx.owner = &o;
+    checkKeys(j);
+    loadObjectFields(o, j);
+    loadParts(o, j);
+    return o;
+}
+
+std::string SceneLoader::checkedName(const Json& j) {
+    if (!j.is_object()) m_ctx.fail("an object must be a JSON object");
+    if (!j.contains("name") || !j["name"].is_string() || j["name"].get<std::string>().empty())
+        m_ctx.fail("an object needs a non-empty \"name\"");
+    std::string name = j["name"].get<std::string>();
+    if (name.find('/') != std::string::npos) m_ctx.fail("object name '" + name + "' must not contain '/'");
+    return name;
+}
+
+// A copy of the template it names, or a new empty object.
+GameObject& SceneLoader::createObject(const Json& j, const std::string& name, GameObject* parent) {
+    if (!j.contains("template")) return EngineAccess::newObject(m_engine, name, parent);
+    if (!j["template"].is_string()) m_ctx.fail("\"template\" must be a template name");
+    GameObject& tmpl = m_engine.templateNamed(j["template"].get<std::string>());
+    GameObject& made = EngineAccess::copyTree(m_engine, tmpl, parent);
+    made.setName(name);
+    return made;
+}
+
+void SceneLoader::checkKeys(const Json& j) {
     for (auto it = j.begin(); it != j.end(); ++it) {
         bool known = false;
         for (const char* k : kObjectKeys) known = known || it.key() == k;
         if (!known) m_ctx.fail("unknown key '" + it.key() + "'");
     }
+}
+
+// Tag, active flag and transform.
+void SceneLoader::loadObjectFields(GameObject& o, const Json& j) {
     if (j.contains("tag")) {
         if (!j["tag"].is_string()) m_ctx.fail("\"tag\" must be a string");
         o.setTag(Tag(j["tag"].get<std::string>()));
@@ -245,6 +251,10 @@ GameObject& SceneLoader::buildObject(const Json& j, GameObject* parent) {
         if (j["scale"].size() == 2) s.z = 1;
         o.setLocalScale(s);
     }
+}
+
+// Components, then the template's overrides, then the children.
+void SceneLoader::loadParts(GameObject& o, const Json& j) {
     if (j.contains("components")) {
         if (!j["components"].is_array()) m_ctx.fail("\"components\" must be a list");
         for (const Json& c : j["components"]) loadComponent(o, c);
@@ -257,7 +267,6 @@ GameObject& SceneLoader::buildObject(const Json& j, GameObject* parent) {
         if (!j["children"].is_array()) m_ctx.fail("\"children\" must be a list");
         for (const Json& c : j["children"]) buildObject(c, &o);
     }
-    return o;
 }
 
 namespace {
@@ -303,14 +312,7 @@ void SceneLoader::applyOverrides(GameObject& root, const Json& overrides) {
         std::string type = key;
         if (colon != std::string::npos) {
             type = key.substr(colon + 1);
-            std::string_view path(key.data(), colon);
-            size_t pos = 0;
-            while (target && pos <= path.size()) {
-                const size_t slash = path.find('/', pos);
-                target = target->findChild(path.substr(pos, slash == path.npos ? path.npos : slash - pos));
-                if (slash == path.npos) break;
-                pos = slash + 1;
-            }
+            target = root.walk(std::string_view(key.data(), colon));
             if (!target) m_ctx.fail("override '" + key + "': no such child in the template");
         }
         Component* comp = nullptr;

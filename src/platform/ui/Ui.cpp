@@ -143,7 +143,7 @@ void Ui::processPointer(const Pointer& p) {
             continue;
         }
         if (t->destroyed()) continue;
-        m_engine.guard("UI action", dynamic_cast<Behaviour*>(c), [&] { a.action->invoke(*c, a.arg); });
+        m_engine.guard("UI action", c->asBehaviour(), [&] { a.action->invoke(*c, a.arg); });
     }
 }
 

@@ -19,6 +19,8 @@ public:
     bs::Ref<bs::Body> RB;
     bs::ObjectRef PersonnageClone;
     bs::ObjectRef Personnage;
+    // Written when a run starts and kept for the scene files and the dump;
+    // the controller runs at kRunSpeed itself, so nothing reads it.
     float vitesse = 3.5f;
     float Maxjump = 0;
     bool isBlocked = false;
@@ -33,6 +35,9 @@ public:
     bs::Ref<bs::Slider> slide1;
     bs::Ref<bs::ParticleSystem> ps;
     bs::Ref<bs::ParticleSystem> psd;
+    // Reset to kStackInterval at creation, at fire start and end and at game
+    // over, and dumped; a hold stacks at the fixed kStackInterval, so nothing
+    // reads it.
     float FI = 0.125f;
     bool isdeing = false;
     bool stopfire = false;

@@ -10,6 +10,7 @@ class Behaviour : public Component {
 public:
     Behaviour() = default;
     Behaviour(const Behaviour& o) : Component(o) {}
+    Behaviour* asBehaviour() final { return this; }
 
     virtual void onCreate() {}
     virtual void onStart() {}

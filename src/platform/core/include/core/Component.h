@@ -6,6 +6,7 @@
 
 namespace bs {
 
+class Behaviour;
 class GameObject;
 
 // Anything attached to a scene object: built-in parts (bodies, colliders,
@@ -20,6 +21,8 @@ public:
     virtual ~Component() = default;
 
     virtual const TypeInfo& type() const = 0;
+    // This component as a behaviour (one that takes hooks), or null.
+    virtual Behaviour* asBehaviour() { return nullptr; }
 
     GameObject& gameObject() const { return *m_object; }
     uint32_t index() const { return m_index; }

@@ -21,7 +21,7 @@ class Describe {
 public:
     explicit Describe(std::string name) {
         m_info.name = std::move(name);
-        m_info.isBehaviour = std::is_base_of_v<Behaviour, T>;
+        m_info.listedAsBehaviour = std::is_base_of_v<Behaviour, T>;
         m_info.create = []() -> Component* { return new T(); };
         m_info.clone = [](const Component& c) -> Component* { return new T(static_cast<const T&>(c)); };
     }

@@ -59,7 +59,13 @@ public:
     // The child at index i; raises MissingObject when there is none.
     GameObject& child(size_t i) const;
     const std::vector<GameObject*>& children() const { return m_children; }
+    // The first child of that name that is not destroyed.
     GameObject* findChild(std::string_view name) const;
+    // The object at a "/"-separated path below this one; ".." is the parent,
+    // "." and empty parts this one. Null when a step is missing.
+    GameObject* walk(std::string_view path);
+    // The first object at a path whose first part names one of roots.
+    static GameObject* atPath(const std::vector<GameObject*>& roots, std::string_view path);
     // "/"-separated path from the scene root, for messages and the dump.
     std::string path() const;
 

@@ -40,16 +40,18 @@ public:
     Engine& engine() const { return m_engine; }
 
 private:
+    // A reference field waiting for the whole file to be built.
     struct Pending {
-        std::string path;
-        std::string templateName;
-        GameObject* owner;
-        std::string where;
-        Handle* target;
-        uint32_t* index;
-        bool (*matches)(const Component&);
-        const char* typeName;
-        const TypeInfo* exactType;
+        Handle* target = nullptr;
+        uint32_t* index = nullptr;  // set for a component reference
+        bool (*matches)(const Component&) = nullptr;
+        const char* typeName = nullptr;
+        const TypeInfo* exactType = nullptr;  // a behaviour reference: exactly this type
+        // Filled by defer():
+        std::string path{};
+        std::string templateName{};
+        GameObject* owner = nullptr;
+        std::string where{};
     };
     void defer(const Json& value, Pending p);
 

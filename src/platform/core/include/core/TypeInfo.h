@@ -34,7 +34,9 @@ struct ActionInfo {
 // The one table a component type declares: its name, fields and actions.
 struct TypeInfo {
     std::string name;
-    bool isBehaviour = false;
+    // The dump lists the type's fields under "behaviours" (game logic), not
+    // on the object (built-ins).
+    bool listedAsBehaviour = false;
     Component* (*create)() = nullptr;
     Component* (*clone)(const Component&) = nullptr;
     std::vector<FieldInfo> fields;

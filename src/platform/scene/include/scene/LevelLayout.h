@@ -48,6 +48,11 @@ struct LevelLayout {
     Vec2 centre(const Piece& p) const;
     Vec2 size(const Piece& p) const;
     const Piece* start() const;
+
+private:
+    void readSections(const std::string& text);
+    void checkSymbols() const;
+    void mergeTiles();
 };
 
 }  // namespace bs

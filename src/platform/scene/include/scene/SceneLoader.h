@@ -45,6 +45,11 @@ private:
     void readTemplate();
     bool buildOne();
     GameObject& buildObject(const Json& j, GameObject* parent);
+    std::string checkedName(const Json& j);
+    GameObject& createObject(const Json& j, const std::string& name, GameObject* parent);
+    void checkKeys(const Json& j);
+    void loadObjectFields(GameObject& o, const Json& j);
+    void loadParts(GameObject& o, const Json& j);
     void loadComponent(GameObject& o, const Json& j);
     void applyOverrides(GameObject& root, const Json& overrides);
     GameObject& buildLayout(const Json& entry);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "store/PrefStore.h"
+#include "support/TempDir.h"
 #include "state/PrefKeys.h"
 #include "state/Prefs.h"
 
@@ -16,21 +17,13 @@ namespace defaults = state::defaults;
 
 class PrefsTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        m_dir = fs::temp_directory_path() /
-                ("blockstep-state-" + std::to_string(getpid()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(m_dir);
-        fs::create_directories(m_dir);
-    }
-    void TearDown() override { fs::remove_all(m_dir); }
     std::unique_ptr<bs::PrefStore> open() {
         std::string warning;
-        auto s = bs::PrefStore::open(m_dir / "prefs.db", &warning);
+        auto s = bs::PrefStore::open(m_dir.path / "prefs.db", &warning);
         EXPECT_EQ(warning, "");
         return s;
     }
-    fs::path m_dir;
+    testing_support::TempDir m_dir;
 };
 
 TEST_F(PrefsTest, DefaultIsWrittenOnlyWhenTheKeyReadsZero) {

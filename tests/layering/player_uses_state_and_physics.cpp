@@ -1,0 +1,3 @@
+#include "player/Personnagescrp.h"
+#include "physics/Body.h"
+#include "state/Tags.h"
