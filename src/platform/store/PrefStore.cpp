@@ -225,12 +225,12 @@ PrefStore::Attach PrefStore::attach(std::string& reason) {
 
 // A file that was there and could not be read is damaged, whatever SQLite
 // calls it ("unknown function" from a flipped bit in a CHECK is SQLITE_ERROR):
-// only a lock or missing memory say nothing about the file.
+// only a lock, missing memory or a full disk say nothing about the file.
 PrefStore::Attach PrefStore::failed(int rc, const std::string& what, std::string& reason) const {
     reason = what + ": " + (m_db ? sqlite3_errmsg(m_db) : sqlite3_errstr(rc));
     const int primary = rc & 0xff;
     const bool transient = primary == SQLITE_BUSY || primary == SQLITE_LOCKED || primary == SQLITE_NOMEM ||
-                           primary == SQLITE_INTERRUPT;
+                           primary == SQLITE_INTERRUPT || primary == SQLITE_FULL;
     return m_existed && !transient ? Attach::Corrupt : Attach::Failed;
 }
 
