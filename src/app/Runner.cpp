@@ -38,6 +38,7 @@ void snapshots(bs::Engine& e, const Script* script, int frame) {
         else saveScreenshot(e, ev->text);
     }
 }
+
 // The events behind the dump grow with every sound: keep them only when a
 // dump will show them.
 bool wantsDump(const Options& o, const Script* script) {
