@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets (preset "fuzz": clang-14 with address and
 # undefined-behaviour sanitizers) and runs each one for a set time, default
-# 60 s, as many at once as there are cores (at most 4). Each starts from its
+# 60 s, as many at once as there are cores (at most 4, or BLOCKSTEP_JOBS). Each starts from its
 # seeds (the game's assets and the test fixtures) and the regression inputs
 # of earlier findings in tests/fuzz/regressions/<target>/, which are also
 # replayed once first. Any crash, leak, timeout or sanitizer report fails the
@@ -11,8 +11,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-60}"
 bash scripts/setup.sh
+# BLOCKSTEP_JOBS limits the compile jobs and the targets run at once, as in test.sh.
 jobs=$(nproc)
 [ "$jobs" -gt 4 ] && jobs=4
+jobs=${BLOCKSTEP_JOBS:-$jobs}
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j"$jobs"
 

@@ -8,12 +8,19 @@
 #include "frontend/scenemaganger.h"
 #include "level/Endoflevelspeedzero.h"
 #include "level/LevelLinks.h"
+#include "level/Stuckwatch.h"
 #include "level/MoveToNextLevel.h"
 #include "level/PArticleendlevl1.h"
 #include "level/Postiondetector.h"
 #include "level/diepersonnage.h"
 #include "level/diepersonnage1.h"
 #include "level/diepersonnage2.h"
+#include "level/declencheurdufeux.h"
+#include "level/fire.h"
+#include "level/makecolorparobs.h"
+#include "level/moveobstacle.h"
+#include "level/obchangesprite.h"
+#include "level/particlescpt.h"
 #include "level/LastLevelOnly.h"
 #include "level/lastlevel.h"
 #include "core/Registry.h"
@@ -58,6 +65,13 @@ void registerGameTypes(bs::Registry& r) {
     r.add<LastLevelOnly>();
     r.add<Postiondetector>();
     r.add<LevelLinks>();
+    r.add<declencheurdufeux>();
+    r.add<fire>();
+    r.add<moveobstacle>();
+    r.add<obchangesprite>();
+    r.add<particlescpt>();
+    r.add<makecolorparobs>();
+    r.add<Stuckwatch>();
     // Level flow
     r.add<CanavasManager>();
     r.add<camerascrp>();

@@ -77,6 +77,7 @@ Options parseOptions(int argc, const char* const* argv) {
         else if (a == "--seed") {
             const std::string v = value();
             if (!parseWhole(v, o.seed)) throw DataError("option --seed: '" + v + "' is not a whole number");
+            o.seedGiven = true;
         } else if (a == "--size") {
             parseSize(value(), o);
         } else if (a == "--set") o.sets.push_back(parsePrefSetting(value()));

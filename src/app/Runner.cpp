@@ -2,9 +2,11 @@
 
 #include <cstdio>
 
+#include "app/ClickSound.h"
 #include "app/Dump.h"
 #include "app/GameTypes.h"
 #include "app/Script.h"
+#include "app/Seed.h"
 #include "app/Screenshot.h"
 #include "app/Window.h"
 #include "base/Printable.h"
@@ -76,13 +78,14 @@ int run(const Options& o, const std::function<void(bs::Registry&)>& extraTypes) 
 
         bs::EngineConfig cfg;
         cfg.assets = o.assets ? *o.assets : std::filesystem::path(BLOCKSTEP_ASSETS_DIR);
-        cfg.seed = o.seed;
+        cfg.seed = gameSeed(o);
         cfg.screenWidth = o.width;
         cfg.screenHeight = o.height;
         const std::unique_ptr<bs::Engine> made = bs::createEngine(cfg, std::move(prefs));
         bs::Engine& engine = *made;
         engine.events().record = wantsDump(o, script ? &*script : nullptr);
         registerGameTypes(engine.registry());
+        installClickSound(engine);
         if (extraTypes) extraTypes(engine.registry());
         engine.scenes().readBuildList();
         if (o.scene >= engine.scenes().count())

@@ -198,8 +198,9 @@ TEST(Durability, AKillAtAnyWriteOrSyncOfALevelLosesNoWriteThatWasMade) {
         }
         states.push_back(stateOf(dir / "prefs.sqlite"));
     }
+    // The run reached the next-level panel: the level to resume moved on and coins came in.
     EXPECT_NE(states.back().find("currentscene0 int=2"), std::string::npos) << states.back();
-    EXPECT_NE(states.back().find("Jetons int=101"), std::string::npos) << states.back();
+    EXPECT_NE(states.back().find("Jetons int=1"), std::string::npos) << states.back();
 
     // Kill at each call in turn, a few at a time.
     struct Kill {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/Script.h"
+#include "level/obchangesprite.h"
 #include "player/Pup.h"
 #include "render/SpriteRenderer.h"
 #include "scene/Scenes.h"
@@ -22,13 +23,13 @@ std::string sprite(bs::GameObject& o) { return o.require<bs::SpriteRenderer>().s
 
 TEST(ShopReplay, ACharacterBoughtWithEarnedCoinsRunsInTheReloadedLevel) {
     Level L;
-    play(L, "shop_character.txt", 3200);
+    play(L, "shop_character.txt", 3100);
     EXPECT_EQ(L.e().scenes().currentIndex(), 3);
     EXPECT_EQ(L.pref("AP1"), 1);
-    EXPECT_EQ(L.pref("Jetons"), 5) << "205 earned, 200 spent";
+    EXPECT_EQ(L.pref("Jetons"), 49) << "234 earned in levels 1 and 2, 200 spent, 15 from level 3's pickups since";
     EXPECT_EQ(L.pref("P"), 101);
     EXPECT_EQ(L.pref("PC"), 201);
-    EXPECT_EQ(L.text("HUD/Paneljeton/jetonspaneljetons"), "5");
+    EXPECT_EQ(L.text("HUD/Paneljeton/jetonspaneljetons"), "49");
     EXPECT_EQ(sprite(L.player()), "101");
     EXPECT_EQ(L.ctl().TR, (bs::Color{0.22f, 0.77f, 0.77f, 1})) << "its colour row";
     const std::vector<std::string> blocks = L.blocks();
@@ -40,10 +41,10 @@ TEST(ShopReplay, ACharacterBoughtWithEarnedCoinsRunsInTheReloadedLevel) {
 
 TEST(ShopReplay, APlatformBoughtShowsOnTheReloadedLevelsPlatformsAndObstacles) {
     Level L(2, {{"Jetons", 200}});
-    play(L, "shop_platform.txt", 1580);
+    play(L, "shop_platform.txt", 1530);
     EXPECT_EQ(L.e().scenes().currentIndex(), 3);
     EXPECT_EQ(L.pref("APP1"), 1);
-    EXPECT_EQ(L.pref("Jetons"), 4) << "200 + 104 earned, 300 spent";
+    EXPECT_EQ(L.pref("Jetons"), 17) << "200 + 117 earned, 300 spent";
     for (const char* key : {"Pl", "Plup", "Ob1"}) EXPECT_EQ(L.pref(key), 501) << key;
     int platforms = 0;
     L.e().forEachWithTag(tags::Plate(), [&](bs::GameObject& p) {
@@ -58,5 +59,12 @@ TEST(ShopReplay, APlatformBoughtShowsOnTheReloadedLevelsPlatformsAndObstacles) {
             EXPECT_EQ(sprite(*o), "501") << o->path();
         }
     EXPECT_GT(tops, 0);
+    int obstacles = 0;
+    for (bs::GameObject* o : L.e().sceneObjects())
+        if (o->get<obchangesprite>()) {
+            ++obstacles;
+            EXPECT_EQ(sprite(*o), "501") << o->path();
+        }
+    EXPECT_GT(obstacles, 0);
     EXPECT_TRUE(L.shown("HUD/startpanel")) << "back at the start of the level";
 }
