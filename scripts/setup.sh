@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the game and the tests need, and only
-# those that are missing. Safe to run again.
+# those that are missing. Safe to run again. Extra package names on the
+# command line are added (scripts/bench.sh asks for what it runs).
 set -euo pipefail
 
 packages=(
@@ -9,7 +10,10 @@ packages=(
   libbox2d-dev nlohmann-json3-dev libsqlite3-dev sqlite3
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core
+  clang-14 libclang-rt-14-dev   # the fuzz targets (scripts/fuzz.sh)
+  strace                        # kills the game at chosen system calls in the durability test
 )
+packages+=("$@")
 
 missing=()
 for p in "${packages[@]}"; do

@@ -4,6 +4,7 @@
 #include "app/Options.h"
 #include "app/Runner.h"
 #include "base/Errors.h"
+#include "base/Printable.h"
 
 int main(int argc, char** argv) {
     app::Options o;

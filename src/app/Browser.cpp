@@ -58,10 +58,11 @@ EM_JS(void, blockstep_page_stopped, (const char* why), {
 
 void showStopInPage(const std::string& why) { blockstep_page_stopped(why.c_str()); }
 
-void runInBrowser(bs::Engine& e, const Options& o, const Script* script) {
+void runInBrowser(bs::Engine& e, const Options& o, const Script* script,
+                  const std::function<void()>& loadFirstScene) {
     // Kept for the page's lifetime; the engine already lives on the heap.
     auto* options = new Options(o);
-    auto* loop = new WindowLoop(e, *options, script ? new Script(*script) : nullptr);
+    auto* loop = new WindowLoop(e, *options, script ? new Script(*script) : nullptr, loadFirstScene);
     g_loop = loop;
     // Paced by the browser's display frames; returns into the browser at once.
     emscripten_set_main_loop_arg(browserPass, loop, 0, 1);

@@ -10,6 +10,7 @@
 #include "app/Screenshot.h"
 #include "app/Window.h"
 #include "app/WindowLoop.h"
+#include "base/Printable.h"
 #include "boot/Boot.h"
 #include "core/Engine.h"
 #include "device/DataFolder.h"
@@ -40,6 +41,27 @@ void snapshots(bs::Engine& e, const Script* script, int frame) {
         else saveScreenshot(e, ev->text);
     }
 }
+
+// The events behind the dump grow with every sound: keep them only when a
+// dump will show them.
+bool wantsDump(const Options& o, const Script* script) {
+    if (o.dump) return true;
+    if (script)
+        for (const ScriptEvent& ev : script->events())
+            if (ev.kind == ScriptEvent::Kind::Dump) return true;
+    return false;
+}
+
+// Writes the store could not save are named at exit, never lost in silence;
+// a headless run (a test, a replay) that lost any fails.
+int reportUnsaved(bs::PrefStore& prefs, bool headless) {
+    if (prefs.saveUnsaved()) return 0;
+    std::string keys;
+    for (const std::string& k : prefs.unsavedKeys()) keys += (keys.empty() ? "\"" : ", \"") + bs::printable(k) + "\"";
+    std::fprintf(stderr, "blockstep: progress not saved: %s did not take %s\n",
+                 bs::printable(prefs.file().string()).c_str(), keys.c_str());
+    return headless ? kExitUnsaved : 0;
+}
 }  // namespace
 
 int run(const Options& o, const std::function<void(bs::Registry&)>& extraTypes) {
@@ -53,7 +75,7 @@ int run(const Options& o, const std::function<void(bs::Registry&)>& extraTypes) 
         if (ec) throw bs::DataError(dataDir.string() + ": cannot create the data folder (" + ec.message() + ")");
         std::string warning;
         auto prefs = bs::PrefStore::open(dataDir / "prefs.sqlite", &warning);
-        if (!warning.empty()) std::fprintf(stderr, "blockstep: %s\n", warning.c_str());
+        if (!warning.empty()) std::fprintf(stderr, "blockstep: %s\n", bs::printable(warning).c_str());
         prefs->setAfterCommit(bs::persistDataFolder);
 
         bs::EngineConfig cfg;
@@ -63,6 +85,7 @@ int run(const Options& o, const std::function<void(bs::Registry&)>& extraTypes) 
         cfg.screenHeight = o.height;
         const std::unique_ptr<bs::Engine> made = bs::createEngine(cfg, std::move(prefs));
         bs::Engine& engine = *made;
+        engine.events().record = wantsDump(o, script ? &*script : nullptr);
         registerGameTypes(engine.registry());
         installClickSound(engine);
         if (extraTypes) extraTypes(engine.registry());
@@ -71,12 +94,13 @@ int run(const Options& o, const std::function<void(bs::Registry&)>& extraTypes) 
             throw bs::DataError("option --scene: there is no scene with build index " + std::to_string(o.scene) +
                                 " (the build list has " + std::to_string(engine.scenes().count()) + ")");
         applySettings(engine.prefs(), o.sets);
-        engine.scenes().loadNow(o.scene);
 
         Script* sc = script ? &*script : nullptr;
         if (!o.headless) {
-            runWindowed(engine, o, sc);
+            // The window is up and showing before the scene is read and decoded.
+            runWindowed(engine, o, sc, [&] { engine.scenes().loadNow(o.scene); });
         } else {
+            engine.scenes().loadNow(o.scene);
             const int frames = o.frames > 0 ? o.frames : 1;
             const double dt = 1.0 / o.fps;
             for (int k = 1; k <= frames; ++k) {
@@ -86,7 +110,7 @@ int run(const Options& o, const std::function<void(bs::Registry&)>& extraTypes) 
             }
         }
         finishRun(engine, o);
-        return 0;
+        return reportUnsaved(engine.prefs(), o.headless);
     } catch (const bs::DataError& e) {
         reportStop(e.what());
         return 1;
@@ -94,8 +118,9 @@ int run(const Options& o, const std::function<void(bs::Registry&)>& extraTypes) 
 }
 
 void reportStop(const std::string& why) {
-    std::fprintf(stderr, "blockstep: %s\n", why.c_str());
-    showStopInPage(why);
+    const std::string line = bs::printable(why);
+    std::fprintf(stderr, "blockstep: %s\n", line.c_str());
+    showStopInPage(line);
 }
 
 void finishRun(bs::Engine& e, const Options& o) {

@@ -9,9 +9,11 @@
 
 namespace app {
 
-WindowLoop::WindowLoop(bs::Engine& e, const Options& o, Script* script)
+WindowLoop::WindowLoop(bs::Engine& e, const Options& o, Script* script, const std::function<void()>& loadFirstScene)
     : m_engine(e), m_options(o), m_script(script) {
     m_window = std::make_unique<bs::GameWindow>(e, bs::GameWindow::Config{o.width, o.height, "blockstep"});
+    m_window->presentFirstFrame();
+    loadFirstScene();
     m_device = std::make_unique<bs::SdlDevice>(e.config().assets / "sounds");
     e.setDeviceBackend(m_device.get());
 }
@@ -37,11 +39,11 @@ WindowLoop::Pass WindowLoop::pass() {
     return Pass::Ran;
 }
 
-void runWindowed(bs::Engine& e, const Options& o, Script* script) {
+void runWindowed(bs::Engine& e, const Options& o, Script* script, const std::function<void()>& loadFirstScene) {
 #ifdef __EMSCRIPTEN__
-    runInBrowser(e, o, script);
+    runInBrowser(e, o, script, loadFirstScene);
 #else
-    WindowLoop loop(e, o, script);
+    WindowLoop loop(e, o, script, loadFirstScene);
     for (;;) {
         const WindowLoop::Pass p = loop.pass();
         if (p == WindowLoop::Pass::Done) break;

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -13,14 +14,15 @@ struct Options;
 class Script;
 
 // The window loop's state, so that one pass can run from a native loop or
-// from the browser's frame callback. It opens the window and the audio
-// device, and is the engine's device backend while it lives.
+// from the browser's frame callback. It opens the window, shows a first
+// frame, runs loadFirstScene, then opens the audio device, and is the
+// engine's device backend while it lives.
 class WindowLoop {
 public:
     enum class Pass { Ran, Paused, Done };
 
     // Throws bs::DataError when there is no display.
-    WindowLoop(bs::Engine& e, const Options& o, Script* script);
+    WindowLoop(bs::Engine& e, const Options& o, Script* script, const std::function<void()>& loadFirstScene);
     ~WindowLoop();
     WindowLoop(const WindowLoop&) = delete;
     WindowLoop& operator=(const WindowLoop&) = delete;
@@ -45,7 +47,8 @@ private:
 // The browser build's part of runWindowed: the browser calls the loop once
 // per display frame, after this call's stack is gone, so the loop and what
 // it reads are copied to the heap and live as long as the page.
-void runInBrowser(bs::Engine& e, const Options& o, const Script* script);
+void runInBrowser(bs::Engine& e, const Options& o, const Script* script,
+                  const std::function<void()>& loadFirstScene);
 // In the browser, the page covers the stopped game with why and a way to
 // reload; elsewhere nothing (stderr has the line).
 void showStopInPage(const std::string& why);
