@@ -9,7 +9,7 @@ namespace app {
 const char* const kUsage =
     "usage: blockstep [--headless] [--data DIR] [--assets DIR] [--scene N] [--frames N] [--fps N]\n"
     "                 [--size WxH] [--seed N] [--set KEY=VALUE]... [--script FILE]\n"
-    "                 [--dump FILE] [--screenshot FILE]\n";
+    "                 [--dump FILE] [--screenshot FILE] [--autoplay] [--record FILE]\n";
 
 namespace {
 using bs::DataError;
@@ -26,6 +26,14 @@ int parsePositive(const std::string& opt, const std::string& v, int min) {
     if (!parseWhole(v, n) || n < min)
         throw DataError("option " + opt + ": '" + v + "' is not a whole number of at least " + std::to_string(min));
     return n;
+}
+// The bot and the recorder (docs/autoplay.md).
+template <class Value>
+bool parseAutoplayOption(const std::string& a, Value& value, Options& o) {
+    if (a == "--autoplay") o.autoplay = true;
+    else if (a == "--record") o.record = value();
+    else return false;
+    return true;
 }
 }  // namespace
 
@@ -77,6 +85,7 @@ Options parseOptions(int argc, const char* const* argv) {
         else if (a == "--script") o.script = value();
         else if (a == "--dump") o.dump = value();
         else if (a == "--screenshot") o.screenshot = value();
+        else if (parseAutoplayOption(a, value, o)) continue;
         else throw DataError("unknown option '" + a + "'");
     }
     return o;

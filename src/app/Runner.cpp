@@ -3,6 +3,8 @@
 #include <cstdio>
 
 #include "app/Dump.h"
+#include "app/Recorder.h"
+#include "autoplay/Bot.h"
 #include "app/GameTypes.h"
 #include "app/Script.h"
 #include "app/Screenshot.h"
@@ -29,6 +31,20 @@ void applySettings(bs::PrefStore& store, const std::vector<PrefSetting>& sets) {
         }
     }
 }
+
+// --autoplay and --record, made for the run.
+struct BotAndRecorder {
+    std::unique_ptr<autoplay::Bot> bot;
+    std::unique_ptr<Recorder> recorder;
+    explicit BotAndRecorder(const Options& o) {
+        if (o.autoplay) {
+            autoplay::Bot::Options b;
+            b.rules.fps = o.fps;
+            bot = std::make_unique<autoplay::Bot>(b);
+        }
+        if (o.record) recorder = std::make_unique<Recorder>(*o.record);
+    }
+};
 
 void snapshots(bs::Engine& e, const Script* script, int frame) {
     if (!script) return;
@@ -68,17 +84,17 @@ int run(const Options& o, const std::function<void(bs::Registry&)>& extraTypes) 
         applySettings(engine.prefs(), o.sets);
         engine.scenes().loadNow(o.scene);
 
-        Script* sc = script ? &*script : nullptr;
+        FrameInputs in;
+        in.script = script ? &*script : nullptr;
+        const BotAndRecorder extra(o);
+        in.bot = extra.bot.get();
+        in.recorder = extra.recorder.get();
         if (!o.headless) {
-            runWindowed(engine, o, sc);
+            runWindowed(engine, o, in);
         } else {
             const int frames = o.frames > 0 ? o.frames : 1;
             const double dt = 1.0 / o.fps;
-            for (int k = 1; k <= frames; ++k) {
-                if (sc) sc->applyInput(k, engine);
-                engine.frame(dt);
-                snapshots(engine, sc, k);
-            }
+            for (int k = 1; k <= frames; ++k) runFrame(engine, in, k, dt);
         }
         if (o.dump) writeDump(engine, *o.dump);
         if (o.screenshot) saveScreenshot(engine, *o.screenshot);
@@ -89,10 +105,14 @@ int run(const Options& o, const std::function<void(bs::Registry&)>& extraTypes) 
     }
 }
 
-void runScriptFrame(bs::Engine& e, Script* script, int frame, double dt) {
-    if (script) script->applyInput(frame, e);
+void runFrame(bs::Engine& e, const FrameInputs& in, int frame, double dt) {
+    if (in.script) in.script->applyInput(frame, e);
+    if (in.bot) in.bot->beforeFrame(e, frame);
     e.frame(dt);
-    snapshots(e, script, frame);
+    if (in.recorder) in.recorder->afterFrame(e, frame);
+    snapshots(e, in.script, frame);
 }
+
+void runScriptFrame(bs::Engine& e, Script* script, int frame, double dt) { runFrame(e, {.script = script}, frame, dt); }
 
 }  // namespace app

@@ -7,7 +7,7 @@
 
 namespace app {
 
-void runWindowed(bs::Engine& e, const Options& o, Script* script) {
+void runWindowed(bs::Engine& e, const Options& o, const FrameInputs& in) {
     bs::GameWindow window(e, {o.width, o.height, "blockstep"});
     bs::SdlDevice device(e.config().assets / "sounds");
     e.setDeviceBackend(&device);
@@ -26,7 +26,7 @@ void runWindowed(bs::Engine& e, const Options& o, Script* script) {
             if (!window.waitEvents()) break;
             continue;
         }
-        runScriptFrame(e, script, frame++, window.frameDelta());
+        runFrame(e, in, frame++, window.frameDelta());
         window.render();
         window.pace();
     }
