@@ -28,6 +28,7 @@ bool Bot::newScene(bs::Engine& e) {
         m_planner = std::make_unique<StackPlanner>(*m_course, m_opt.rules);
     }
     m_buttons.assign(std::size(kPanelButtons), {});
+    m_shownSince.assign(std::size(kPanelButtons), -1);
     for (bs::GameObject* o : e.sceneObjects()) {
         if (!o->get<bs::Button>()) continue;
         for (size_t k = 0; k < std::size(kPanelButtons); ++k)
@@ -54,7 +55,7 @@ void Bot::up(bs::Engine& e, int frame) {
 }
 
 void Bot::beforeFrame(bs::Engine& e, int frame) {
-    if (newScene(e)) m_sceneFrame = frame;
+    newScene(e);
     m_ch = readCharacter(e);
     if (m_clicking) {
         // A click is a press and, one frame later, the release over the same button.
@@ -68,28 +69,40 @@ void Bot::beforeFrame(bs::Engine& e, int frame) {
 }
 
 bool Bot::dismissPanels(bs::Engine& e, int frame) {
+    bs::GameObject* target = nullptr;
+    size_t entry = 0;
     for (size_t k = 0; k < std::size(kPanelButtons); ++k) {
+        bool shown = false;
         for (bs::Handle h : m_buttons[k]) {
             bs::GameObject* o = e.get(h);
             if (!o || !o->shown() || !o->get<bs::Button>()->interactable) continue;
-            if (kPanelButtons[k].leavesLevel && !m_opt.leaveLevels) return true;
-            if (kPanelButtons[k].name == "Close")
-                if (const rewarded* gift = e.findBehaviour<rewarded>(); gift && gift->isRewarding) return true;
-            if (m_down) {
-                up(e, frame);
-                return true;
-            }
-            if (frame - m_sceneFrame < m_opt.settleFrames || frame - m_lastClick < m_opt.settleFrames ||
-                frame - m_lastUp < m_opt.minGapFrames)
-                return true;
-            const bs::Rect r = e.ui().rectOf(*o);
-            down(e, {r.x + r.w / 2, r.y + r.h / 2}, frame);
-            m_clicking = true;
-            m_lastClick = frame;
-            return true;
+            shown = true;
+            if (!target) target = o, entry = k;
         }
+        if (!shown) m_shownSince[k] = -1;
+        else if (m_shownSince[k] < 0) m_shownSince[k] = frame;
     }
-    return false;
+    if (!target) return false;
+    return clickWhenReady(e, *target, entry, frame);
+}
+
+bool Bot::clickWhenReady(bs::Engine& e, bs::GameObject& button, size_t k, int frame) {
+    if (kPanelButtons[k].leavesLevel && !m_opt.leaveLevels) return true;
+    if (kPanelButtons[k].name == "Close")
+        if (const rewarded* gift = e.findBehaviour<rewarded>(); gift && gift->isRewarding) return true;
+    if (m_down) {
+        up(e, frame);
+        return true;
+    }
+    // A player looks at a panel before pressing it.
+    if (frame - m_shownSince[k] < m_opt.settleFrames || frame - m_lastClick < m_opt.settleFrames ||
+        frame - m_lastUp < m_opt.minGapFrames)
+        return true;
+    const bs::Rect r = e.ui().rectOf(button);
+    down(e, {r.x + r.w / 2, r.y + r.h / 2}, frame);
+    m_clicking = true;
+    m_lastClick = frame;
+    return true;
 }
 
 void Bot::stack(bs::Engine& e, int frame) {

@@ -123,11 +123,10 @@ void stuckReason(const Session& s, Outcome& out) {
     if (!wall) return;
     out.failX = wall->box.x0;
     const int rise = int(std::lround((wall->box.y1 - ch.bottom()) / 0.5f));
-    out.reason = std::string("stopped by the ") + autoplay::kindName(wall->kind) + " " + wall->name + ", " +
-                 std::to_string(rise) + " blocks above the character";
+    out.reason = std::string("stopped by the ") + autoplay::kindName(wall->kind) + " " + wall->name + ": its top is " +
+                 std::to_string(rise) + (rise == 1 ? " block" : " blocks") + " above the character";
     if (s.bot.shortBlocks() > 0)
-        out.reason += ": stacking was blocked " + std::to_string(s.bot.shortBlocks()) +
-                      " blocks short, the run-up before it is too short for a column that high";
+        out.reason += ", and stacking was blocked at its face: the run-up before it is too short for a column that high";
 }
 
 // Runs frames until the next-level panel (or, for a probe, until the

@@ -10,6 +10,7 @@
 
 namespace bs {
 class Engine;
+class GameObject;
 }
 
 namespace autoplay {
@@ -30,7 +31,7 @@ public:
         bool leaveLevels = true;  // click NEXT (or back to level 1) on the next-level panel
         StackRules rules;
         int minGapFrames = 6;     // a finger needs about 0.1 s between two presses
-        int settleFrames = 10;    // a player looks at a new panel before pressing it
+        int settleFrames = 20;    // a player looks at a new panel before pressing it
     };
     explicit Bot(Options o);
     ~Bot();
@@ -52,6 +53,7 @@ public:
 private:
     bool newScene(bs::Engine& e);
     bool dismissPanels(bs::Engine& e, int frame);
+    bool clickWhenReady(bs::Engine& e, bs::GameObject& button, size_t entry, int frame);
     void stack(bs::Engine& e, int frame);
     void down(bs::Engine& e, bs::Vec2 at, int frame);
     void up(bs::Engine& e, int frame);
@@ -60,10 +62,10 @@ private:
     Shift m_shift;
     int m_sceneIndex = -1;
     bs::Handle m_player;
-    int m_sceneFrame = 0;
     std::unique_ptr<Course> m_course;
     std::unique_ptr<StackPlanner> m_planner;
     std::vector<std::vector<bs::Handle>> m_buttons;  // per entry of kPanelButtons
+    std::vector<int> m_shownSince;                   // the frame each entry's button appeared, or -1
     Character m_ch;
     bool m_down = false;
     bool m_clicking = false;
