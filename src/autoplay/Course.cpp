@@ -56,6 +56,7 @@ void Course::add(bs::GameObject& o) {
     if (f.kind == Kind::Ignore) return;
     f.box = worldBox(o, col);
     f.object = o.handle();
+    f.collider = &col;
     const bs::Body* body = o.get<bs::Body>();
     f.moves = body && body->bodyType() != bs::BodyType::Static;
     f.name = o.path();
@@ -100,10 +101,8 @@ void Course::index() {
 
 bool Course::liveBox(const Feature& ft, Box& out) const {
     const bs::GameObject* o = m_engine->get(ft.object);
-    if (!o || !o->shown()) return false;
-    const bs::BoxCollider* c = o->get<bs::BoxCollider>();
-    if (!c || !c->enabled()) return false;
-    out = ft.moves ? worldBox(*o, *c) : ft.box;
+    if (!o || !o->shown() || !ft.collider->enabled()) return false;
+    out = ft.moves ? worldBox(*o, *ft.collider) : ft.box;
     return true;
 }
 

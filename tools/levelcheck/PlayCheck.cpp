@@ -192,7 +192,7 @@ Outcome run(Session& s, const PlaySettings& set, int maxFrames, int probeFeature
 }
 
 bool probePasses(const PlaySettings& set, int index, const autoplay::CriticalTap& c, int frame) {
-    Session s(set, index, {c.feature, frame});
+    Session s(set, index, {.feature = c.feature, .frame = frame, .waitFrom = frame > c.frame ? c.frame : frame});
     const Outcome o = run(s, set, frame + 20 * set.fps, c.feature, nullptr, true);
     return o.end == Outcome::End::Passed || o.end == Outcome::End::Panel;
 }

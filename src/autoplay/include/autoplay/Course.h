@@ -6,6 +6,7 @@
 #include "core/Handle.h"
 
 namespace bs {
+class BoxCollider;
 class Engine;
 class GameObject;
 }
@@ -22,6 +23,7 @@ struct Feature {
     Kind kind = Kind::Ignore;
     Box box;
     bs::Handle object;
+    const bs::BoxCollider* collider = nullptr;  // lives as long as the object
     bool moves = false;  // has a body or is slid by a trap: its box is read again every frame
     bool ghost = false;  // where a sliding trap will put its obstacle
     std::string name;    // the object's path, for reports

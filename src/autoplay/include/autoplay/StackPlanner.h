@@ -29,6 +29,9 @@ struct StackRules {
 struct Shift {
     int feature = -1;
     int frame = 0;
+    // A later press: from this frame on the finger waits, whatever else
+    // asks for a block, until frame.
+    int waitFrom = 0;
 };
 
 // Decides from what lies ahead how many blocks the character still needs now.
