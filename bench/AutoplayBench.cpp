@@ -23,7 +23,9 @@ bool panelShown(const bs::Engine& e) {
 }
 
 void AutoplayDecision(benchmark::State& state) {
-    double botSeconds = 0, frameSeconds = 0, frames = 0;
+    // Each interval also holds one reading of the clock: measured on its own
+    // and taken off both.
+    double botSeconds = 0, frameSeconds = 0, clockSeconds = 0, frames = 0;
     for (auto _ : state) {
         bs::EngineConfig cfg;
         cfg.assets = ASSETS_DIR;
@@ -40,11 +42,16 @@ void AutoplayDecision(benchmark::State& state) {
             const auto t1 = Clock::now();
             e->frame(1.0 / 60);
             const auto t2 = Clock::now();
+            const auto t3 = Clock::now();
             botSeconds += std::chrono::duration<double>(t1 - t0).count();
             frameSeconds += std::chrono::duration<double>(t2 - t1).count();
+            clockSeconds += std::chrono::duration<double>(t3 - t2).count();
             ++frames;
         }
     }
+    botSeconds -= clockSeconds;
+    frameSeconds -= clockSeconds;
+    state.counters["clock_us"] = 1e6 * clockSeconds / frames;
     state.counters["bot_us_per_frame"] = 1e6 * botSeconds / frames;
     state.counters["frame_us_per_frame"] = 1e6 * frameSeconds / frames;
     state.counters["bot_percent_of_frame"] = 100 * botSeconds / frameSeconds;

@@ -15,14 +15,16 @@ Bot::~Bot() = default;
 
 // A new scene (or the same level restarted): read its course and its buttons.
 bool Bot::newScene(bs::Engine& e) {
-    Personnagescrp* ctl = Personnagescrp::instance.get();
-    const bs::Handle player = ctl && !ctl->gameObject().destroyed() ? ctl->gameObject().handle() : bs::Handle{};
+    // A new scene or a restart makes a new controller.
+    const bs::Handle player = Personnagescrp::instance.handle();
     const int index = e.scenes().currentIndex();
     if (index == m_sceneIndex && player == m_player) return false;
     m_sceneIndex = index;
     m_player = player;
     m_course.reset();
     m_planner.reset();
+    m_reader.bind(e);
+    Personnagescrp* ctl = Personnagescrp::instance.get();
     if (ctl && !ctl->gameObject().destroyed()) {
         m_course = std::make_unique<Course>(Course::read(e));
         m_planner = std::make_unique<StackPlanner>(*m_course, m_opt.rules);
@@ -56,7 +58,7 @@ void Bot::up(bs::Engine& e, int frame) {
 
 void Bot::beforeFrame(bs::Engine& e, int frame) {
     newScene(e);
-    m_ch = readCharacter(e);
+    m_ch = m_reader.read(e);
     if (m_clicking) {
         // A click is a press and, one frame later, the release over the same button.
         up(e, frame);

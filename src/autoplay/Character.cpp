@@ -13,29 +13,44 @@ namespace {
 constexpr float kFireSeconds = 4.9f;
 }
 
-Character readCharacter(bs::Engine&) {
-    Character c;
+Character readCharacter(bs::Engine& e) {
+    CharacterReader r;
+    r.bind(e);
+    return r.read(e);
+}
+
+void CharacterReader::bind(bs::Engine&) {
+    *this = {};
     Personnagescrp* ctl = Personnagescrp::instance.get();
-    if (!ctl || ctl->gameObject().destroyed()) return c;
+    if (!ctl || ctl->gameObject().destroyed()) return;
     const bs::GameObject& o = ctl->gameObject();
-    const bs::Body* body = o.get<bs::Body>();
-    const bs::BoxCollider* box = o.get<bs::BoxCollider>();
-    if (!body || !box) return c;
+    m_body = o.get<bs::Body>();
+    m_box = o.get<bs::BoxCollider>();
+    if (!m_body || !m_box) return;
+    m_ctl = ctl;
+    m_object = o.handle();
+    if (const bs::GameObject* gauge = ctl->slide.get()) m_gauge = gauge->get<bs::Slider>();
+}
+
+// The components live as long as their object: one handle check covers them.
+Character CharacterReader::read(bs::Engine& e) const {
+    Character c;
+    const bs::GameObject* o = m_ctl ? e.get(m_object) : nullptr;
+    if (!o) return c;
     c.present = true;
-    const bs::Vec3 p = o.position();
+    const bs::Vec3 p = o->position();
     c.x = p.x;
     c.y = p.y;
-    c.halfW = box->size().x / 2;
-    c.halfH = box->size().y / 2;
-    c.vx = body->velocity().x;
-    c.vy = body->velocity().y;
-    c.blocked = ctl->isBlocked;
-    c.firing = ctl->isfiring;
-    c.dying = ctl->isdeing;
-    c.blocksMade = ctl->i;
-    if (c.firing)
-        if (const bs::GameObject* gauge = ctl->slide.get())
-            if (const bs::Slider* s = gauge->get<bs::Slider>()) c.fireLeft = s->value * kFireSeconds;
+    c.halfW = m_box->size().x / 2;
+    c.halfH = m_box->size().y / 2;
+    const bs::Vec2 v = m_body->velocity();
+    c.vx = v.x;
+    c.vy = v.y;
+    c.blocked = m_ctl->isBlocked;
+    c.firing = m_ctl->isfiring;
+    c.dying = m_ctl->isdeing;
+    c.blocksMade = m_ctl->i;
+    if (c.firing && m_gauge) c.fireLeft = m_gauge->value * kFireSeconds;
     return c;
 }
 

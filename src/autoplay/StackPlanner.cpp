@@ -22,6 +22,7 @@ void StackPlanner::precompute() {
     m_cover.assign(fs.size(), -1);
     m_seat.assign(fs.size(), -1);
     m_latched.assign(fs.size(), 0);
+    m_window.reserve(64);
     for (size_t i = 0; i < fs.size(); ++i) {
         const Box& b = fs[i].box;
         if (isSolid(fs[i].kind)) {
@@ -104,28 +105,31 @@ StackPlanner::Need StackPlanner::need(const Character& ch, int frame, const Shif
     const float b = ch.bottom();
     auto blocksFor = [&](float bottom) { return int(std::ceil((bottom - b) / m_rules.lift - m_rules.tolerance)); };
 
-    // First the solids: how high the character will go for them sets which
-    // hazards and pickups are in its way.
+    // One walk over the window; the ledges there set how high the character
+    // will go (on top of each, whether it climbs or a pose step lifts it), and
+    // so which hazards and pickups are in its way.
+    m_window.clear();
     float plannedTop = ch.top();
     m_course.forEachBetween(x0, x1, [&](size_t i, const Feature& f, const Box& box) {
+        m_window.push_back({i, box});
         Requirement r;
-        if (isSolid(f.kind) && solidRequirement(i, box, ch, r)) plannedTop = std::max(plannedTop, r.bottom + 2 * ch.halfH);
+        if (isSolid(f.kind) && solidRequirement(i, box, ch, r)) plannedTop = std::max(plannedTop, box.y1 + 2 * ch.halfH);
     });
-    m_course.forEachBetween(x0, x1, [&](size_t i, const Feature&, const Box& box) {
+    for (const auto& [i, box] : m_window) {
         Requirement r;
-        if (!requirement(i, box, ch, plannedTop, r)) return;
+        if (!requirement(i, box, ch, plannedTop, r)) continue;
         const int n = blocksFor(r.bottom);
         if (n <= 0) {
             m_latched[i] = 0;
-            return;
+            continue;
         }
         bool due;
         if (int(i) == shift.feature) due = frame >= shift.frame;
         else due = m_latched[i] || r.faceX - ch.front() <= m_rules.lead + float(n - 1) * holdDist;
-        if (!due) return;
+        if (!due) continue;
         m_latched[i] = 1;
         if (n > best.blocks) best = {n, int(i)};
-    });
+    }
     return best;
 }
 

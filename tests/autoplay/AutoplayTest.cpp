@@ -6,6 +6,7 @@
 #include "autoplay/Course.h"
 #include "flow/CanavasManager.h"
 #include "physics/BoxCollider.h"
+#include "state/PrefKeys.h"
 #include "scene/Scenes.h"
 #include "support/LevelScene.h"
 #include "support/RunApp.h"
@@ -110,4 +111,30 @@ TEST(Autoplay, PlaysThroughTheLevelsDismissingEveryPanelOnTheWay) {
     EXPECT_EQ(levels, (std::vector<int>{0, 1, 2, 3, 0, 1, 2}));
     EXPECT_EQ(giftAt, (std::vector<int>{3}));
     EXPECT_EQ(rateAt, (std::vector<int>{5}));
+}
+
+// Fire mode lifts the speed cap, lets spikes spare the character and blocks
+// break on platforms: the bot plays on through it, whenever it starts.
+TEST(Autoplay, FinishesALevelWithFireModeStartedOnTheWay) {
+    for (int index : {1, 2, 3}) {
+        for (int fireAt : {250, 550, 850, 1150}) {
+            Level L(index);
+            autoplay::Bot::Options o;
+            o.leaveLevels = false;
+            autoplay::Bot bot(o);
+            bool fired = false, died = false;
+            int k = 1;
+            for (; k <= 60 * 60 && !L.hud().NextLevel->shown(); ++k) {
+                // Three pickups' worth: the controller starts fire mode at its next frame.
+                if (k == fireAt) L.e().prefs().setInt(state::keys::FIRE, 3);
+                bot.beforeFrame(L.e(), k);
+                L.e().frame(1.0 / 60);
+                fired = fired || L.ctl().isfiring;
+                died = died || L.ctl().isdeing;
+            }
+            EXPECT_TRUE(fired) << "level " << index << ", fire at frame " << fireAt;
+            EXPECT_FALSE(died) << "level " << index << ", fire at frame " << fireAt;
+            EXPECT_TRUE(L.hud().NextLevel->shown()) << "level " << index << ", fire at frame " << fireAt;
+        }
+    }
 }

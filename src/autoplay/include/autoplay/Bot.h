@@ -66,6 +66,7 @@ private:
     std::unique_ptr<StackPlanner> m_planner;
     std::vector<std::vector<bs::Handle>> m_buttons;  // per entry of kPanelButtons
     std::vector<int> m_shownSince;                   // the frame each entry's button appeared, or -1
+    CharacterReader m_reader;
     Character m_ch;
     bool m_down = false;
     bool m_clicking = false;

@@ -1,6 +1,13 @@
 #pragma once
+#include "core/Handle.h"
+
+class Personnagescrp;
+
 namespace bs {
+class Body;
+class BoxCollider;
 class Engine;
+class Slider;
 }
 
 namespace autoplay {
@@ -24,5 +31,20 @@ struct Character {
 // Reads the level's character through its controller; present is false when
 // the scene has none.
 Character readCharacter(bs::Engine& e);
+
+// The same, with the controller's components found once per scene: what the
+// bot calls every frame.
+class CharacterReader {
+public:
+    void bind(bs::Engine& e);
+    Character read(bs::Engine& e) const;
+
+private:
+    bs::Handle m_object;
+    const Personnagescrp* m_ctl = nullptr;
+    const bs::Body* m_body = nullptr;
+    const bs::BoxCollider* m_box = nullptr;
+    const bs::Slider* m_gauge = nullptr;
+};
 
 }  // namespace autoplay

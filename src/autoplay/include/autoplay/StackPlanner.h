@@ -19,7 +19,7 @@ struct StackRules {
     // A rise this much (in blocks) over a whole number of blocks needs no
     // extra block: the character sinks a little into a column it stands on.
     float tolerance = 0.15f;
-    float lookahead = 7;
+    float lookahead = 4.5f;  // a column of 8 blocks is due 3.8 units before its face
 
     int framesPerBlock() const;
 };
@@ -63,6 +63,7 @@ private:
     std::vector<int> m_cover;         // per hazard: the lowest solid over it to cross on, or -1
     std::vector<int> m_seat;          // per hazard: the solid it sits on, or -1
     std::vector<char> m_latched;      // features whose column is being stacked
+    std::vector<std::pair<size_t, Box>> m_window;  // this frame's features ahead, reused
 };
 
 }  // namespace autoplay
