@@ -10,7 +10,7 @@ bool overlapsX(const Box& a, const Box& b) { return a.x0 < b.x1 && b.x0 < a.x1; 
 constexpr float kNone = NAN;
 }  // namespace
 
-int StackRules::framesPerBlock() const { return int(std::ceil(holdSeconds * float(fps) + 1e-4f)); }
+int StackRules::framesPerBlock(float dt) const { return int(std::ceil(holdSeconds / dt + 1e-4f)); }
 
 StackPlanner::StackPlanner(const Course& course, StackRules rules) : m_course(course), m_rules(rules) { precompute(); }
 
@@ -98,10 +98,15 @@ bool StackPlanner::requirement(size_t i, const Box& b, const Character& ch, floa
     return false;
 }
 
-StackPlanner::Need StackPlanner::need(const Character& ch, int frame, const Shift& shift) {
+StackPlanner::Need StackPlanner::need(const Character& ch, int frame, const Shift& shift, float dt) {
     Need best;
     const float x0 = ch.back(), x1 = ch.front() + m_rules.lookahead;
-    const float holdDist = std::max(ch.vx, 1.0f) * float(m_rules.framesPerBlock()) / float(m_rules.fps);
+    const float planned = 1.0f / float(m_rules.fps);
+    if (dt <= 0) dt = planned;
+    const float speed = std::max(ch.vx, 1.0f);
+    const float holdDist = speed * float(m_rules.framesPerBlock(dt)) * dt;
+    // Frames longer than planned bring the face closer between two looks.
+    const float lead = m_rules.lead + speed * std::max(0.0f, dt - planned);
     const float b = ch.bottom();
     auto blocksFor = [&](float bottom) { return int(std::ceil((bottom - b) / m_rules.lift - m_rules.tolerance)); };
 
@@ -125,7 +130,7 @@ StackPlanner::Need StackPlanner::need(const Character& ch, int frame, const Shif
         }
         bool due;
         if (int(i) == shift.feature) due = frame >= shift.frame;
-        else due = m_latched[i] || r.faceX - ch.front() <= m_rules.lead + float(n - 1) * holdDist;
+        else due = m_latched[i] || r.faceX - ch.front() <= lead + float(n - 1) * holdDist;
         if (!due) continue;
         m_latched[i] = 1;
         if (n > best.blocks) best = {n, int(i)};

@@ -138,3 +138,42 @@ TEST(Autoplay, FinishesALevelWithFireModeStartedOnTheWay) {
         }
     }
 }
+
+// The bot held back from the spikes on purpose dies on them, continues from
+// the last gate as a player would (continue, then the tap to run on) and
+// still finishes the level.
+TEST(Autoplay, ContinuesAfterADeathAndFinishesTheLevel) {
+    autoplay::Bot::Options o;
+    o.leaveLevels = false;
+    auto play = [&](autoplay::Bot& bot, Level& L) {
+        int deaths = 0;
+        bool wasDying = false;
+        for (int k = 1; k <= 60 * 60 && !L.hud().NextLevel->shown(); ++k) {
+            bot.beforeFrame(L.e(), k);
+            L.e().frame(1.0 / 60);
+            deaths += L.ctl().isdeing && !wasDying;
+            wasDying = L.ctl().isdeing;
+        }
+        return deaths;
+    };
+    // The press the bot makes for the first spikes of level 2 ...
+    autoplay::CriticalTap spikes{-1, 0, 0};
+    {
+        Level L(2);
+        autoplay::Bot bot(o);
+        ASSERT_EQ(play(bot, L), 0);
+        for (const auto& c : bot.criticalTaps())
+            if (bot.course()->features()[size_t(c.feature)].kind == autoplay::Kind::HazardSparedByFire) {
+                spikes = c;
+                break;
+            }
+        ASSERT_GE(spikes.feature, 0);
+    }
+    // ... held back far too long.
+    Level L(2);
+    autoplay::Bot bot(o);
+    bot.setShift({.feature = spikes.feature, .frame = spikes.frame + 40, .waitFrom = spikes.frame});
+    EXPECT_EQ(play(bot, L), 1);
+    EXPECT_EQ(L.pref(state::keys::Continuegame), 1) << "one continue spent";
+    EXPECT_TRUE(L.hud().NextLevel->shown());
+}

@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <vector>
 
 #include "autoplay/Character.h"
@@ -11,7 +12,7 @@ namespace autoplay {
 struct StackRules {
     float lift = 0.5f;
     float holdSeconds = 0.125f;
-    int fps = 60;
+    int fps = 60;  // the frame rate planned for until a frame has been measured
     // Distance from the character's front to the face of an obstacle at which
     // the last block of its column is due: the blocking sensor reaches 0.11
     // ahead of the body, and a frame of running is 0.06.
@@ -21,7 +22,8 @@ struct StackRules {
     float tolerance = 0.15f;
     float lookahead = 4.5f;  // a column of 8 blocks is due 3.8 units before its face
 
-    int framesPerBlock() const;
+    // Frames a held finger takes for one more block, at frames of dt seconds.
+    int framesPerBlock(float dt) const;
 };
 
 // A probe of the run's tightness: the critical press for one feature comes
@@ -43,8 +45,11 @@ public:
         int blocks = 0;     // 0: no press wanted
         int feature = -1;   // the course feature that asks for them
     };
-    Need need(const Character& ch, int frame, const Shift& shift);
+    // dt: the length of the last frame (the window's frames vary), 0 before the first.
+    Need need(const Character& ch, int frame, const Shift& shift, float dt);
     const StackRules& rules() const { return m_rules; }
+    // Drops the columns under way.
+    void forget() { std::fill(m_latched.begin(), m_latched.end(), 0); }
 
 private:
     struct Requirement {
