@@ -16,7 +16,9 @@ TEST(PlayCheck, AWallTooHighForItsRunUpFailsWithItsColumnAndTheReason) {
     EXPECT_NE(r.err.find("scenes/wall.json (level 2): column 22: stopped by the terrain Terrain/Wall_0"),
               std::string::npos)
         << r.err;
-    EXPECT_NE(r.err.find("stacking was blocked at its face: the run-up before it is too short"), std::string::npos)
+    EXPECT_NE(r.err.find("6 blocks high: the column reached 4 blocks before stacking was blocked at its face, the run-up "
+                         "before it is too short"),
+              std::string::npos)
         << r.err;
     // The table still lists both levels; the fair one is finished.
     EXPECT_NE(r.out.find("| 1 | "), std::string::npos) << r.out;

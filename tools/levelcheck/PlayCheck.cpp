@@ -91,7 +91,10 @@ std::string describe(const Feature& f, const MapColumns& cols) {
     return std::string(autoplay::kindName(f.kind)) + " at column " + std::to_string(cols.column(f.box.x0));
 }
 
-// Why the character died: the hazard it touches.
+void stuckReason(const Session& s, Outcome& out);
+
+// Why the character died: the hazard it touches, or (a run ended for want of
+// progress) the wall in front of it.
 void deathReason(const Session& s, Outcome& out) {
     const autoplay::Character& ch = s.bot.character();
     out.failX = ch.x;
@@ -104,6 +107,7 @@ void deathReason(const Session& s, Outcome& out) {
             out.reason = std::string("killed by the ") + autoplay::kindName(f.kind) + " " + f.name;
         }
     });
+    if (out.reason == "the character died") stuckReason(s, out);
 }
 
 // Why the character stopped: the solid in front of it, and how many blocks
@@ -122,11 +126,15 @@ void stuckReason(const Session& s, Outcome& out) {
     });
     if (!wall) return;
     out.failX = wall->box.x0;
-    const int rise = int(std::lround((wall->box.y1 - ch.bottom()) / 0.5f));
-    out.reason = std::string("stopped by the ") + autoplay::kindName(wall->kind) + " " + wall->name + ": its top is " +
-                 std::to_string(rise) + (rise == 1 ? " block" : " blocks") + " above the character";
+    auto blocks = [](float h) {
+        const int n = int(std::lround(h / 0.5f));
+        return std::to_string(n) + (n == 1 ? " block" : " blocks");
+    };
+    out.reason = std::string("stopped by the ") + autoplay::kindName(wall->kind) + " " + wall->name + ", " +
+                 blocks(wall->box.y1 - wall->box.y0) + " high";
     if (s.bot.shortBlocks() > 0)
-        out.reason += ", and stacking was blocked at its face: the run-up before it is too short for a column that high";
+        out.reason += ": the column reached " + blocks(ch.bottom() - wall->box.y0) +
+                      " before stacking was blocked at its face, the run-up before it is too short for a column that high";
 }
 
 // Runs frames until the next-level panel (or, for a probe, until the
