@@ -1,6 +1,7 @@
 // The autoplay bot's decision beside the frame it decides for: each level of
 // the game played to its next-level panel, the bot's input step and the
-// engine's frame timed apart, in the same run.
+// engine's frame timed apart, in the same run. Then levelcheck --play over
+// every level, tightness probes and replay check included, on one core.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -9,6 +10,7 @@
 #include "autoplay/Bot.h"
 #include "boot/Boot.h"
 #include "core/Engine.h"
+#include "PlayCheck.h"
 #include "flow/CanavasManager.h"
 #include "scene/Scenes.h"
 #include "state/Tags.h"
@@ -58,4 +60,19 @@ void AutoplayDecision(benchmark::State& state) {
     state.counters["bot_percent_of_60fps"] = 100 * (botSeconds / frames) * 60;
 }
 BENCHMARK(AutoplayDecision)->DenseRange(1, 3)->Unit(benchmark::kMillisecond);
+
+void LevelcheckPlayAll(benchmark::State& state) {
+    levelcheck::PlaySettings s;
+    s.assets = ASSETS_DIR;
+    size_t levels = 0, finished = 0;
+    for (auto _ : state) {
+        const auto plays = levelcheck::playAll(s);
+        levels = plays.size();
+        finished = 0;
+        for (const auto& p : plays) finished += p.failure.empty() && p.replays;
+    }
+    state.counters["levels"] = double(levels);
+    state.counters["finished"] = double(finished);
+}
+BENCHMARK(LevelcheckPlayAll)->Iterations(3)->Unit(benchmark::kMillisecond);
 }  // namespace
