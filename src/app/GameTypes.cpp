@@ -14,6 +14,12 @@
 #include "level/diepersonnage.h"
 #include "level/diepersonnage1.h"
 #include "level/diepersonnage2.h"
+#include "level/declencheurdufeux.h"
+#include "level/fire.h"
+#include "level/makecolorparobs.h"
+#include "level/moveobstacle.h"
+#include "level/obchangesprite.h"
+#include "level/particlescpt.h"
 #include "level/LastLevelOnly.h"
 #include "level/lastlevel.h"
 #include "core/Registry.h"
@@ -27,6 +33,10 @@
 #include "player/posecorrection.h"
 #include "player/startgame.h"
 #include "player/stopmouvementclone.h"
+#include "shop/ShopGrid.h"
+#include "shop/buttonmanager.h"
+#include "shop/buttonmanagerfloor.h"
+#include "shop/buttonmanagerplateforme.h"
 
 namespace app {
 
@@ -53,6 +63,12 @@ void registerGameTypes(bs::Registry& r) {
     r.add<LastLevelOnly>();
     r.add<Postiondetector>();
     r.add<LevelLinks>();
+    r.add<declencheurdufeux>();
+    r.add<fire>();
+    r.add<moveobstacle>();
+    r.add<obchangesprite>();
+    r.add<particlescpt>();
+    r.add<makecolorparobs>();
     // Level flow
     r.add<CanavasManager>();
     r.add<camerascrp>();
@@ -61,6 +77,11 @@ void registerGameTypes(bs::Registry& r) {
     // Front end
     r.add<scenemaganger>();
     r.add<Loader>();
+    // Shop
+    r.add<buttonmanager>();
+    r.add<buttonmanagerplateforme>();
+    r.add<buttonmanagerfloor>();
+    r.add<ShopGrid>();
 }
 
 }  // namespace app

@@ -112,6 +112,9 @@ void Personnagescrp::onFrame() {
     }
 
     if (e.prefs().getInt(state::keys::FIRE) == 3) {
+        // Three more pickups during fire mode start it afresh: one routine at
+        // a time, or the first one's end would switch off the second.
+        if (isfiring) stopRoutines();
         slide->setActive(true);
         FI = kStackInterval;
         isfiring = true;

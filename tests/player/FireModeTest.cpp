@@ -55,6 +55,23 @@ TEST(FireMode, ThreePickupsGiveFiftyTicksAndTheGaugeRunsDownToZero) {
     EXPECT_EQ(L.e().prefs().getInt(state::keys::FIRE), 0);
 }
 
+TEST(FireMode, ThreeMorePickupsDuringFireModeStartItAfresh) {
+    Level L;
+    L.frames(2);
+    L.startRun();
+    L.e().prefs().setInt(state::keys::FIRE, 3);
+    Ticks t;
+    t.watch(L, 120);  // 2 s into the first fire mode
+    L.e().prefs().setInt(state::keys::FIRE, 3);
+    const size_t before = t.frames.size();
+    t.watch(L, 290);  // just short of 5 s from the restart
+    EXPECT_TRUE(L.ctl().isfiring) << "the first fire mode's end does not switch off the second";
+    t.watch(L, 30);
+    EXPECT_FALSE(L.ctl().isfiring);
+    EXPECT_EQ(t.frames.size() - before, 50u) << "one routine ticking, a full fire mode from the restart";
+    for (size_t k = before + 1; k < t.frames.size(); ++k) EXPECT_EQ(t.frames[k] - t.frames[k - 1], 6u) << "tick " << k;
+}
+
 TEST(FireMode, StopFireEndsItAtTheNextTick) {
     struct Case {
         int stopAfterTicks;

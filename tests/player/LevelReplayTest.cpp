@@ -19,7 +19,7 @@ struct ReplayRun {
     Level L;
     app::Script script;
     int frame = 0;
-    bool died = false, sawGameOver = false;
+    bool died = false, sawGameOver = false, fired = false;
     std::string trace;
 
     ReplayRun(int index, const std::string& replay, const std::vector<std::pair<std::string, int>>& prefs = {})
@@ -38,6 +38,7 @@ struct ReplayRun {
         script.applyInput(frame, L.e());
         L.e().frame(1.0 / 60);
         died = died || L.ctl().isdeing;
+        fired = fired || L.ctl().isfiring;
         sawGameOver = sawGameOver || shown("HUD/Gameoverpannel");
     }
     // True once the next-level panel is shown.
@@ -66,11 +67,12 @@ struct ReplayRun {
         return shown("HUD/NextLevel");
     }
     int pref(std::string_view key) { return L.e().prefs().getInt(key); }
-    int gates() {
+    int count(const char* prefix) {
         int n = 0;
-        for (bs::GameObject* o : L.e().sceneObjects()) n += o->name().rfind("ScoreGate_", 0) == 0;
+        for (bs::GameObject* o : L.e().sceneObjects()) n += o->name().rfind(prefix, 0) == 0;
         return n;
     }
+    int gates() { return count("ScoreGate_"); }
     std::string label(const char* path) { return L.e().findByPath(path)->require<bs::Label>().text; }
 };
 
@@ -85,6 +87,9 @@ TEST_P(LevelReplay, StacksOverEveryHazardToTheNextLevelPanel) {
     ReplayRun r(index, replay(index));
     const int gates = r.gates();
     ASSERT_GE(gates, 2) << "every level has score gates";
+    const int obstacles = r.count("Obstacle_");
+    ASSERT_GE(obstacles, 3) << "every level has obstacles to burn through";
+    ASSERT_GE(r.count("Balloon_"), 1);
     ASSERT_TRUE(r.toPanel()) << "no next-level panel by frame " << r.frame << r.trace;
     EXPECT_FALSE(r.died) << r.trace;
     EXPECT_FALSE(r.sawGameOver);
@@ -92,7 +97,10 @@ TEST_P(LevelReplay, StacksOverEveryHazardToTheNextLevelPanel) {
     EXPECT_GE(r.pref(state::keys::Jetons), 100) << "the level's 100 coins (and one per block that reached the finish)";
     EXPECT_GT(r.L.ctl().i, 10) << "it stacked its way there";
     r.L.frames(60);
-    EXPECT_EQ(r.label("HUD/NextLevel/window/Score1"), std::to_string(15 * gates)) << "every gate scored";
+    EXPECT_TRUE(r.fired) << "three pickups on the way start fire mode";
+    EXPECT_EQ(r.count("Obstacle_"), 0) << "fire mode burnt through every obstacle";
+    EXPECT_EQ(r.label("HUD/NextLevel/window/Score1"), std::to_string(15 * gates + obstacles))
+        << "every gate and every obstacle scored";
     EXPECT_LT(std::abs(r.L.body().velocity().x), 0.01f) << "the stop zone after the finish holds the character";
     // The next-level panel's button: on to the next level, or back to the first from the last.
     const bool last = index == 3;
@@ -103,10 +111,11 @@ TEST_P(LevelReplay, StacksOverEveryHazardToTheNextLevelPanel) {
 INSTANTIATE_TEST_SUITE_P(Levels, LevelReplay, testing::Values(1, 2, 3),
                          [](const testing::TestParamInfo<int>& p) { return "Level" + std::to_string(p.param); });
 
-TEST(LevelReplay, ADeathOnSpikesThenAContinueStillFinishesTheLevel) {
+TEST(LevelReplay, ADeathOnTheDroppedSawInFireModeThenAContinueStillFinishesTheLevel) {
     ReplayRun r(2, FIXTURES_DIR "/replays/level2_continue.txt", {{std::string(state::keys::Continuegame), 2}});
     ASSERT_TRUE(r.toPanel()) << "no next-level panel by frame " << r.frame << r.trace;
     EXPECT_TRUE(r.died);
+    EXPECT_TRUE(r.fired);
     EXPECT_TRUE(r.sawGameOver);
     EXPECT_EQ(r.pref(state::keys::Continuegame), 1) << "one continue spent";
     EXPECT_EQ(r.pref(state::keys::currentscene0), 3);

@@ -58,6 +58,9 @@ TEST(Sensors, TerrainSwitchesStackingOffAndOn) {
 TEST(Sensors, RunningIntoAWallBlocksStackingThroughPhysics) {
     Level L;
     L.frames(2);
+    // Without its fire pickups: fire mode would let the character stack at the wall.
+    for (bs::GameObject* o : L.e().sceneObjects())
+        if (o->name().starts_with("FirePickup_")) bs::destroy(*o);
     L.startRun();
     L.frames(240);  // no taps: the first wall stops the character
     EXPECT_TRUE(L.ctl().isBlocked);

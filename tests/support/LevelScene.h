@@ -8,8 +8,10 @@
 //                (three score gates at x = 4, 8 and 12, the celebration at 16,
 //                the finish at 19, the stop zone at 22) and a hazard lane at
 //                y = kLaneY (spikes at 5, a saw at 10, a lava pit from 14.75 to
-//                16.75), with the character, a complete HUD and the LevelLinks
-//                object. Build indices 1 and 2 are that scene.
+//                16.75), a fire lane at y = kFireLaneY and an obstacle lane
+//                at y = kObstacleLaneY (see their maps in levels/), with the
+//                character, a complete HUD and the LevelLinks object. Build
+//                indices 1 and 2 are that scene.
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -30,6 +32,8 @@ namespace testing_support {
 
 using PrefInts = std::vector<std::pair<std::string, int>>;
 inline constexpr float kLaneY = 20;
+inline constexpr float kFireLaneY = 40;
+inline constexpr float kObstacleLaneY = 60;
 
 struct LevelScene {
     std::unique_ptr<bs::Engine> engine;
@@ -61,6 +65,11 @@ struct LevelScene {
     void runOnLane(float x) {
         startRun();
         player().setPosition({x, kLaneY, -1});
+    }
+    // The character at (x, y), running.
+    void runAt(float x, float y) {
+        startRun();
+        player().setPosition({x, y, -1});
     }
     void frames(int n, double dt = 1.0 / 60) {
         for (int i = 0; i < n; ++i) engine->frame(dt);

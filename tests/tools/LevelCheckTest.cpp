@@ -31,3 +31,65 @@ TEST(LevelCheck, ReportsMissingMarkersAndLedgesTooSteepForTheirRunUp) {
     };
     for (const Case& c : cases) EXPECT_EQ(problems(c.map), c.expected) << c.what;
 }
+
+TEST(LevelCheck, ObstaclesAreWallsUnlessFireModeBurnsThroughAndPickupsInFireModeAreWasted) {
+    const std::string head =
+        "cell 0.5\nlegend\n = tile G role=solid\n | place F role=finish\n E place M role=end\n @ start\n"
+        " f place P role=pickup\n o place O role=breakable\n V place T target=0,-3\nmap\n";
+    auto problems = [&](const std::string& map) {
+        std::vector<std::string> out;
+        for (const auto& p : levelcheck::check(bs::LevelLayout::parse(head + map, "l.txt")))
+            out.push_back(std::to_string(p.line) + ":" + std::to_string(p.column) + " " + p.message.substr(0, p.message.find(':')));
+        return out;
+    };
+    struct Case {
+        const char* what;
+        std::string map;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {"a high stack of obstacles and no fire", "..o.....|E\n..o.......\n..o.......\n@.o.......\n==========\n",
+         {"11:3 unreachable ledge"}},
+        {"the same after three pickups", "......o.....|E\n......o.......\n......o.......\n@fff..o.......\n==============\n", {}},
+        {"a fourth pickup in fire mode", "@fff.f...|E\n===========\n", {"11:6 fire pickup inside fire mode"}},
+        {"a target off the map", "@...V..|E\n.........\n=========\n", {"11:5 target outside the map"}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(problems(c.map), c.expected) << c.what;
+}
+
+TEST(LevelCheck, TheGamesLevelsPassAndEachHasFireModeObstaclesAndATrap) {
+    for (int n = 1; n <= 3; ++n) {
+        const std::string file = "levels/level" + std::to_string(n) + ".txt";
+        SCOPED_TRACE(file);
+        const bs::LevelLayout L = bs::LevelLayout::read(std::string(ASSETS_DIR "/") + file, file);
+        for (const auto& p : levelcheck::check(L)) ADD_FAILURE() << p.line << ":" << p.column << ": " << p.message;
+        for (const auto& p : levelcheck::checkTemplates(L, ASSETS_DIR "/templates"))
+            ADD_FAILURE() << p.line << ":" << p.column << ": " << p.message;
+        int pickups = 0, obstacles = 0, traps = 0;
+        for (const auto& p : L.pieces) {
+            const auto& sym = L.legend.at(p.ch);
+            pickups += sym.role == "pickup";
+            obstacles += sym.role == "breakable";
+            traps += sym.hasTarget;
+        }
+        EXPECT_GE(pickups, 3);
+        EXPECT_GE(obstacles, 3);
+        EXPECT_GE(traps, 1);
+    }
+}
+
+TEST(LevelCheck, TheLegendMatchesTheTemplates) {
+    const std::string head = "legend\n = tile Ground role=solid\n @ start\n";
+    auto problems = [&](const std::string& legend) {
+        std::vector<std::string> out;
+        const auto L = bs::LevelLayout::parse(head + legend + "map\n@V\n==\n", "l.txt");
+        for (const auto& p : levelcheck::checkTemplates(L, ASSETS_DIR "/templates"))
+            out.push_back(std::to_string(p.line) + ":" + std::to_string(p.column) + " " + p.message.substr(0, p.message.find(':')));
+        return out;
+    };
+    EXPECT_EQ(problems(" V place DropSaw target=0,-1\n"), std::vector<std::string>{});
+    EXPECT_EQ(problems(" V place SlideWall target=0,-1\n"), std::vector<std::string>{});
+    EXPECT_EQ(problems(" V place DropSaw\n"), std::vector<std::string>{"4:1 'DropSaw' slides to a target"});
+    EXPECT_EQ(problems(" V place Saw target=0,-1\n"), std::vector<std::string>{"4:1 'Saw' has nothing that slides"});
+    EXPECT_EQ(problems(" V place Sawblade\n"), std::vector<std::string>{"4:1 no template 'Sawblade' in " ASSETS_DIR "/templates"});
+}

@@ -91,6 +91,20 @@ Canvas beam() {
     return c;
 }
 
+Canvas balloon() {
+    // 0.5 by 0.75 units: the balloon in the top two thirds, its string below.
+    Canvas c(64, 96);
+    const Rgba red = hex(0xF0404E);
+    const Sdf body = ellipse({32, 30}, 24, 28);
+    c.fill(capsule({32, 60}, {28, 74}, 1.4), hex(0x5A4A4A));
+    c.fill(capsule({28, 74}, {34, 92}, 1.4), hex(0x5A4A4A));
+    style::sticker(c, polygon({{27, 62}, {37, 62}, {32, 55}}), darker(red, 0.15), kInk, 2.5);
+    style::sticker(c, body, style::radial({24, 20}, 40, lighter(red, 0.35), darker(red, 0.2)), kInk, 3.5);
+    c.fill(ellipse({22, 17}, 6, 9), withAlpha(kWhite, 0.7), 2);
+    c.fill(circle({19, 31}, 2.5), withAlpha(kWhite, 0.5), 1);
+    return c;
+}
+
 }  // namespace
 
 void addHazards(SpriteSet& set) {
@@ -99,6 +113,8 @@ void addHazards(SpriteSet& set) {
     set.add("saw", "a spinning saw blade with a red hub (rotate it)", saw());
     set.add("lava", "lava pool surface, transparent above the waves; tiles sideways", lava());
     set.add("beam", "red laser beam, 2 units long and 0.5 high; tiles sideways", beam());
+    set.beginGroup("Breakables", "Small objects a fire projectile removes; 128 px per world unit.");
+    set.add("balloon", "red balloon on a string, 0.5 by 0.75 units; the balloon fills the top two thirds", balloon());
 }
 
 }  // namespace artgen

@@ -1,6 +1,10 @@
 #include "LevelCheck.h"
 
+#include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <set>
 
 namespace levelcheck {
 using bs::LevelLayout;
@@ -12,18 +16,58 @@ bool hasRole(const LevelLayout& L, const std::string& role) {
     return false;
 }
 
-bool solidAt(const LevelLayout& L, int col, int row) {
-    const char c = L.at(col, row);
-    auto it = L.legend.find(c);
-    return it != L.legend.end() && it->second.role == "solid";
+// Columns [from, to) that fire mode covers.
+struct FireSpan {
+    int from, to;
+};
+
+bool inFire(const std::vector<FireSpan>& spans, int col) {
+    for (const FireSpan& f : spans)
+        if (col >= f.from && col < f.to) return true;
+    return false;
 }
 
-// Height in cells of the surface the character stands on in a column: the top
-// of the highest solid cell at or below the given row (0 over a gap).
-int surface(const LevelLayout& L, int col, int fromRow) {
-    for (int row = fromRow; row >= 0; --row)
-        if (solidAt(L, col, row)) return row + 1;
-    return 0;
+struct Walk {
+    const LevelLayout& L;
+    const std::vector<FireSpan>& fire;
+
+    bool solidAt(int col, int row) const {
+        auto it = L.legend.find(L.at(col, row));
+        if (it == L.legend.end()) return false;
+        return it->second.role == "solid" || (it->second.role == "breakable" && !inFire(fire, col));
+    }
+    // Height in cells of the surface the character stands on in a column: the
+    // top of the highest solid cell at or below the given row (0 over a gap).
+    int surface(int col, int fromRow) const {
+        for (int row = fromRow; row >= 0; --row)
+            if (solidAt(col, row)) return row + 1;
+        return 0;
+    }
+};
+
+int fileLine(const LevelLayout& L, int row) { return L.mapFirstLine + (L.height() - 1 - row); }
+
+// Left to right, every third pickup starts fire mode; the count starts again
+// when it ends, so pickups met while it lasts count for nothing.
+std::vector<FireSpan> fireSpans(const LevelLayout& L, const Rules& rules, std::vector<Problem>& out) {
+    std::vector<const LevelLayout::Piece*> pickups;
+    for (const auto& p : L.pieces)
+        if (L.legend.at(p.ch).role == "pickup") pickups.push_back(&p);
+    std::stable_sort(pickups.begin(), pickups.end(), [](auto* a, auto* b) { return a->col < b->col; });
+    const int reach = int(std::ceil(rules.fireSeconds * rules.runSpeed / L.cell));
+    std::vector<FireSpan> spans;
+    int counted = 0;
+    for (const auto* p : pickups) {
+        if (!spans.empty() && p->col < spans.back().to) {
+            out.push_back({p->line, p->column, "fire pickup inside fire mode: it counts for nothing"});
+            continue;
+        }
+        if (++counted == rules.pickupsForFire) {
+            spans.push_back({p->col, p->col + reach});
+            counted = 0;
+        }
+    }
+    return spans;
 }
 }  // namespace
 
@@ -32,6 +76,15 @@ std::vector<Problem> check(const LevelLayout& L, const Rules& rules) {
     const int lastLine = L.mapFirstLine + L.height() - 1;
     if (!hasRole(L, "finish")) out.push_back({lastLine, 1, "no finish line (a symbol with role=finish)"});
     if (!hasRole(L, "end")) out.push_back({lastLine, 1, "no end marker (a symbol with role=end)"});
+    for (const auto& p : L.pieces) {
+        const auto& sym = L.legend.at(p.ch);
+        if (!sym.hasTarget) continue;
+        const float col = float(p.col) + sym.target.x, row = float(p.row) + sym.target.y;
+        if (col < 0 || row < 0 || col > float(L.width() - 1) || row > float(L.height() - 1))
+            out.push_back({p.line, p.column, "target outside the map"});
+    }
+    const std::vector<FireSpan> fire = fireSpans(L, rules, out);
+    const Walk walk{L, fire};
     const LevelLayout::Piece* start = L.start();
     if (!start) {
         out.push_back({lastLine, 1, "no start cell (a symbol of kind start)"});
@@ -40,10 +93,10 @@ std::vector<Problem> check(const LevelLayout& L, const Rules& rules) {
     // Walk the ground profile right from the start. Each rise needs as much
     // flat run-up as stacking that many blocks takes at the run speed.
     const int top = L.height() - 1;
-    int level = surface(L, start->col, start->row);
+    int level = walk.surface(start->col, start->row);
     int flatSince = start->col;
     for (int col = start->col + 1; col < L.width(); ++col) {
-        const int s = surface(L, col, top);
+        const int s = walk.surface(col, top);
         if (s <= level) {
             if (s < level) flatSince = col;  // a step down (or a gap) gives a fresh run-up
             level = s == 0 ? level : s;
@@ -55,13 +108,58 @@ std::vector<Problem> check(const LevelLayout& L, const Rules& rules) {
         const float have = float(col - flatSince) * L.cell;
         if (have + 1e-4f < needed) {
             const int row = s - 1;
-            out.push_back({L.mapFirstLine + (L.height() - 1 - row), col + 1,
+            out.push_back({fileLine(L, row), col + 1,
                            "unreachable ledge: a rise of " + std::to_string(blocks) + " blocks needs " +
                                std::to_string(int(std::ceil(needed / L.cell))) + " cells of run-up, the map has " +
                                std::to_string(col - flatSince)});
         }
         level = s;
         flatSince = col;
+    }
+    return out;
+}
+
+namespace {
+using Json = nlohmann::json;
+
+// Whether an object tree of a template file, or a template it copies, slides.
+bool slides(const Json& o, const std::filesystem::path& dir, std::set<std::string>& seen);
+
+bool templateSlides(const std::string& name, const std::filesystem::path& dir, std::set<std::string>& seen) {
+    if (!seen.insert(name).second) return false;
+    std::ifstream in(dir / (name + ".json"));
+    const Json t = Json::parse(in, nullptr, false);
+    return !t.is_discarded() && slides(t, dir, seen);
+}
+
+bool slides(const Json& o, const std::filesystem::path& dir, std::set<std::string>& seen) {
+    if (!o.is_object()) return false;
+    if (auto t = o.find("template"); t != o.end() && t->is_string() && templateSlides(t->get<std::string>(), dir, seen))
+        return true;
+    if (auto cs = o.find("components"); cs != o.end() && cs->is_array())
+        for (const Json& c : *cs)
+            if (c.is_object() && c.value("type", "") == "moveobstacle") return true;
+    if (auto ch = o.find("children"); ch != o.end() && ch->is_array())
+        for (const Json& c : *ch)
+            if (slides(c, dir, seen)) return true;
+    return false;
+}
+}  // namespace
+
+std::vector<Problem> checkTemplates(const LevelLayout& L, const std::filesystem::path& dir) {
+    std::vector<Problem> out;
+    for (const auto& [ch, sym] : L.legend) {
+        if (sym.kind == LevelLayout::Kind::Start) continue;
+        if (!std::filesystem::exists(dir / (sym.templateName + ".json"))) {
+            out.push_back({sym.line, 1, "no template '" + sym.templateName + "' in " + dir.string()});
+            continue;
+        }
+        std::set<std::string> seen;
+        const bool slider = templateSlides(sym.templateName, dir, seen);
+        if (slider && !sym.hasTarget)
+            out.push_back({sym.line, 1, "'" + sym.templateName + "' slides to a target: give it target=<dx>,<dy> (cells)"});
+        if (!slider && sym.hasTarget)
+            out.push_back({sym.line, 1, "'" + sym.templateName + "' has nothing that slides: remove its target="});
     }
     return out;
 }

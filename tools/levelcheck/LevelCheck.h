@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,8 @@ struct Rules {
     float liftPerBlock = 0.5f;
     float secondsPerBlock = 0.125f;
     float marginCells = 1;  // spare run-up the player gets on top of the minimum
+    int pickupsForFire = 3;
+    float fireSeconds = 5;  // fire mode, from the pickup that starts it
 };
 
 struct Problem {
@@ -20,8 +23,16 @@ struct Problem {
     std::string message;
 };
 
-// Checks a layout: a finish and an end marker exist, a start exists, and every
-// rise of the ground can be stacked over from the run-up before it.
+// Checks a layout: a finish and an end marker exist, a start exists, every
+// rise of the ground can be stacked over from the run-up before it, no fire
+// pickup is wasted inside a fire mode, and every target lies on the map.
+// Obstacles (role=breakable) count as ground except where fire mode, started
+// by every third pickup (role=pickup), burns through them.
 std::vector<Problem> check(const bs::LevelLayout& layout, const Rules& rules = {});
+
+// Checks the legend against the template files in `templatesDir`: every
+// template exists, and a symbol has a target exactly when its template holds
+// something that slides (a `moveobstacle`, also inside nested templates).
+std::vector<Problem> checkTemplates(const bs::LevelLayout& layout, const std::filesystem::path& templatesDir);
 
 }  // namespace levelcheck

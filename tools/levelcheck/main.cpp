@@ -1,10 +1,12 @@
-// levelcheck: checks level layout files; prints one line a problem as
+// levelcheck: checks level layout files (and their legends against the
+// templates beside them, ../templates/); prints one line a problem as
 // file:line:column: message and exits non-zero when there is any.
 // levelcheck --play [--assets DIR]: the bot plays every level of the build
 // list; prints the table of the runs and one line for each level it could not
 // finish without a death, and exits non-zero when there is any.
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 
 #include "LevelCheck.h"
 #include "PlayCheck.h"
@@ -20,7 +22,11 @@ int checkLayouts(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         try {
             const bs::LevelLayout L = bs::LevelLayout::read(argv[i], argv[i]);
-            for (const auto& p : levelcheck::check(L)) {
+            auto problems = levelcheck::check(L);
+            const auto templates = std::filesystem::absolute(argv[i]).parent_path().parent_path() / "templates";
+            if (std::filesystem::is_directory(templates))
+                for (auto& p : levelcheck::checkTemplates(L, templates)) problems.push_back(std::move(p));
+            for (const auto& p : problems) {
                 std::printf("%s:%d:%d: %s\n", argv[i], p.line, p.column, p.message.c_str());
                 ++bad;
             }

@@ -1,6 +1,7 @@
 #include "scene/LevelLayout.h"
 
 #include <charconv>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
@@ -21,6 +22,16 @@ std::vector<std::string> words(const std::string& line) {
 }
 
 bool isEmptyCell(char c) { return c == '.' || c == ' '; }
+
+// "dx,dy" in cells.
+bool toCells(const std::string& s, Vec2& out) {
+    const size_t comma = s.find(',');
+    return comma != std::string::npos && toFloat(s.substr(0, comma), out.x) && toFloat(s.substr(comma + 1), out.y) &&
+           std::isfinite(out.x) && std::isfinite(out.y);
+}
+
+// 1-based column of a word in its line.
+int column(const std::string& line, const std::string& word) { return int(line.find(word)) + 1; }
 }  // namespace
 
 LevelLayout LevelLayout::read(const std::filesystem::path& path, const std::string& displayName) {
@@ -37,7 +48,8 @@ namespace {
     throw DataError(file + ":" + std::to_string(line) + ":" + std::to_string(col) + ": " + msg);
 }
 
-LevelLayout::Symbol legendEntry(const std::vector<std::string>& w, const std::string& file, int n) {
+LevelLayout::Symbol legendEntry(const std::vector<std::string>& w, const std::string& line, const std::string& file,
+                                int n) {
     if (w[0].size() != 1 || isEmptyCell(w[0][0]))
         fail(file, n, 1, "a legend entry starts with one symbol character other than '.'");
     LevelLayout::Symbol s;
@@ -55,6 +67,12 @@ LevelLayout::Symbol legendEntry(const std::vector<std::string>& w, const std::st
     if (w.size() < 3) fail(file, n, 3, "'" + w[1] + "' needs a template name");
     s.templateName = w[2];
     for (size_t i = 3; i < w.size(); ++i) {
+        if (w[i].starts_with("target=")) {
+            if (!toCells(w[i].substr(7), s.target))
+                fail(file, n, column(line, w[i]), "expected: target=<dx>,<dy> (cells from the symbol's cell)");
+            s.hasTarget = true;
+            continue;
+        }
         if (!w[i].starts_with("role=") || w[i].size() == 5) fail(file, n, 1, "unknown option '" + w[i] + "'");
         s.role = w[i].substr(5);
     }
@@ -101,7 +119,7 @@ void LevelLayout::readSections(const std::string& text) {
             if (w.size() != 3 || !toFloat(w[1], origin.x) || !toFloat(w[2], origin.y))
                 fail(file, n, 1, "expected: origin <x> <y>");
         } else if (part == Legend) {
-            const Symbol s = legendEntry(w, file, n);
+            const Symbol s = legendEntry(w, line, file, n);
             if (!legend.emplace(s.ch, s).second) fail(file, n, 1, std::string("symbol '") + s.ch + "' is defined twice");
         } else {
             fail(file, n, 1, "unknown line '" + w[0] + "'");
@@ -170,6 +188,12 @@ char LevelLayout::at(int col, int row) const {
 
 Vec2 LevelLayout::centre(const Piece& p) const {
     return {origin.x + (float(p.col) + float(p.width) / 2) * cell, origin.y + (float(p.row) + float(p.height) / 2) * cell};
+}
+
+Vec2 LevelLayout::targetOf(const Piece& p) const {
+    const Vec2 c = centre(p);
+    const Vec2 d = legend.at(p.ch).target;
+    return {c.x + d.x * cell, c.y + d.y * cell};
 }
 
 Vec2 LevelLayout::size(const Piece& p) const { return {float(p.width) * cell, float(p.height) * cell}; }

@@ -83,8 +83,13 @@ void SceneLoader::parseTemplate() {
 bool SceneLoader::buildNext() {
     if (m_next >= rootCount()) return false;
     const size_t i = m_next++;
-    if (i < m_rootJson.size()) m_roots.push_back(&buildObject(*m_rootJson[i], nullptr));
-    else m_roots.push_back(&buildLayout(*m_layouts[i - m_rootJson.size()]));
+    if (i < m_rootJson.size()) {
+        m_roots.push_back(&buildObject(*m_rootJson[i], nullptr));
+        validateTree(*m_roots.back());
+    } else {
+        // Copies of templates, checked when each template was read.
+        m_roots.push_back(&buildLayout(*m_layouts[i - m_rootJson.size()]));
+    }
     return m_next < rootCount();
 }
 
@@ -120,6 +125,7 @@ GameObject& SceneLoader::buildLayout(const Json& entry) {
         GameObject& o = EngineAccess::copyTree(m_engine, *tmpl, &root);
         o.setName(sym.templateName + "_" + std::to_string(counts[sym.templateName]++));
         o.setLocalPosition({c.x, c.y, tmpl->localPosition().z});
+        applyTarget(o, layout, p);
         if (sym.kind == LevelLayout::Kind::Tile) {
             // A merged tile takes its rectangle's size in every "size" field.
             const Json size = Json::array({layout.size(p).x, layout.size(p).y});
@@ -130,6 +136,59 @@ GameObject& SceneLoader::buildLayout(const Json& entry) {
         }
     }
     return root;
+}
+
+namespace {
+// Every component in the tree that takes a layout target.
+void targetTakers(GameObject& o, std::vector<Component*>& out) {
+    for (auto& c : o.components())
+        if (!c->type().layoutTargetX.empty()) out.push_back(c.get());
+    for (GameObject* child : o.children()) targetTakers(*child, out);
+}
+}  // namespace
+
+// A copy that slides somewhere (a trap's obstacle) gets its symbol's target as
+// a world point; a target on a symbol whose template has no use for it, or a
+// slider without one, is a mistake in the map.
+void SceneLoader::applyTarget(GameObject& copy, const LevelLayout& layout, const LevelLayout::Piece& p) {
+    const LevelLayout::Symbol& sym = layout.legend.at(p.ch);
+    std::vector<Component*> takers;
+    targetTakers(copy, takers);
+    const std::string at = layout.file + ":" + std::to_string(p.line) + ":" + std::to_string(p.column) + ": ";
+    if (takers.empty()) {
+        if (sym.hasTarget)
+            throw DataError(layout.file + ":" + std::to_string(sym.line) + ":1: '" + sym.templateName +
+                            "' has nothing that slides: remove its target=");
+        return;
+    }
+    if (!sym.hasTarget)
+        throw DataError(at + "'" + sym.templateName + "' slides to a target: give its legend entry target=<dx>,<dy> (cells)");
+    const Vec2 world = layout.targetOf(p);
+    m_ctx.owner = &copy;
+    for (Component* c : takers) {
+        m_ctx.component = c->type().name;
+        const FieldInfo* fx = c->type().field(c->type().layoutTargetX);
+        const FieldInfo* fy = c->type().field(c->type().layoutTargetY);
+        if (!fx || !fy || fx->kind != FieldKind::Float || fy->kind != FieldKind::Float)
+            m_ctx.fail("its layout target names no float fields");
+        fx->load(*c, Json(world.x), m_ctx);
+        fy->load(*c, Json(world.y), m_ctx);
+    }
+    m_ctx.owner = nullptr;
+    m_ctx.component.clear();
+}
+
+void SceneLoader::validateTree(GameObject& o) {
+    for (auto& c : o.components())
+        if (c->type().validate) {
+            m_ctx.owner = &o;
+            m_ctx.component = c->type().name;
+            m_ctx.field.clear();
+            c->type().validate(*c, m_ctx);
+        }
+    m_ctx.owner = nullptr;
+    m_ctx.component.clear();
+    for (GameObject* child : o.children()) validateTree(*child);
 }
 
 void SceneLoader::resolve() {

@@ -58,6 +58,21 @@ public:
         return std::move(*this);
     }
 
+    // Names two declared float fields that a layout sets to its target point.
+    Describe&& layoutTarget(const char* x, const char* y) && {
+        m_info.layoutTargetX = x;
+        m_info.layoutTargetY = y;
+        return std::move(*this);
+    }
+
+    // A check, void(const T&, LoadContext&), run on every loaded object
+    // carrying the type once the file has built its tree.
+    template <auto Check>
+    Describe&& validate() && {
+        m_info.validate = [](const Component& c, LoadContext& ctx) { Check(static_cast<const T&>(c), ctx); };
+        return std::move(*this);
+    }
+
     operator TypeInfo() && { return std::move(m_info); }
 
 private:

@@ -41,6 +41,12 @@ struct TypeInfo {
     Component* (*clone)(const Component&) = nullptr;
     std::vector<FieldInfo> fields;
     std::vector<ActionInfo> actions;
+    // Two float fields a level layout fills with a world point (a legend
+    // entry's target=dx,dy); empty when the type takes none.
+    std::string layoutTargetX, layoutTargetY;
+    // Checks what the type needs of its object once the file built it (its
+    // children, say); fails through the context. Null when nothing to check.
+    void (*validate)(const Component&, LoadContext&) = nullptr;
 
     const FieldInfo* field(std::string_view n) const;
     const ActionInfo* action(std::string_view n) const;

@@ -19,6 +19,9 @@ struct LevelLayout {
         std::string templateName;
         std::string role;  // "solid", "finish", "end", ... (for the checker)
         int line = 0;
+        // target=dx,dy: where a sliding copy ends up, in cells from its own cell.
+        bool hasTarget = false;
+        Vec2 target;
     };
     // A merged rectangle of one tile symbol, or one placed cell.
     struct Piece {
@@ -47,6 +50,8 @@ struct LevelLayout {
     // World centre and size of a piece.
     Vec2 centre(const Piece& p) const;
     Vec2 size(const Piece& p) const;
+    // World point of a piece's target (its symbol must have one).
+    Vec2 targetOf(const Piece& p) const;
     const Piece* start() const;
 
 private:

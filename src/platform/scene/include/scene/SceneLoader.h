@@ -5,6 +5,7 @@
 
 #include "core/LoadContext.h"
 #include "base/Math.h"
+#include "scene/LevelLayout.h"
 
 namespace bs {
 
@@ -48,6 +49,8 @@ private:
     void loadComponent(GameObject& o, const Json& j);
     void applyOverrides(GameObject& root, const Json& overrides);
     GameObject& buildLayout(const Json& entry);
+    void validateTree(GameObject& o);
+    void applyTarget(GameObject& copy, const LevelLayout& layout, const LevelLayout::Piece& p);
 
     Engine& m_engine;
     std::filesystem::path m_path;

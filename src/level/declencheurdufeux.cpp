@@ -1,0 +1,47 @@
+#include "level/declencheurdufeux.h"
+
+#include <string>
+
+#include "core/Describe.h"
+#include "core/Engine.h"
+#include "flow/CanavasManager.h"
+#include "level/CanavasCall.h"
+#include "level/Feedback.h"
+#include "physics/BoxCollider.h"
+#include "render/ParticleSystem.h"
+#include "render/SpriteRenderer.h"
+#include "state/Coins.h"
+#include "state/PrefKeys.h"
+#include "state/Prefs.h"
+#include "state/Tags.h"
+
+const bs::TypeInfo& declencheurdufeux::typeInfo() {
+    static const bs::TypeInfo t = bs::describe<declencheurdufeux>("declencheurdufeux");
+    return t;
+}
+
+void declencheurdufeux::onStart() {
+    const int obf = state::readWithDefault(bs::engine().prefs(), state::keys::Obf, state::defaults::Obf);
+    gameObject().require<bs::SpriteRenderer>().setSprite(std::to_string(obf));
+}
+
+void declencheurdufeux::onTriggerEnter(bs::GameObject& other) {
+    if (!other.compareTag(tags::Player())) return;
+    bs::PrefStore& prefs = bs::engine().prefs();
+    const int count = prefs.getInt(state::keys::FIRE) + 1;
+    prefs.setInt(state::keys::FIRE, count);
+    state::creditCoins(kCoins);
+    callCanavasManager(*this, "FirecounterOn", &CanavasManager::FirecounterOn);
+    gameObject().require<bs::BoxCollider>().setEnabled(false);
+    gameObject().require<bs::SpriteRenderer>().color = kSpent;
+    playFeedback(*this, 0, count == kPickupsForFire ? kFireModeClip : nullptr);
+    sparkle();
+}
+
+// The children with particles burst; the others (its glow) go out.
+void declencheurdufeux::sparkle() {
+    for (bs::GameObject* c : gameObject().children()) {
+        if (auto* ps = c->get<bs::ParticleSystem>()) ps->play();
+        else c->setActive(false);
+    }
+}

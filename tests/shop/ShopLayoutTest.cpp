@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include "support/ShopScene.h"
+#include "ui/Label.h"
+
+using namespace testing_support;
+
+namespace {
+bool overlap(const bs::Rect& a, const bs::Rect& b) {
+    return a.x < b.x + b.w - 0.5f && b.x < a.x + a.w - 0.5f && a.y < b.y + b.h - 0.5f && b.y < a.y + a.h - 0.5f;
+}
+bool inside(const bs::Rect& r, const bs::Rect& in) {
+    return r.x >= in.x - 0.5f && r.y >= in.y - 0.5f && r.x + r.w <= in.x + in.w + 0.5f && r.y + r.h <= in.y + in.h + 0.5f;
+}
+}  // namespace
+
+// Every card of the three shops, the panel's buttons and its coin count are on
+// screen and inside the window, no two apart from a card's own buy and select
+// buttons overlap, and every card is a touch target of at least 100 reference
+// pixels, at 16:9, 19.5:9 and 4:3.
+TEST(ShopLayout, CardsFitTheWindowApartAndLargeAtEveryAspectRatio) {
+    for (auto [w, h] : std::vector<std::pair<int, int>>{{1920, 1080}, {2340, 1080}, {1440, 1080}}) {
+        for (const ShopPanel* panel : {&kCharacters, &kPlatforms, &kFloors}) {
+            ShopScene S(*panel);
+            S.e().setScreenSize(w, h);
+            S.frames(1);
+            const std::string where = std::string(panel->panel) + " at " + std::to_string(w) + "x" + std::to_string(h);
+            bs::Ui& ui = S.e().ui();
+            const bs::Rect screen{0, 0, float(w), float(h)};
+            const bs::Rect window = ui.rectOf(S.at(S.window()));
+            ASSERT_TRUE(inside(window, screen)) << where;
+            const float scale = ui.scaleOf(S.at(S.window()));
+
+            std::vector<std::pair<std::string, bs::Rect>> boxes;
+            for (int n = 0; n < panel->items; ++n) {
+                const bs::Rect card = ui.rectOf(S.at(S.card(n)));
+                EXPECT_GE(std::min(card.w, card.h) / scale, 100.f) << "card " << n << " in " << where;
+                for (const std::string& b : {S.buyPath(n), S.selectPath(n)})
+                    if (S.has(b)) {
+                        EXPECT_TRUE(inside(ui.rectOf(S.at(b)), card)) << b << " in " << where;
+                    }
+                boxes.push_back({"card " + std::to_string(n), card});
+            }
+            for (const char* b : {"backtoprefrence", "selectiondupersonnage", "coins"})
+                for (bs::GameObject* o : S.at(S.window()).children())
+                    if (o->name().rfind(b, 0) == 0) boxes.push_back({o->name(), ui.rectOf(*o)});
+            EXPECT_EQ(boxes.size(), size_t(panel->items) + 3) << where;
+            EXPECT_TRUE(S.at(S.window() + "/coins/label").compareTag(tags::Jetons()));
+            for (size_t i = 0; i < boxes.size(); ++i) {
+                EXPECT_TRUE(inside(boxes[i].second, window)) << boxes[i].first << " outside the window in " << where;
+                for (size_t j = i + 1; j < boxes.size(); ++j)
+                    EXPECT_FALSE(overlap(boxes[i].second, boxes[j].second))
+                        << boxes[i].first << " overlaps " << boxes[j].first << " in " << where;
+            }
+        }
+    }
+}
