@@ -177,3 +177,29 @@ TEST(Autoplay, ContinuesAfterADeathAndFinishesTheLevel) {
     EXPECT_EQ(L.pref(state::keys::Continuegame), 1) << "one continue spent";
     EXPECT_TRUE(L.hud().NextLevel->shown());
 }
+
+// A trap's obstacle is planned for where it will slide to as well: level 2's
+// sliding wall (terrain) and drop saw (a saw) each have a second box at
+// their target.
+TEST(Autoplay, PlansForWhereASlidingTrapPutsItsObstacle) {
+    Level L(2);
+    const autoplay::Course c = autoplay::Course::read(L.e());
+    int wallGhosts = 0, sawGhosts = 0;
+    for (const auto& f : c.features()) {
+        if (!f.ghost) continue;
+        const auto real = std::find_if(c.features().begin(), c.features().end(),
+                                       [&](const autoplay::Feature& g) { return !g.ghost && g.object == f.object; });
+        ASSERT_NE(real, c.features().end());
+        EXPECT_TRUE(real->moves) << real->name;
+        EXPECT_EQ(real->kind, f.kind);
+        if (f.kind == autoplay::Kind::Terrain) {
+            ++wallGhosts;
+            EXPECT_NEAR(f.box.y0, real->box.y0 - 1, 0.01) << "target=0,-2: two cells down";
+        } else if (f.kind == autoplay::Kind::Hazard) {
+            ++sawGhosts;
+            EXPECT_NEAR(f.box.y0, real->box.y0 - 1.5f, 0.01) << "target=0,-3: three cells down";
+        }
+    }
+    EXPECT_GE(wallGhosts, 1);
+    EXPECT_GE(sawGhosts, 1);
+}
