@@ -4,5 +4,6 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 cmake --preset release >/dev/null
-cmake --build --preset release -j"$(nproc)" --target blockstep
+# BLOCKSTEP_JOBS limits the compile jobs (default: every core).
+cmake --build --preset release -j"${BLOCKSTEP_JOBS:-$(nproc)}" --target blockstep
 exec ./build/release/src/blockstep "$@"

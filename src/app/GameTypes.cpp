@@ -8,6 +8,7 @@
 #include "frontend/scenemaganger.h"
 #include "level/Endoflevelspeedzero.h"
 #include "level/LevelLinks.h"
+#include "level/Stuckwatch.h"
 #include "level/MoveToNextLevel.h"
 #include "level/PArticleendlevl1.h"
 #include "level/Postiondetector.h"
@@ -69,6 +70,7 @@ void registerGameTypes(bs::Registry& r) {
     r.add<obchangesprite>();
     r.add<particlescpt>();
     r.add<makecolorparobs>();
+    r.add<Stuckwatch>();
     // Level flow
     r.add<CanavasManager>();
     r.add<camerascrp>();

@@ -74,6 +74,7 @@ Options parseOptions(int argc, const char* const* argv) {
         else if (a == "--seed") {
             const std::string v = value();
             if (!parseWhole(v, o.seed)) throw DataError("option --seed: '" + v + "' is not a whole number");
+            o.seedGiven = true;
         } else if (a == "--size") {
             const std::string v = value();
             const size_t x = v.find('x');

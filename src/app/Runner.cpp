@@ -2,11 +2,13 @@
 
 #include <cstdio>
 
+#include "app/ClickSound.h"
 #include "app/Dump.h"
 #include "app/Recorder.h"
 #include "autoplay/Bot.h"
 #include "app/GameTypes.h"
 #include "app/Script.h"
+#include "app/Seed.h"
 #include "app/Screenshot.h"
 #include "app/Window.h"
 #include "boot/Boot.h"
@@ -70,12 +72,13 @@ int run(const Options& o, const std::function<void(bs::Registry&)>& extraTypes) 
 
         bs::EngineConfig cfg;
         cfg.assets = o.assets ? *o.assets : std::filesystem::path(BLOCKSTEP_ASSETS_DIR);
-        cfg.seed = o.seed;
+        cfg.seed = gameSeed(o);
         cfg.screenWidth = o.width;
         cfg.screenHeight = o.height;
         const std::unique_ptr<bs::Engine> made = bs::createEngine(cfg, std::move(prefs));
         bs::Engine& engine = *made;
         registerGameTypes(engine.registry());
+        installClickSound(engine);
         if (extraTypes) extraTypes(engine.registry());
         engine.scenes().readBuildList();
         if (o.scene >= engine.scenes().count())

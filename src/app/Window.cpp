@@ -1,6 +1,7 @@
 #include "app/Window.h"
 
 #include "app/Options.h"
+#include "app/RunPause.h"
 #include "core/Engine.h"
 #include "device/GameWindow.h"
 #include "device/SdlDevice.h"
@@ -19,7 +20,12 @@ void runWindowed(bs::Engine& e, const Options& o, const FrameInputs& in) {
     bool wasPaused = false;
     for (int frame = 1; o.frames < 0 || frame <= o.frames;) {
         if (!window.pumpEvents()) break;
-        if (window.paused() != wasPaused) device.setPaused(wasPaused = window.paused());
+        while (window.takeBackPress()) togglePause(e);
+        if (window.paused() != wasPaused) {
+            // Away from the game: the run waits behind the pause panel for a tap.
+            if (window.paused()) pauseRun(e);
+            device.setPaused(wasPaused = window.paused());
+        }
         if (window.paused()) {
             // No game time passes; the last frame stays on screen.
             window.render();

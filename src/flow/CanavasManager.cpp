@@ -10,6 +10,7 @@
 #include "scene/Scenes.h"
 #include "ui/Slider.h"
 #include "render/SpriteRenderer.h"
+#include "render/Trail.h"
 #include "player/Personnagescrp.h"
 #include "state/Coins.h"
 #include "state/Decimal.h"
@@ -51,6 +52,13 @@ const bs::TypeInfo& CanavasManager::typeInfo() {
                                       .field<&T::scorecoins>("scorecoins")
                                       .field<&T::ratepanel>("ratepanel")
                                       .field<&T::rewadedpnel>("rewadedpnel")
+                                      .field<&T::pausebutton>("pausebutton")
+                                      .field<&T::pausepanel>("pausepanel")
+                                      .field<&T::levelnumber>("levelnumber")
+                                      .field<&T::nextlevelwindow>("nextlevelwindow")
+                                      .field<&T::ratepending>("ratepending")
+                                      .field<&T::pausedscale>("pausedscale")
+                                      .field<&T::pausedblocked>("pausedblocked")
                                       .action<&T::startgame>("startgame")
                                       .action<&T::personnageselect>("personnageselect")
                                       .action<&T::Plateformeselection>("Plateformeselection")
@@ -65,7 +73,11 @@ const bs::TypeInfo& CanavasManager::typeInfo() {
                                       .action<&T::sonoffon>("sonoffon")
                                       .action<&T::vibrationonoff>("vibrationonoff")
                                       .action<&T::hideratepanel>("hideratepanel")
-                                      .action<&T::rategame>("rategame");
+                                      .action<&T::rategame>("rategame")
+                                      .action<&T::pausegame>("pausegame")
+                                      .action<&T::resumegame>("resumegame")
+                                      .action<&T::pauserestart>("pauserestart")
+                                      .action<&T::pausehome>("pausehome");
     return t;
 }
 
@@ -82,6 +94,16 @@ void CanavasManager::onStart() {
     if (prefs().getInt(state::keys::vibreuronoff) == 1) buttonvibrationon->setActive(false);
     if (prefs().getInt(state::keys::sononoff) == 1) buttonsonon->setActive(false);
     if (bs::GameObject* player = bs::findWithTag(tags::Player())) Personnage = *player;
+}
+
+void CanavasManager::onFrame() {
+    showPromptsOneAtATime();
+    const bool pausable = runIsOn() && !Personnagescrp::instance->isdeing;
+    if (pausebutton->activeSelf() != pausable) pausebutton->setActive(pausable);
+}
+
+void CanavasManager::playSound(const char* clip) {
+    if (prefs().getInt(state::keys::sononoff) == 0) bs::engine().playSound(clip, gameObject());
 }
 
 // ---------------------------------------------------------------- panels
@@ -148,6 +170,11 @@ void CanavasManager::loadnextlevel() {
     s.load(s.currentIndex() + 1);
 }
 
+bool CanavasManager::runIsOn() const {
+    return scorepannel->activeSelf() && !Startcontinue->activeSelf() && !Gameoverpannel->activeSelf() &&
+           !NextLevel->activeSelf() && !pausepanel->activeSelf();
+}
+
 // ---------------------------------------------------------------- game over and continue
 
 void CanavasManager::GameOver() {
@@ -179,6 +206,11 @@ void CanavasManager::continueGame() {
                         player.position().z});
     body.setVelocity({0, 0});
     player.setRotation(0);
+    // No ribbon from where the run ended back to the continue point.
+    if (auto* trail = player.get<bs::Trail>()) {
+        trail->clear();
+        trail->emitting = true;
+    }
     player.require<bs::SpriteRenderer>().color = {1, 1, 1, 1};
     Personnagescrp& p = *Personnagescrp::instance;
     e.requireWithTag(tags::PersonnageCDtag()).require<bs::SpriteRenderer>().color = p.TR;
@@ -217,12 +249,17 @@ void CanavasManager::shownextlevelpanel() {
     prefs().setInt(state::keys::Score, score);
     if (score > prefs().getInt(state::keys::BestScore)) prefs().setInt(state::keys::BestScore, score);
     BestScore1->setText(std::to_string(prefs().getInt(state::keys::BestScore)));
+    playSound("levelcomplete");
 }
 
 // ---------------------------------------------------------------- counters
 
 void CanavasManager::addscore() { startRoutine(addscoreone()); }
-void CanavasManager::addscore1() { startRoutine(addscoreone1()); }
+void CanavasManager::addscore1() {
+    playSound("gate");
+    startRoutine(addscoreone1());
+}
+// The pickup plays its own sound (declencheurdufeux).
 void CanavasManager::FirecounterOn() { startRoutine(CountFireon()); }
 bs::Routine CanavasManager::addscoreone() { return addToScore(1, "+1"); }
 bs::Routine CanavasManager::addscoreone1() { return addToScore(15, "+15"); }
@@ -271,8 +308,63 @@ void CanavasManager::vibrationonoff() {
     }
 }
 
-void CanavasManager::showratepanel() { ratepanel->setActive(true); }
+// The level end may open the gift box and the rate prompt in one go: the gift
+// box comes first, the rate prompt once it is closed, and the next-level panel
+// shows its buttons only when neither is up. Each prompt dims what is behind
+// it and takes every tap, so only its own buttons can be reached.
+void CanavasManager::showratepanel() {
+    if (rewadedpnel->activeSelf()) {
+        ratepending = true;
+        return;
+    }
+    ratepanel->setActive(true);
+}
+
 void CanavasManager::hideratepanel() { ratepanel->setActive(false); }
+
+void CanavasManager::showPromptsOneAtATime() {
+    const bool gift = rewadedpnel->activeSelf();
+    if (ratepending && !gift) {
+        ratepending = false;
+        ratepanel->setActive(true);
+    }
+    const bool clear = !gift && !ratepanel->activeSelf();
+    if (nextlevelwindow->activeSelf() != clear) nextlevelwindow->setActive(clear);
+}
+
+// ---------------------------------------------------------------- pause
+
+bool CanavasManager::paused() const { return pausepanel->activeSelf(); }
+
+void CanavasManager::pausegame() {
+    if (!runIsOn() || Personnagescrp::instance->isdeing) return;
+    bs::Engine& e = bs::engine();
+    pausedscale = e.time().timeScale;
+    e.time().timeScale = 0;
+    Personnagescrp& p = *Personnagescrp::instance;
+    pausedblocked = p.isBlocked;
+    p.isBlocked = true;
+    pausepanel->setActive(true);
+}
+
+void CanavasManager::resumegame() {
+    if (!paused()) return;
+    pausepanel->setActive(false);
+    bs::engine().time().timeScale = pausedscale;
+    Personnagescrp::instance->isBlocked = pausedblocked;
+}
+
+void CanavasManager::pauserestart() {
+    pausepanel->setActive(false);
+    Restart();
+}
+
+void CanavasManager::pausehome() {
+    pausepanel->setActive(false);
+    bs::engine().time().timeScale = 1;
+    Scoretomporaire->setText("0");
+    bs::engine().scenes().load(0);
+}
 
 void CanavasManager::rategame() {
     bs::engine().openUrl(state::storePageUrl());
@@ -281,6 +373,10 @@ void CanavasManager::rategame() {
 }
 
 void CanavasManager::showrewadedpnel() {
+    if (ratepanel->activeSelf()) {
+        ratepanel->setActive(false);
+        ratepending = true;
+    }
     rewadedpnel->setActive(true);
     const int drawn = bs::engine().random().range(10, 51);
     rewadedpnel->require<rewarded>().Reward(rewardForDraw(drawn));

@@ -2,7 +2,11 @@
 
 #include <string>
 
+#include <algorithm>
+
 #include "flow/CanavasManager.h"
+#include "flow/canavas.h"
+#include "render/Camera.h"
 #include "core/Describe.h"
 #include "core/Engine.h"
 #include "ui/Label.h"
@@ -17,12 +21,17 @@ const bs::TypeInfo& camerascrp::typeInfo() {
     static const bs::TypeInfo t = bs::describe<T>("camerascrp")
                                       .field<&T::character>("character")
                                       .field<&T::findulevel>("findulevel")
-                                      .field<&T::findlevel>("findlevel");
+                                      .field<&T::findlevel>("findlevel")
+                                      .field<&T::lead>("lead")
+                                      .field<&T::aheadShare>("aheadShare")
+                                      .field<&T::height>("height");
     return t;
 }
 
 void camerascrp::onStart() {
     bs::Engine& e = bs::engine();
+    // The kept HUD hides itself away from the levels; a level shows it again.
+    if (canavas::Instance.alive()) canavas::Instance->gameObject().setActive(true);
     CanavasManager& hud = e.requireWithTag(tags::CanavasM()).require<CanavasManager>();
     hud.firstlevel();
     hud.backtoprefrence();
@@ -35,6 +44,7 @@ void camerascrp::onStart() {
     first->nstartlevel->setText(std::to_string(index));
     first->nnextlevel->setText(std::to_string(index + 1));
     first->slide->value = 0;
+    first->levelnumber->setText("LEVEL " + std::to_string(index));
 
     const int coins = e.prefs().getInt(state::keys::Jetons);
     e.requireWithTag(tags::Jetons()).require<bs::Label>().setText(std::to_string(coins));
@@ -44,9 +54,18 @@ void camerascrp::onStart() {
 }
 
 void camerascrp::onFrame() {
-    const float x = character->position().x + 1.5f;
-    gameObject().setPosition({x, 0, -10});
-    CanavasManager* first = bs::engine().findBehaviour<CanavasManager>();
-    if (!first) return;
-    first->slide->value = x / findlevel;
+    bs::Engine& e = bs::engine();
+    const bs::Camera* cam = gameObject().get<bs::Camera>();
+    const float halfWidth = (cam ? cam->orthographicSize : 5.f) * float(e.screenWidth()) / float(std::max(1, e.screenHeight()));
+    const float characterX = character->position().x;
+    float x = characterX + lead + aheadShare * halfWidth;
+    // Through a death the camera holds still: the hit throws the character
+    // back across a steady frame, and the camera gives way only to keep it
+    // in sight. A continue (which shows Startcontinue) follows it again.
+    const Personnagescrp* p = Personnagescrp::instance.get();
+    CanavasManager* hud = e.findBehaviour<CanavasManager>();
+    if (p && p->isdeing && hud && !hud->Startcontinue->activeSelf())
+        x = std::min(gameObject().position().x, characterX + halfWidth - kKeepInSight);
+    gameObject().setPosition({x, height, -10});
+    if (hud) hud->slide->value = x / findlevel;
 }

@@ -2,6 +2,7 @@
 
 #include "core/Describe.h"
 #include "core/Engine.h"
+#include "scene/Scenes.h"
 
 bs::Ref<canavas> canavas::Instance;
 
@@ -17,4 +18,8 @@ void canavas::onCreate() {
     }
     Instance = bs::Ref<canavas>(gameObject().handle(), index());
     bs::engine().keepAcrossLoads(gameObject());
+}
+
+void canavas::onFrame() {
+    if (bs::engine().scenes().currentIndex() == 0) gameObject().setActive(false);
 }

@@ -31,6 +31,7 @@ const bs::TypeInfo& scenemaganger::typeInfo() {
                                       .field<&scenemaganger::fill>("fill")
                                       .field<&scenemaganger::text>("text")
                                       .field<&scenemaganger::privacypannel>("privacypannel")
+                                      .field<&scenemaganger::nobrowser>("nobrowser")
                                       .action<&scenemaganger::acceptprivacy>("acceptprivacy")
                                       .action<&scenemaganger::showprivacy>("showprivacy")
                                       .action<&scenemaganger::showterms>("showterms");
@@ -55,9 +56,15 @@ void scenemaganger::acceptprivacy() {
     startRoutine(loadgame());
 }
 
-void scenemaganger::showprivacy() { bs::engine().openUrl(state::privacyPolicyUrl()); }
+void scenemaganger::showprivacy() { openPage(state::privacyPolicyUrl()); }
 
-void scenemaganger::showterms() { bs::engine().openUrl(state::termsOfUseUrl()); }
+void scenemaganger::showterms() { openPage(state::termsOfUseUrl()); }
+
+void scenemaganger::openPage(const std::string& url) {
+    if (bs::engine().openUrl(url)) return;
+    nobrowser->setText("No browser opened. The page is at " + url);
+    nobrowser->gameObject().setActive(true);
+}
 
 int scenemaganger::levelToLoad() const {
     bs::Engine& e = bs::engine();

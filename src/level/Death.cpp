@@ -8,6 +8,7 @@
 #include "render/ParticleSystem.h"
 #include "render/SoundSource.h"
 #include "render/SpriteRenderer.h"
+#include "render/Trail.h"
 #include "state/PrefKeys.h"
 #include "state/Tags.h"
 
@@ -29,6 +30,11 @@ void strike(const bs::Behaviour& hazard, const Victim& v, const bs::ObjectRef* a
     e.forEachWithTag(tags::PlayerClone(), [](bs::GameObject& block) { block.require<bs::Body>().setVelocity({0, 0}); });
     if (e.prefs().getInt(state::keys::vibreuronoff) == 0) e.vibrate(kVibrationMs);
 
+    // The ribbon ends at the hit instead of streaming after the knock-back.
+    if (auto* trail = v.Personnage->get<bs::Trail>()) {
+        trail->emitting = false;
+        trail->clear();
+    }
     v.personnagecd->require<bs::BoxCollider>().setEnabled(false);
     v.Personnage->require<bs::SpriteRenderer>().color = kDeadCharacter;
     v.personnagecd->require<bs::SpriteRenderer>().color = kDeadHitBox;

@@ -3,6 +3,7 @@
 #include "level/diepersonnage.h"
 #include "level/diepersonnage1.h"
 #include "level/diepersonnage2.h"
+#include "level/Stuckwatch.h"
 #include "core/Describe.h"
 #include "core/Engine.h"
 
@@ -30,5 +31,6 @@ void LevelLinks::onStart() {
             link<diepersonnage>(*c, *this);
             link<diepersonnage1>(*c, *this);
             link<diepersonnage2>(*c, *this);
+            link<Stuckwatch>(*c, *this);
         }
 }

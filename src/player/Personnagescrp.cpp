@@ -6,6 +6,7 @@
 #include "physics/BoxCollider.h"
 #include "core/Describe.h"
 #include "core/Engine.h"
+#include "ui/Ui.h"
 #include "render/ParticleSystem.h"
 #include "ui/Slider.h"
 #include "render/SoundSource.h"
@@ -97,8 +98,11 @@ void Personnagescrp::onFrame() {
     const bs::Vec2 v = Personnage->require<bs::Body>().velocity();
     if (v.x > kRunSpeed && !isfiring) SetVelocity(kRunSpeed, v.y);
 
+    // A press on a HUD button (pause, resume) is the button's, not a stack.
+    const bool stacking = !isBlocked && !e.ui().pressIsOnButton();
+
     // Hold: one more block each time the held time reaches the interval.
-    if (p.held && !isBlocked) {
+    if (p.held && stacking) {
         timercalculation += e.time().delta;
         if (timercalculation >= kStackInterval) {
             createsquare();
@@ -106,7 +110,7 @@ void Personnagescrp::onFrame() {
         }
     }
     if (!p.held && !p.pressed) timercalculation = 0;
-    if (p.pressed && !isBlocked) {
+    if (p.pressed && stacking) {
         timercalculation = 0;
         createsquare();
     }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "flow/rewarded.h"
+#include "render/Camera.h"
 #include "ui/Button.h"
 #include "ui/Label.h"
 #include "ui/Slider.h"
@@ -154,17 +155,27 @@ TEST(LevelFlow, TheHudCanvasIsKeptAcrossLoadsAndTheCopyOfTheNextSceneGoes) {
     EXPECT_EQ(panels(L), "startpanel Preferenceg Paneljeton") << "the set-up ran again on the kept canvas";
 }
 
+// The same share of the screen lies ahead of the character at every aspect,
+// and the camera keeps its height however high the character climbs.
 TEST(LevelFlow, TheCameraLeadsTheCharacterAndFillsTheProgressSlider) {
-    Level L;
-    L.frames(2);
-    const float end = L.e().findByPath("Terrain/EndMarker_0")->position().x;
-    L.player().setPosition({8.5f, 3, -1});
-    L.frames(1);
-    const bs::GameObject& cam = *L.e().findByPath("Main Camera");
-    EXPECT_NEAR(cam.position().x, L.player().position().x + 1.5f, 1e-4);
-    EXPECT_FLOAT_EQ(cam.position().y, 0) << "the camera keeps its height";
-    EXPECT_FLOAT_EQ(cam.position().z, -10);
-    EXPECT_NEAR(hud(L).slide->value, cam.position().x / end, 1e-6);
+    for (auto [w, h] : std::vector<std::pair<int, int>>{{1920, 1080}, {2340, 1080}, {1440, 1080}}) {
+        Level L;
+        L.e().setScreenSize(w, h);
+        L.frames(2);
+        const float end = L.e().findByPath("Terrain/EndMarker_0")->position().x;
+        L.player().setPosition({8.5f, 3, -1});
+        L.frames(1);
+        const bs::GameObject& cam = *L.e().findByPath("Main Camera");
+        const bs::Camera& view = cam.require<bs::Camera>();
+        const bs::Vec3 at = L.player().position();
+        const bs::Vec2 onScreen = view.worldToScreen({at.x, at.y}, w, h);
+        EXPECT_NEAR(onScreen.x / float(w), 0.25f, 1e-3) << w << "x" << h;
+        EXPECT_FLOAT_EQ(cam.position().y, 1) << "the camera keeps its height";
+        EXPECT_FLOAT_EQ(cam.position().z, -10);
+        EXPECT_NEAR(hud(L).slide->value, cam.position().x / end, 1e-6);
+        const bs::Vec2 ground = view.worldToScreen({at.x, -0.25f}, w, h);
+        EXPECT_NEAR(ground.y / float(h), 0.67f, 0.02f) << "the ground line near the lower third";
+    }
 }
 
 TEST(Settings, TogglesPersistAndTheOnButtonsShowThemAtTheNextStart) {

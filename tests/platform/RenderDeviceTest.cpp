@@ -69,12 +69,16 @@ TEST(DeviceEvents, ButtonPlaysASoundSourceAndTheDumpNamesClipObjectAndFrame) {
     ASSERT_EQ(r.status, 0) << r.err;
     const Json j = Json::parse(readFile(d / "dump.json"));
     const Json& s = j["events"]["sounds"];
-    ASSERT_EQ(s.size(), 2u) << s.dump();
-    // A click is a press in its frame and a release in the next, where the button fires.
+    ASSERT_EQ(s.size(), 4u) << s.dump();
+    // A click is a press in its frame and a release in the next, where the
+    // button fires: first its own click, then what its action plays.
     EXPECT_EQ(s[0]["frame"], 6);
-    EXPECT_EQ(s[1]["frame"], 21);
-    EXPECT_EQ(s[0]["clip"], "ding");
-    EXPECT_EQ(s[0]["object"], "Bell");
+    EXPECT_EQ(s[0]["clip"], "click");
+    EXPECT_EQ(s[0]["object"], "Canvas/Ring");
+    EXPECT_EQ(s[1]["frame"], 6);
+    EXPECT_EQ(s[1]["clip"], "ding");
+    EXPECT_EQ(s[1]["object"], "Bell");
+    EXPECT_EQ(s[3]["frame"], 21);
 }
 
 TEST(DeviceEvents, WindowRunGoesThroughTheWindowLoopAndTheDevice) {
@@ -100,8 +104,9 @@ TEST(DeviceEvents, WindowRunGoesThroughTheWindowLoopAndTheDevice) {
     ASSERT_EQ(r.status, 0) << r.err;
     const Json j = Json::parse(readFile(d / "dump.json"));
     EXPECT_EQ(j["frame"], 10);
-    ASSERT_EQ(j["events"]["sounds"].size(), 1u);
-    EXPECT_EQ(j["events"]["sounds"][0]["frame"], 4);
+    ASSERT_EQ(j["events"]["sounds"].size(), 2u) << "the button's click and its bell";
+    EXPECT_EQ(j["events"]["sounds"][1]["clip"], "ding");
+    EXPECT_EQ(j["events"]["sounds"][1]["frame"], 4);
     EXPECT_TRUE(fs::exists(d / "shot.png"));
 }
 

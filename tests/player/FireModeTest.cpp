@@ -58,6 +58,7 @@ TEST(FireMode, ThreePickupsGiveFiftyTicksAndTheGaugeRunsDownToZero) {
 TEST(FireMode, ThreeMorePickupsDuringFireModeStartItAfresh) {
     Level L;
     L.frames(2);
+    L.at("StuckWatch").setActive(false);  // the character stands at the first wall for most of it
     L.startRun();
     L.e().prefs().setInt(state::keys::FIRE, 3);
     Ticks t;

@@ -32,7 +32,7 @@ namespace testing_support {
 
 using PrefInts = std::vector<std::pair<std::string, int>>;
 inline constexpr float kLaneY = 20;
-inline constexpr float kFireLaneY = 40;
+inline constexpr float kFireLaneY = -40;
 inline constexpr float kObstacleLaneY = 60;
 
 struct LevelScene {

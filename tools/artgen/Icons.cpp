@@ -121,6 +121,11 @@ Canvas icon(const char* name) {
         white(g, roundPolygon({{38, 22}, {104, 64}, {38, 106}}, 10));
     } else if (n == "icon_restart") {
         white(g, unite(arc({64, 66}, 34, -kPi * 0.3, kPi * 1.35, 16), roundPolygon({{72, 6}, {104, 36}, {66, 48}}, 4)));
+    } else if (n == "icon_pause") {
+        white(g, unite(roundRect({44, 64}, {14, 38}, 6), roundRect({84, 64}, {14, 38}, 6)));
+    } else if (n == "icon_home") {
+        white(g, unite(roundPolygon({{64, 18}, {112, 62}, {16, 62}}, 6), roundRect({64, 82}, {34, 28}, 5)));
+        g.fill(roundRect({64, 96}, {10, 16}, 3), kInk);
     } else if (n == "icon_next") {
         white(g, arrow(true));
     } else if (n == "icon_back") {
@@ -163,6 +168,8 @@ const char* const kIcons[][2] = {
     {"icon_star", "gold star"},
     {"icon_play", "play triangle"},
     {"icon_restart", "circular arrow"},
+    {"icon_pause", "two pause bars"},
+    {"icon_home", "house"},
     {"icon_next", "arrow right"},
     {"icon_back", "arrow left"},
     {"icon_shop", "shopping cart"},

@@ -103,6 +103,16 @@ std::vector<std::int16_t> pickup() {
     return s.pcm(0.6);
 }
 
+// A dull bonk and a sagging "uh-oh": the character ran out of road.
+std::vector<std::int16_t> stuck() {
+    Synth s(0.55);
+    s.tone(0, 0.09, 180, 90, 0.9, Wave::Sine, 0.001, 0.05);
+    s.noise(0, 0.05, 1400, 300, 0.35, 0.001, 10);
+    s.tone(0.12, 0.18, 587, 560, 0.4, Wave::Triangle, 0.005, 0.06);
+    s.tone(0.3, 0.25, 440, 330, 0.45, Wave::Triangle, 0.005, 0.15);
+    return s.pcm(0.7);
+}
+
 }  // namespace
 
 std::vector<Sound> makeSounds() {
@@ -118,6 +128,7 @@ std::vector<Sound> makeSounds() {
         {"gate", "bright two-note chime at a score gate", gate()},
         {"reward", "sparkling arpeggio when the gift box opens", reward()},
         {"pickup", "rising swish when a fire pickup is collected", pickup()},
+        {"stuck", "bonk and falling two-note cue when a run ends stuck or in a fall", stuck()},
     };
 }
 

@@ -75,9 +75,9 @@ void Engine::playSound(const std::string& clip, const GameObject& source) {
     if (m_device) m_device->playSound(clip);
 }
 
-void Engine::openUrl(const std::string& url) {
+bool Engine::openUrl(const std::string& url) {
     m_events.urls.push_back({m_time.frame, url});
-    if (m_device) m_device->openUrl(url);
+    return !m_device || m_device->openUrl(url);
 }
 
 // ---------------------------------------------------------------- objects

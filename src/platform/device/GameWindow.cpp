@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <string>
+
 #include <algorithm>
 
 #include "core/Engine.h"
@@ -20,6 +22,14 @@ GameWindow::GameWindow(Engine& e, const Config& c) : m_engine(e) {
     SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
         throw DataError(std::string("cannot open a window (") + SDL_GetError() + "); run with --headless");
+    // Without a display SDL falls back to drawing nowhere: a game nobody sees
+    // that never ends. Only a driver asked for by name may do that (tests).
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if (driver && (std::string(driver) == "offscreen" || std::string(driver) == "dummy") && !(asked && *asked)) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        throw DataError("cannot open a window (no display: neither DISPLAY nor WAYLAND_DISPLAY leads to one); run with --headless");
+    }
 
     // The asked size, shrunk to fit the screen it opens on, keeping its shape.
     int w = c.width, h = c.height;
@@ -126,6 +136,10 @@ void GameWindow::handle(const SDL_Event& ev) {
                 default: break;
             }
             break;
+        case SDL_KEYDOWN:
+            if (!ev.key.repeat && (ev.key.keysym.sym == SDLK_ESCAPE || ev.key.keysym.scancode == SDL_SCANCODE_AC_BACK))
+                ++m_backPresses;
+            break;
         case SDL_MOUSEBUTTONDOWN:
             if (ev.button.which != SDL_TOUCH_MOUSEID && ev.button.button == SDL_BUTTON_LEFT && !m_paused) {
                 m_lastPointer = toPixels(float(ev.button.x), float(ev.button.y));
@@ -166,6 +180,12 @@ void GameWindow::handle(const SDL_Event& ev) {
             break;
         default: break;
     }
+}
+
+bool GameWindow::takeBackPress() {
+    if (m_backPresses == 0) return false;
+    --m_backPresses;
+    return true;
 }
 
 bool GameWindow::pumpEvents() {

@@ -87,8 +87,10 @@ void SdlDevice::vibrate(int ms) {
     if (m_haptic) SDL_HapticRumblePlay(m_haptic, 1.0f, Uint32(std::min(ms, 10000)));
 }
 
-void SdlDevice::openUrl(const std::string& url) {
-    if (SDL_OpenURL(url.c_str()) != 0) warnOnce("cannot open " + url + " (" + SDL_GetError() + ")");
+bool SdlDevice::openUrl(const std::string& url) {
+    if (SDL_OpenURL(url.c_str()) == 0) return true;
+    warnOnce("cannot open " + url + " (" + SDL_GetError() + ")");
+    return false;
 }
 
 }  // namespace bs

@@ -108,8 +108,10 @@ void Renderer::copySliced(SDL_Texture* t, Vec2 border, float scale, Rect dst, Co
     const float bx = std::min(border.x, float(tw) / 2), by = std::min(border.y, float(th) / 2);
     const float dx = std::min(bx * scale, dst.w / 2), dy = std::min(by * scale, dst.h / 2);
     const float sxs[4] = {0, bx, float(tw) - bx, float(tw)}, sys[4] = {0, by, float(th) - by, float(th)};
-    const float dxs[4] = {dst.x, dst.x + dx, dst.x + dst.w - dx, dst.x + dst.w};
-    const float dys[4] = {dst.y, dst.y + dy, dst.y + dst.h - dy, dst.y + dst.h};
+    // The nine pieces meet on whole pixels: edges at fractions leave a pixel
+    // between two pieces that neither covers, or that both blend over.
+    const float dxs[4] = {std::round(dst.x), std::round(dst.x + dx), std::round(dst.x + dst.w - dx), std::round(dst.x + dst.w)};
+    const float dys[4] = {std::round(dst.y), std::round(dst.y + dy), std::round(dst.y + dst.h - dy), std::round(dst.y + dst.h)};
     for (int j = 0; j < 3; ++j)
         for (int i = 0; i < 3; ++i) {
             Rect s{sxs[i], sys[j], sxs[i + 1] - sxs[i], sys[j + 1] - sys[j]};

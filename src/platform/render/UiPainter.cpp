@@ -72,6 +72,14 @@ void UiPainter::image(const Image& im, Rect r, Color tint, float degrees, Vec2 p
         pivot = {pivot.x * w / r.w, pivot.y * h / r.h};
         r = {r.x + (r.w - w) / 2, r.y + (r.h - h) / 2, w, h};
     }
+    if (tex && si && !placeholder && im.cover && si->width > 0 && si->height > 0 && im.fill == "none") {
+        // The middle of the sprite at the rect's shape: a backdrop never stretches.
+        const float k = std::max(r.w / float(si->width), r.h / float(si->height));
+        const float sw = r.w / k, sh = r.h / k;
+        const Rect src{(float(si->width) - sw) / 2, (float(si->height) - sh) / 2, sw, sh};
+        m_r.copy(tex, &src, r, c);
+        return;
+    }
     const float amount = std::clamp(im.fillAmount, 0.f, 1.f);
     if (im.fill == "none" || (amount >= 1 && im.fill != "radial")) {
         if (!tex) m_r.fill(r, c);

@@ -55,6 +55,7 @@ Rect Ui::rectOf(const GameObject& o) const {
     const Rect parent = o.parent() ? rectOf(*o.parent()) : Rect{0, 0, float(m_engine.screenWidth()), float(m_engine.screenHeight())};
     const UiRect* r = o.get<UiRect>();
     if (!r) return parent;
+    if (r->fullScreen) return {0, 0, float(m_engine.screenWidth()), float(m_engine.screenHeight())};
     // Sizes and offsets scale with the canvas and with every scaled ancestor;
     // the element's own scale then grows or shrinks it about its pivot.
     const float s = scaleOf(o);
@@ -132,6 +133,7 @@ void Ui::processPointer(const Pointer& p) {
     if (!o || !o->shown()) return;
     Button* b = buttonAt(p.position);
     if (!b || &b->gameObject() != o || !b->interactable) return;
+    if (m_clickHook) m_clickHook(*o);
     // Bindings may destroy the button; take a copy of what to call.
     const std::vector<UiActionBinding> actions = b->onClick;
     for (const UiActionBinding& a : actions) {

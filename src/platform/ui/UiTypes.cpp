@@ -28,7 +28,8 @@ const TypeInfo& UiRect::typeInfo() {
                                   .field<&UiRect::anchorMax>("anchorMax")
                                   .field<&UiRect::pivot>("pivot")
                                   .field<&UiRect::position>("position")
-                                  .field<&UiRect::size>("size");
+                                  .field<&UiRect::size>("size")
+                                  .field<&UiRect::fullScreen>("fullScreen");
     return t;
 }
 
@@ -55,6 +56,7 @@ const TypeInfo& Image::typeInfo() {
                                   .field<&Image::fillAmount>("fillAmount")
                                   .field<&Image::raycastTarget>("raycastTarget")
                                   .field<&Image::preserveAspect>("preserveAspect")
+                                  .field<&Image::cover>("cover")
                                   .field<&Image::border>("border");
     return t;
 }

@@ -26,6 +26,7 @@ struct Options {
     int width = 1920;
     int height = 1080;
     uint64_t seed = 1;
+    bool seedGiven = false;  // --seed was on the command line
     std::vector<PrefSetting> sets;
     std::optional<std::filesystem::path> script;
     std::optional<std::filesystem::path> dump;

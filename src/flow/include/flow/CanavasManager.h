@@ -44,8 +44,19 @@ public:
     bs::ObjectRef scorecoins;
     bs::ObjectRef ratepanel;
     bs::ObjectRef rewadedpnel;
+    // Beyond the panels above: the pause button and panel, the level number
+    // shown on the start panel and during the run, and the body of the
+    // next-level panel, kept out of sight while a prompt is on top of it.
+    bs::ObjectRef pausebutton;
+    bs::ObjectRef pausepanel;
+    bs::Ref<bs::Label> levelnumber;
+    bs::ObjectRef nextlevelwindow;
+    bool ratepending = false;   // the rate prompt waits for the gift box to close
+    float pausedscale = 1;      // the time scale to go back to on resume
+    bool pausedblocked = false; // the stacking flag to go back to on resume
 
     void onStart() override;
+    void onFrame() override;
 
     // Panels and the flow of a run (UI actions unless noted).
     void startgame();
@@ -62,6 +73,9 @@ public:
     void Restart();
     void shownextlevelpanel();   // the level-end trigger
     void loadnextlevel();
+    // The character is running: started or resumed, and no panel ends or
+    // holds the run.
+    bool runIsOn() const;
 
     // Score and fire counters.
     void addscore();             // a destroyed obstacle: +1
@@ -78,6 +92,13 @@ public:
     void hideratepanel();
     void rategame();
 
+    // Pause (UI actions; also the Escape and back keys and a lost focus).
+    void pausegame();
+    void resumegame();
+    void pauserestart();
+    void pausehome();
+    bool paused() const;
+
     // The gift box (the level-end trigger).
     void showrewadedpnel();
     // The coins a draw of 10..50 gives: the largest multiple of 5 not above it.
@@ -85,4 +106,6 @@ public:
 
 private:
     bs::Routine addToScore(int points, const char* shown);
+    void playSound(const char* clip);
+    void showPromptsOneAtATime();
 };

@@ -9,6 +9,15 @@ public:
     bs::ObjectRef character;
     bs::ObjectRef findulevel;
     float findlevel = 0;
+    // Framing: the camera stands `lead` units plus `aheadShare` of half the
+    // view's width ahead of the character, so the same share of the screen
+    // lies ahead at every aspect; it keeps the height `height` whatever the
+    // character does.
+    float lead = 1.5f;
+    float aheadShare = 0;
+    float height = 0;
+
+    static constexpr float kKeepInSight = 1.5f;  // units between a dying character and the left edge
 
     void onStart() override;
     void onFrame() override;

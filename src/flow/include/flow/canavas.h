@@ -9,4 +9,7 @@ public:
     static bs::Ref<canavas> Instance;
 
     void onCreate() override;
+    // The start scene has no HUD: a kept canvas hides there (the level-start
+    // set-up shows it again).
+    void onFrame() override;
 };

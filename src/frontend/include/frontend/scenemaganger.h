@@ -15,6 +15,8 @@ public:
     bs::Ref<bs::Image> fill;
     bs::Ref<bs::Label> text;
     bs::ObjectRef privacypannel;
+    // Says where to read the page when no browser could open it.
+    bs::Ref<bs::Label> nobrowser;
 
     void onStart() override;
 
@@ -27,6 +29,7 @@ public:
     bs::Routine loadgame();
 
 private:
+    void openPage(const std::string& url);
     // The stored level to resume, or level 1 when it names no level.
     int levelToLoad() const;
 };

@@ -22,7 +22,8 @@ public:
     virtual ~DeviceBackend() = default;
     virtual void vibrate(int ms) = 0;
     virtual void playSound(const std::string& clip) = 0;
-    virtual void openUrl(const std::string& url) = 0;
+    // False when no browser took the address.
+    virtual bool openUrl(const std::string& url) = 0;
 };
 
 }  // namespace bs

@@ -65,7 +65,9 @@ public:
     // Device services: recorded with the frame, performed when a backend is set.
     void vibrate(int ms);
     void playSound(const std::string& clip, const GameObject& source);
-    void openUrl(const std::string& url);
+    // False when the device has no way to open it (no browser); headless
+    // runs only record it and report true.
+    bool openUrl(const std::string& url);
 
     // --- objects ---
     GameObject* get(Handle h) const;  // null when dead, destroyed or unset

@@ -45,6 +45,9 @@ public:
     void pace();
 
     bool vsync() const { return m_vsync; }
+    // True once for each press of Escape or of the phone's back button since
+    // the last call.
+    bool takeBackPress();
 
     // What the window's events report; any of them away pauses the game.
     void setFocused(bool focused);
@@ -65,6 +68,7 @@ private:
     bool m_paused = false;
     bool m_focusLost = false, m_minimised = false, m_background = false;
     bool m_vsync = false;
+    int m_backPresses = 0;
     int64_t m_fingerId = -1;  // the finger that is the primary pointer, -1: none
     uint64_t m_lastTick = 0;
     uint64_t m_paceMark = 0;

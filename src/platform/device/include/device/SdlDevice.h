@@ -24,7 +24,7 @@ public:
 
     void vibrate(int ms) override;
     void playSound(const std::string& clip) override;
-    void openUrl(const std::string& url) override;
+    bool openUrl(const std::string& url) override;
     // Silences every sound while the game is paused.
     void setPaused(bool paused);
 

@@ -19,6 +19,7 @@ public:
     float fillAmount = 1;
     bool raycastTarget = true;
     bool preserveAspect = false;  // fit the sprite inside the rect, centred
+    bool cover = false;           // fill the rect at the sprite's own shape, cropping what overflows (backdrops)
     Vec2 border;  // nine-slice: sprite pixels kept unstretched left/right (x) and top/bottom (y)
 
     const SpriteImage* image() const;

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <vector>
 
 #include "core/Handle.h"
@@ -36,11 +37,18 @@ public:
     void pointer(const Pointer& p) override { processPointer(p); }
     // The button the pointer went down on, until it goes up.
     Handle pressedButton() const { return m_pressedButton; }
+    // True while the pointer that is down went down on a button: that press
+    // belongs to the UI, not to the game world.
+    bool pressIsOnButton() const { return m_pressedButton.isSet(); }
+    // Called once for every click that reaches a button's actions (the game
+    // plays its click sound here).
+    void setClickHook(std::function<void(GameObject& button)> hook) { m_clickHook = std::move(hook); }
 
 private:
     Rect canvasRect(const GameObject& canvasObject) const;
     Engine& m_engine;
     Handle m_pressedButton;
+    std::function<void(GameObject&)> m_clickHook;
     mutable std::vector<GameObject*> m_scratch;
     mutable std::vector<GameObject*> m_canvases;
 };

@@ -16,6 +16,9 @@ public:
     Vec2 pivot{0.5f, 0.5f};
     Vec2 position;
     Vec2 size{100, 100};
+    // Covers the whole screen, notch strips included, whatever the anchors say:
+    // the dimming behind a modal panel.
+    bool fullScreen = false;
 };
 
 }  // namespace bs

@@ -1,0 +1,73 @@
+#include "level/Stuckwatch.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "core/Describe.h"
+#include "core/Engine.h"
+#include "flow/CanavasManager.h"
+#include "level/Death.h"
+#include "physics/BoxCollider.h"
+#include "player/Personnagescrp.h"
+#include "state/Tags.h"
+
+const bs::TypeInfo& Stuckwatch::typeInfo() {
+    using T = Stuckwatch;
+    static const bs::TypeInfo t = bs::describe<T>("Stuckwatch")
+                                      .field<&T::Personnage>("Personnage")
+                                      .field<&T::personnagecd>("personnagecd")
+                                      .field<&T::ParticleSytemedie>("ParticleSytemedie")
+                                      .field<&T::stillTime>("stillTime")
+                                      .field<&T::bestX>("bestX")
+                                      .field<&T::lowestGround>("lowestGround");
+    return t;
+}
+
+namespace {
+bool runIsOn() {
+    bs::GameObject* hud = bs::findWithTag(tags::CanavasM());
+    const CanavasManager* m = hud ? hud->get<CanavasManager>() : nullptr;
+    return m && m->runIsOn();
+}
+}  // namespace
+
+void Stuckwatch::onStart() {
+    float lowest = std::numeric_limits<float>::max();
+    bs::engine().forEachWithTag(tags::Groundup(), [&](bs::GameObject& g) {
+        const auto* c = g.get<bs::BoxCollider>();
+        if (!c) return;
+        const float h = c->size().y * std::abs(g.localScale().y);
+        lowest = std::min(lowest, g.position().y + c->offset().y - h / 2);
+    });
+    lowestGround = lowest == std::numeric_limits<float>::max() ? -1000.f : lowest;
+}
+
+void Stuckwatch::onFrame() {
+    Personnagescrp& p = *Personnagescrp::instance;
+    const bs::Vec3 at = Personnage->position();
+    if (p.isdeing || !runIsOn()) {
+        // Before the run, behind a panel or after a continue: a new stretch.
+        stillTime = 0;
+        bestX = at.x;
+        return;
+    }
+    if (at.y < lowestGround) return endRun();
+    if (at.x > bestX + kHeadway) {
+        bestX = at.x;
+        stillTime = 0;
+        return;
+    }
+    stillTime += bs::engine().time().delta;
+    if (stillTime >= kStillLimit) endRun();
+}
+
+void Stuckwatch::endRun() {
+    Personnagescrp& p = *Personnagescrp::instance;
+    p.isdeing = true;
+    if (p.isfiring) p.stopfire = true;
+    p.isBlocked = true;
+    stillTime = 0;
+    strike(*this, {Personnage, personnagecd, ParticleSytemedie}, nullptr, BurstAt::Body);
+    startRoutine(deathSequence(this, Personnage, ParticleSytemedie));
+}

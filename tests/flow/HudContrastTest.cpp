@@ -1,0 +1,157 @@
+// Every text the HUD shows is readable against what is behind it, measured on
+// the rendered frame: the frame is drawn once without the labels and once
+// with them, the pixels that change inside a label's rectangle are its text,
+// and the text's colour is held against the pixels it covers (for an outlined
+// text, against its outline). The text also stays inside the frame of the
+// panel it sits on. All at 16:9, 19.5:9 and 4:3.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <sstream>
+
+#include "flow/HudStates.h"
+#include "render/SoftwareFrame.h"
+#include "ui/Image.h"
+#include "ui/Label.h"
+#include "ui/Ui.h"
+#include "ui/UiRect.h"
+
+using namespace testing_support;
+
+namespace {
+
+double channel(double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); }
+double luminance(double r, double g, double b) { return 0.2126 * channel(r) + 0.7152 * channel(g) + 0.0722 * channel(b); }
+double contrast(double la, double lb) { return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05); }
+
+struct Pixel {
+    double r, g, b;
+};
+Pixel at(const bs::Picture& p, int x, int y) {
+    const auto px = p.at(x, y);
+    return {px.r / 255.0, px.g / 255.0, px.b / 255.0};
+}
+
+bs::Picture draw(bs::Engine& e) {
+    bs::SoftwareFrame f(e.screenWidth(), e.screenHeight());
+    f.render(e);
+    return f.picture();
+}
+
+struct Shown {
+    bs::GameObject* object;
+    bs::Label* label;
+    const bs::GameObject* frame;  // the panel window it sits on, if any
+};
+
+// Labels under a modal's dimming are not there to be read: only the top
+// layer counts.
+bool dims(const bs::GameObject& o) {
+    const auto* r = o.get<bs::UiRect>();
+    const auto* im = o.get<bs::Image>();
+    return r && r->fullScreen && im && im->sprite.empty() && im->color.a >= 0.5f;
+}
+
+std::vector<Shown> shownLabels(Level& L) {
+    std::vector<bs::GameObject*> order;
+    L.e().ui().drawOrder(order);
+    size_t top = 0;
+    for (size_t i = 0; i < order.size(); ++i)
+        if (dims(*order[i])) top = i;
+    std::vector<Shown> out;
+    for (size_t i = top; i < order.size(); ++i) {
+        bs::GameObject* o = order[i];
+        auto* l = o->get<bs::Label>();
+        if (!l || l->text.find_first_not_of(' ') == std::string::npos || l->color.a <= 0) continue;
+        const bs::GameObject* frame = nullptr;
+        for (const bs::GameObject* g = o->parent(); g && !frame; g = g->parent())
+            if (const auto* im = g->get<bs::Image>(); im && im->sprite == "panel") frame = g;
+        out.push_back({o, l, frame});
+    }
+    return out;
+}
+
+// The worst contrasts of one state, as lines for the failure message.
+std::string check(Level& L, const std::string& where) {
+    std::vector<Shown> labels = shownLabels(L);
+    std::vector<float> alphas;
+    for (Shown& s : labels) {
+        alphas.push_back(s.label->color.a);
+        s.label->color.a = 0;
+    }
+    const bs::Picture behind = draw(L.e());
+    for (size_t i = 0; i < labels.size(); ++i) labels[i].label->color.a = alphas[i];
+    const bs::Picture with = draw(L.e());
+    // BLOCKSTEP_LOOK_DIR=folder keeps every state's frame for a look by eye.
+    if (const char* dir = std::getenv("BLOCKSTEP_LOOK_DIR")) bs::SoftwareFrame::screenshot(L.e(), std::string(dir) + "/" + where + ".png");
+
+    std::vector<bs::Rect> rects;
+    for (const Shown& s : labels) rects.push_back(L.e().ui().rectOf(*s.object));
+    // Around its own rectangle a label claims only pixels no other label's
+    // (grown by an outline's spill) is over.
+    auto inOther = [&](const Shown& self, float x, float y) {
+        for (size_t i = 0; i < labels.size(); ++i)
+            if (labels[i].object != self.object && bs::Rect{rects[i].x - 8, rects[i].y - 8, rects[i].w + 16, rects[i].h + 16}.contains(x, y))
+                return true;
+        return false;
+    };
+    std::ostringstream bad;
+    const int W = with.width, H = with.height;
+    for (const Shown& s : labels) {
+        const bs::Label& l = *s.label;
+        const bs::Rect r = L.e().ui().rectOf(*s.object);
+        // The label's text may spill out of its rectangle: look around it too.
+        const int pad = int(l.fontSize);
+        const int x0 = std::max(0, int(r.x) - pad), x1 = std::min(W, int(r.x + r.w) + pad);
+        const int y0 = std::max(0, int(r.y) - pad / 2), y1 = std::min(H, int(r.y + r.h) + pad / 2);
+        std::vector<double> ratios;
+        int minX = W, maxX = -1, minY = H, maxY = -1;
+        const double lf = luminance(l.color.r, l.color.g, l.color.b);
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) {
+                const Pixel a = at(with, x, y), b = at(behind, x, y);
+                if (std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) < 0.1) continue;
+                if (!r.contains(float(x), float(y)) && inOther(s, float(x), float(y))) continue;
+                minX = std::min(minX, x), maxX = std::max(maxX, x), minY = std::min(minY, y), maxY = std::max(maxY, y);
+                ratios.push_back(contrast(lf, luminance(b.r, b.g, b.b)));
+            }
+        const std::string name = s.object->path() + " \"" + l.text + "\"";
+        if (ratios.empty()) {
+            bad << "\n  " << name << ": draws nothing";
+            continue;
+        }
+        double ratio;
+        if (l.outline > 0 && l.outlineColor.a >= 1) {
+            ratio = contrast(lf, luminance(l.outlineColor.r, l.outlineColor.g, l.outlineColor.b));
+            if (l.outline * L.e().ui().scaleOf(*s.object) < 1.5f) bad << "\n  " << name << ": outline thinner than 1.5 px";
+        } else {
+            std::sort(ratios.begin(), ratios.end());
+            ratio = ratios[ratios.size() / 20];  // all but the faintest twentieth
+        }
+        if (ratio < 4.5) bad << "\n  " << name << ": contrast " << ratio << ":1";
+        if (s.frame) {
+            const bs::Rect f = L.e().ui().rectOf(*s.frame);
+            const float rim = 14 * L.e().ui().scaleOf(*s.frame);
+            if (minX < f.x + rim || maxX > f.x + f.w - rim || minY < f.y + rim || maxY > f.y + f.h - rim)
+                bad << "\n  " << name << ": runs into the frame of " << s.frame->path() << " (text " << minX << "," << minY << " to " << maxX << "," << maxY << ", frame " << f.x << "," << f.y << " " << f.w << "x" << f.h << ")";
+        }
+    }
+    return bad.str().empty() ? "" : where + ":" + bad.str();
+}
+
+}  // namespace
+
+TEST(HudLook, EveryTextReadsAgainstWhatIsBehindItAtEveryAspect) {
+    for (auto [w, h] : std::vector<std::pair<int, int>>{{1920, 1080}, {2340, 1080}, {1440, 1080}}) {
+        for (const hud_states::State& s : hud_states::all()) {
+            Level L(s.level, s.prefs);
+            L.e().setScreenSize(w, h);
+            L.frames(2);
+            s.reach(L);
+            const std::string where = s.name + " at " + std::to_string(w) + "x" + std::to_string(h);
+            EXPECT_EQ(check(L, where), "");
+        }
+    }
+}

@@ -1,0 +1,91 @@
+#pragma once
+// The HUD states a player meets, each reached the way play reaches it, on the
+// game's own levels: the start panel, a run, game over, the prompts, the pause
+// panel and the level-complete panels.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "flow/CanavasManager.h"
+#include "state/PrefKeys.h"
+#include "support/LevelScene.h"
+
+namespace hud_states {
+
+using testing_support::Level;
+
+inline bs::GameObject* named(Level& L, const std::string& prefix) {
+    for (bs::GameObject* o : L.e().sceneObjects())
+        if (o->name().rfind(prefix, 0) == 0) return o;
+    return nullptr;
+}
+
+// Runs from just before the finish line into it.
+inline void finish(Level& L) {
+    L.startRun();
+    const bs::Vec3 line = named(L, "Finish_")->position();
+    L.player().setPosition({line.x - 1.5f, 0.5f, -1});
+    L.runUntil([&] { return L.shown("HUD/NextLevel"); }, 240);
+}
+
+// Runs into the first wall and waits there until the run ends.
+inline void gameOver(Level& L) {
+    L.startRun();
+    L.runUntil([&] { return L.shown("HUD/Gameoverpannel"); }, 60 * 8);
+    L.frames(2);
+}
+
+struct State {
+    std::string name;
+    int level;
+    testing_support::PrefInts prefs;
+    std::function<void(Level&)> reach;
+};
+
+inline const std::vector<State>& all() {
+    static const std::vector<State> s = {
+        {"start", 1, {}, [](Level&) {}},
+        {"heroes", 1, {}, [](Level& L) { L.hud().personnageselect(); }},
+        {"blocks", 1, {}, [](Level& L) { L.hud().Plateformeselection(); }},
+        {"fire", 1, {}, [](Level& L) { L.hud().Floorselection(); }},
+        {"run", 1, {}, [](Level& L) {
+             L.startRun();
+             L.frames(40);
+             L.e().prefs().setInt(state::keys::FIRE, 1);
+             L.hud().FirecounterOn();
+             L.hud().addscore1();
+             L.frames(2);
+         }},
+        {"gameover", 1, {}, gameOver},
+        {"continue", 1, {}, [](Level& L) {
+             gameOver(L);
+             L.hud().continueGame();
+             L.frames(2);
+         }},
+        {"pause", 1, {}, [](Level& L) {
+             L.startRun();
+             L.frames(30);
+             L.hud().pausegame();
+             L.frames(2);
+         }},
+        {"complete", 1, {}, [](Level& L) {
+             finish(L);
+             L.frames(10);
+         }},
+        {"gift", 1, {{std::string(state::keys::Rewarded), 2}}, [](Level& L) {
+             finish(L);
+             L.frames(60 * 5);  // the whole animation: the reward and the congratulation
+         }},
+        {"rate", 1, {{std::string(state::keys::Rate), 4}}, [](Level& L) {
+             finish(L);
+             L.frames(10);
+         }},
+        {"last", 3, {}, [](Level& L) {
+             finish(L);
+             L.frames(10);
+         }},
+    };
+    return s;
+}
+
+}  // namespace hud_states
