@@ -17,9 +17,10 @@ std::string exact(float v) {
 }
 }  // namespace
 
-Recorder::Recorder(const std::filesystem::path& file) : m_file(file), m_out(file, std::ios::binary | std::ios::trunc) {
+Recorder::Recorder(const std::filesystem::path& file, uint64_t seed)
+    : m_file(file), m_out(file, std::ios::binary | std::ios::trunc) {
     if (!m_out) throw bs::DataError(file.string() + ": cannot be written");
-    m_out << "# recorded by blockstep --record: every press and release, at its frame\n";
+    m_out << "# recorded by blockstep --record with --seed " << seed << ": every press and release, at its frame\n";
 }
 
 void Recorder::afterFrame(const bs::Engine& e, int frame) {

@@ -38,13 +38,13 @@ void applySettings(bs::PrefStore& store, const std::vector<PrefSetting>& sets) {
 struct BotAndRecorder {
     std::unique_ptr<autoplay::Bot> bot;
     std::unique_ptr<Recorder> recorder;
-    explicit BotAndRecorder(const Options& o) {
+    BotAndRecorder(const Options& o, uint64_t seed) {
         if (o.autoplay) {
             autoplay::Bot::Options b;
             b.rules.fps = o.fps;
             bot = std::make_unique<autoplay::Bot>(b);
         }
-        if (o.record) recorder = std::make_unique<Recorder>(*o.record);
+        if (o.record) recorder = std::make_unique<Recorder>(*o.record, seed);
     }
 };
 
@@ -89,7 +89,7 @@ int run(const Options& o, const std::function<void(bs::Registry&)>& extraTypes) 
 
         FrameInputs in;
         in.script = script ? &*script : nullptr;
-        const BotAndRecorder extra(o);
+        const BotAndRecorder extra(o, cfg.seed);
         in.bot = extra.bot.get();
         in.recorder = extra.recorder.get();
         if (!o.headless) {

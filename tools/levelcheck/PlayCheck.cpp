@@ -255,7 +255,7 @@ LevelPlay playLevel(const PlaySettings& set, int index) {
         Session s(set, index, {});
         p.scene = s.e->scenes().fileOf(index);
         {
-            app::Recorder recorder(rec);
+            app::Recorder recorder(rec, s.e->config().seed);
             o = run(s, set, int(set.maxSeconds * float(set.fps)), -1, &recorder, false);
         }
         p.taps = s.bot.presses();

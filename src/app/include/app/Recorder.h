@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 
@@ -13,8 +14,9 @@ namespace app {
 // plays the run back exactly.
 class Recorder {
 public:
-    // Throws bs::DataError when the file cannot be written.
-    explicit Recorder(const std::filesystem::path& file);
+    // Throws bs::DataError when the file cannot be written. The seed goes in
+    // the file's first line: a window run draws its own.
+    Recorder(const std::filesystem::path& file, uint64_t seed);
     // After frame k: the transitions the input step of frame k latched.
     void afterFrame(const bs::Engine& e, int frame);
 
