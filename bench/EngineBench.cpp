@@ -45,13 +45,13 @@ void FrameWithIdleBehaviours(benchmark::State& state) {
         if (i % 10 == 0) o.add<Waiter>();
     }
     for (int i = 0; i < 10; ++i) e.frame(1.0 / 60);  // past every on-start
-    const long before = bench::allocations.load();
+    const long before = bench::allocations();
     long frames = 0;
     for (auto _ : state) {
         e.frame(1.0 / 60);
         ++frames;
     }
-    state.counters["allocs_per_frame"] = double(bench::allocations.load() - before) / double(frames);
+    state.counters["allocs_per_frame"] = double(bench::allocations() - before) / double(frames);
     state.counters["behaviours"] = n * 1.1;
 }
 BENCHMARK(FrameWithIdleBehaviours)->Arg(1000)->Unit(benchmark::kMicrosecond);

@@ -158,9 +158,10 @@ void BM_PhysicsStep(benchmark::State& state) {
     state.counters["raw_us"] = raw / iters / kSteps * 1e6;
     state.counters["engine_us"] = eng / iters / kSteps * 1e6;
     state.counters["overhead_pct"] = (eng / raw - 1) * 100;
+    state.counters["engine_over_raw"] = eng / raw;
     state.counters["same_result"] = same ? 1 : 0;
     state.counters["hooks_per_step"] = double(contacts) / (kSteps + 1);
 }
-BENCHMARK(BM_PhysicsStep)->Arg(50)->Arg(200)->Arg(500)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PhysicsStep)->Arg(20)->Arg(50)->Arg(200)->Arg(500)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "AllocationCounter.h"
 #include "store/PrefStore.h"
 #include "support/TempDir.h"
 
@@ -33,7 +34,10 @@ void BM_SetInt(benchmark::State& state) {
     TempStore t;
     fill(*t.store);
     int32_t v = 0;
+    t.store->setInt("Jetons", ++v);
+    const long before = bench::allocations();
     for (auto _ : state) t.store->setInt("Jetons", ++v);
+    state.counters["allocs_per_write"] = double(bench::allocations() - before) / double(state.iterations());
 }
 BENCHMARK(BM_SetInt);
 
@@ -42,7 +46,10 @@ void BM_SetString(benchmark::State& state) {
     fill(*t.store);
     const std::string names[] = {"vorn1041", "vorn1042"};
     size_t n = 0;
+    t.store->setString("detector", names[++n & 1]);
+    const long before = bench::allocations();
     for (auto _ : state) t.store->setString("detector", names[++n & 1]);
+    state.counters["allocs_per_write"] = double(bench::allocations() - before) / double(state.iterations());
 }
 BENCHMARK(BM_SetString);
 

@@ -1,11 +1,18 @@
 // One frame drawn by the software renderer at 1920x1080 (the screenshot
-// path) with 300 sprites, 30 labels and two particle systems; and the CPU
-// time of a windowed frame apart from drawing: events, the engine's frame
-// with its particles, trail and animators. Both count heap allocations a
-// steady frame makes.
+// path) with 300 sprites, 30 labels and two particle systems; the same for
+// each of the game's levels mid-run, backdrop and all, against that synthetic
+// frame measured in the same run; and the CPU time of a windowed frame apart
+// from drawing: events, the engine's frame with its particles, trail and
+// animators. Each counts the heap allocations a steady frame makes.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
 #include "AllocationCounter.h"
+#include "app/GameTypes.h"
+#include "app/Script.h"
 #include "app/Window.h"
 #include "render/Animator.h"
 #include "render/Camera.h"
@@ -21,6 +28,7 @@
 #include "render/SoftwareFrame.h"
 #include "render/SpriteRenderer.h"
 #include "render/Trail.h"
+#include "scene/Scenes.h"
 #include "ui/UiRect.h"
 
 namespace {
@@ -86,13 +94,63 @@ void RenderedFrameSoftware1080p(benchmark::State& state) {
     f.render(*e);  // textures and text made once
     long allocs = 0;
     for (auto _ : state) {
-        const long before = bench::allocations.load();
+        const long before = bench::allocations();
         f.render(*e);
-        allocs += bench::allocations.load() - before;
+        allocs += bench::allocations() - before;
     }
     state.counters["allocs/frame"] = benchmark::Counter(double(allocs) / double(state.iterations()));
 }
 BENCHMARK(RenderedFrameSoftware1080p)->Unit(benchmark::kMillisecond);
+
+// The median of n software frames of the engine's scene, after one that makes textures and text.
+double medianFrameMs(bs::Engine& e, int n, long* allocs) {
+    bs::SoftwareFrame f(1920, 1080);
+    f.render(e);
+    std::vector<double> ms;
+    const long before = bench::allocations();
+    for (int i = 0; i < n; ++i) {
+        const auto t0 = std::chrono::steady_clock::now();
+        f.render(e);
+        ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+    }
+    if (allocs) *allocs = bench::allocations() - before;
+    std::sort(ms.begin(), ms.end());
+    return ms[ms.size() / 2];
+}
+
+// A level at frame 600 of its replay (the camera well into the course, the
+// backdrop stretched across the view), drawn at 1920x1080.
+std::unique_ptr<bs::Engine> levelMidRun(int index) {
+    bs::EngineConfig cfg;
+    cfg.assets = ASSETS_DIR;
+    auto e = bs::createEngine(cfg, bs::PrefStore::inMemory());
+    app::registerGameTypes(e->registry());
+    e->setScreenSize(1920, 1080);
+    e->scenes().readBuildList();
+    e->scenes().loadNow(index);
+    app::Script script = app::Script::parse(std::string(FIXTURES_DIR "/replays/level") + std::to_string(index) + ".txt");
+    for (int frame = 1; frame <= 600; ++frame) app::runScriptFrame(*e, &script, frame, 1.0 / 60);
+    return e;
+}
+
+void LevelFrameSoftware1080p(benchmark::State& state) {
+    constexpr int kFrames = 30;
+    double synthetic = 0;
+    {
+        auto e = busyScene();
+        for (int i = 0; i < 60; ++i) e->frame(1.0 / 60);
+        synthetic = medianFrameMs(*e, kFrames, nullptr);
+    }
+    auto e = levelMidRun(int(state.range(0)));
+    double level = 0;
+    long allocs = 0;
+    for (auto _ : state) level = medianFrameMs(*e, kFrames, &allocs);
+    state.counters["level_ms"] = level;
+    state.counters["synthetic_ms"] = synthetic;
+    state.counters["level_over_synthetic"] = level / synthetic;
+    state.counters["allocs/frame"] = double(allocs) / kFrames;
+}
+BENCHMARK(LevelFrameSoftware1080p)->Arg(1)->Arg(2)->Arg(3)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void WindowedFrameCpuWithoutDrawing(benchmark::State& state) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
@@ -102,11 +160,11 @@ void WindowedFrameCpuWithoutDrawing(benchmark::State& state) {
     long allocs = 0;
     int frame = 61;
     for (auto _ : state) {
-        const long before = bench::allocations.load();
+        const long before = bench::allocations();
         window.pumpEvents();
         window.frameDelta();
         app::runScriptFrame(*e, nullptr, frame++, 1.0 / 60);
-        allocs += bench::allocations.load() - before;
+        allocs += bench::allocations() - before;
     }
     state.counters["allocs/frame"] = benchmark::Counter(double(allocs) / double(state.iterations()));
 }

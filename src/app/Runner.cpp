@@ -85,7 +85,6 @@ int run(const Options& o, const std::function<void(bs::Registry&)>& extraTypes) 
             throw bs::DataError("option --scene: there is no scene with build index " + std::to_string(o.scene) +
                                 " (the build list has " + std::to_string(engine.scenes().count()) + ")");
         applySettings(engine.prefs(), o.sets);
-        engine.scenes().loadNow(o.scene);
 
         FrameInputs in;
         in.script = script ? &*script : nullptr;
@@ -93,8 +92,10 @@ int run(const Options& o, const std::function<void(bs::Registry&)>& extraTypes) 
         in.bot = extra.bot.get();
         in.recorder = extra.recorder.get();
         if (!o.headless) {
-            runWindowed(engine, o, in);
+            // The window is up and showing before the scene is read and decoded.
+            runWindowed(engine, o, in, [&] { engine.scenes().loadNow(o.scene); });
         } else {
+            engine.scenes().loadNow(o.scene);
             const int frames = o.frames > 0 ? o.frames : 1;
             const double dt = 1.0 / o.fps;
             for (int k = 1; k <= frames; ++k) runFrame(engine, in, k, dt);

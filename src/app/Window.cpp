@@ -8,8 +8,11 @@
 
 namespace app {
 
-void runWindowed(bs::Engine& e, const Options& o, const FrameInputs& in) {
+void runWindowed(bs::Engine& e, const Options& o, const FrameInputs& in,
+                 const std::function<void()>& loadFirstScene) {
     bs::GameWindow window(e, {o.width, o.height, "blockstep"});
+    window.presentFirstFrame();
+    loadFirstScene();
     bs::SdlDevice device(e.config().assets / "sounds");
     e.setDeviceBackend(&device);
     struct Unset {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "core/FramePool.h"
 #include "core/LoadContext.h"
 #include "core/SafeName.h"
 #include "store/PrefStore.h"
@@ -39,10 +40,28 @@ Engine::Engine(EngineConfig config, std::unique_ptr<PrefStore> prefs)
     g_current = this;
     if (!m_prefs) m_prefs = PrefStore::inMemory();
     m_slots.emplace_back();  // slot 0 is never used, so a zero handle is unset
+    reserveForPlay();
+}
+
+// Room for a busy level up front, so creating and destroying objects while it
+// runs never grows the engine's own lists.
+void Engine::reserveForPlay() {
+    constexpr size_t kObjects = 2048;
+    m_slots.reserve(kObjects);
+    m_freeSlots.reserve(kObjects);
+    m_roots.reserve(kObjects);
+    m_behaviours.reserve(kObjects);
+    m_startQueue.reserve(kObjects / 4);
+    m_destroyQueue.reserve(kObjects / 4);
+    m_toFree.reserve(kObjects / 4);
+    m_events.vibrations.reserve(kObjects);
+    m_events.sounds.reserve(kObjects);
+    framePool::prepare();
 }
 
 Engine::~Engine() {
     releaseAll(false);
+    dropPools();
     for (auto& [name, h] : m_templates)
         if (h.slot < m_slots.size() && m_slots[h.slot].obj) release(*m_slots[h.slot].obj);
     m_templates.clear();
@@ -119,7 +138,9 @@ GameObject& Engine::createObject(std::string name, GameObject* parent) {
 
 void Engine::addBehaviour(Behaviour& b) {
     m_behaviours.push_back(&b);
-    m_byType[&b.type()].push_back(&b);
+    auto [it, isNew] = m_byType.try_emplace(&b.type());
+    if (isNew) it->second.reserve(kTaggedReserved);
+    it->second.push_back(&b);
 }
 
 void Engine::registerComponent(Component& c) {
@@ -199,7 +220,9 @@ void Engine::setShownRecursive(GameObject& o, bool parentShown) {
 
 void Engine::indexTag(GameObject& o) {
     if (o.m_tag.empty()) return;
-    m_tagIndex[o.m_tag.id()].push_back(o.m_handle);
+    auto [it, isNew] = m_tagIndex.try_emplace(o.m_tag.id());
+    if (isNew) it->second.reserve(kTaggedReserved);
+    it->second.push_back(o.m_handle);
 }
 
 void Engine::unindexTag(GameObject& o) {
@@ -218,6 +241,7 @@ GameObject& Engine::copyNode(const GameObject& src, GameObject* parent, RemapTab
     o.m_localPos = src.m_localPos;
     o.m_localRot = src.m_localRot;
     o.m_localScale = src.m_localScale;
+    o.m_components.reserve(src.m_components.size());
     for (auto& c : src.m_components) o.addComponent(std::unique_ptr<Component>(c->type().clone(*c)));
     map.add(src.m_handle, o.m_handle);
     made.push_back(&o);
@@ -226,14 +250,153 @@ GameObject& Engine::copyNode(const GameObject& src, GameObject* parent, RemapTab
 }
 
 GameObject& Engine::copyTree(const GameObject& src, GameObject* parent) {
-    RemapTable map;
-    std::vector<GameObject*> made;
-    GameObject& copy = copyNode(src, parent, map, made);
-    for (GameObject* o : made)
+    // The engine's own scratch lists: copying makes no user calls, so no copy starts inside another.
+    m_copyMap.clear();
+    m_copyMade.clear();
+    GameObject& copy = copyNode(src, parent, m_copyMap, m_copyMade);
+    remapCopy();
+    return copy;
+}
+
+void Engine::remapCopy() {
+    for (GameObject* o : m_copyMade)
         for (auto& c : o->m_components)
             for (const FieldInfo& f : c->type().fields)
-                if (f.remap) f.remap(*c, map);
+                if (f.remap) f.remap(*c, m_copyMap);
+}
+
+// ---------------------------------------------------------------- copy pools
+// A template that scene objects refer to (the block, the projectile) is
+// copied again and again while a level runs. Its released copies are kept
+// whole, objects, components and the room their lists grew to, and reset
+// from the template at the next copy, so a level that stacks and shoots
+// allocates nothing for them. A copy whose shape changed (a child destroyed,
+// a component added, moved under another object) is freed as usual.
+
+namespace {
+constexpr size_t kReadyCopies = 32;    // made when the template is first referred to
+constexpr size_t kPooledCopies = 128;  // at most kept
+
+size_t countNodes(const GameObject& o) {
+    size_t n = 1;
+    for (const GameObject* c : o.children()) n += countNodes(*c);
+    return n;
+}
+
+bool assignable(const GameObject& o) {
+    for (const auto& c : o.components())
+        if (!c->type().assign) return false;
+    for (const GameObject* c : o.children())
+        if (!assignable(*c)) return false;
+    return true;
+}
+
+bool sameShape(const GameObject& a, const GameObject& t) {
+    if (a.components().size() != t.components().size() || a.children().size() != t.children().size()) return false;
+    for (size_t i = 0; i < a.components().size(); ++i)
+        if (&a.components()[i]->type() != &t.components()[i]->type()) return false;
+    for (size_t i = 0; i < a.children().size(); ++i)
+        if (!sameShape(*a.children()[i], *t.children()[i])) return false;
+    return true;
+}
+}  // namespace
+
+Engine::CopyPool* Engine::poolOf(const GameObject& source) {
+    for (CopyPool& p : m_pools)
+        if (p.source == source.m_handle) return &p;
+    return nullptr;
+}
+
+void Engine::keepCopiesReady(const GameObject& tmpl) {
+    if (tmpl.m_inScene || poolOf(tmpl) || !assignable(tmpl)) return;
+    CopyPool& p = m_pools.emplace_back();
+    p.source = tmpl.m_handle;
+    p.nodes = countNodes(tmpl);
+    p.spare.reserve(p.nodes * kPooledCopies);
+    prepareIndexes(tmpl);
+    // Ready copies take no creation order: it seeds particle systems, and a
+    // scene must number its objects as it did without them.
+    const uint64_t seq = m_nextSeq;
+    for (size_t i = 0; i < kReadyCopies; ++i) {
+        GameObject& copy = copyTree(tmpl, nullptr);
+        keepSpare(p, copy);
+        for (size_t k = p.spare.size() - p.nodes; k < p.spare.size(); ++k) m_slots[p.spare[k]->m_handle.slot].gen = 0;
+    }
+    m_nextSeq = seq;
+}
+
+// The tag and type lists a copy joins, made now rather than in the frame of the first copy.
+void Engine::prepareIndexes(const GameObject& o) {
+    if (!o.m_tag.empty())
+        if (auto [it, isNew] = m_tagIndex.try_emplace(o.m_tag.id()); isNew) it->second.reserve(kTaggedReserved);
+    for (const auto& c : o.m_components)
+        if (c->asBehaviour())
+            if (auto [it, isNew] = m_byType.try_emplace(&c->type()); isNew) it->second.reserve(kTaggedReserved);
+    for (const GameObject* ch : o.m_children) prepareIndexes(*ch);
+}
+
+// Depth first, as resetNode takes them back.
+void Engine::keepSpare(CopyPool& p, GameObject& root) {
+    auto keep = [&](auto& self, GameObject& o) -> void {
+        o.m_spare = true;
+        p.spare.push_back(&o);
+        for (GameObject* c : o.m_children) self(self, *c);
+    };
+    keep(keep, root);
+}
+
+void Engine::keepForReuse(GameObject& root) {
+    CopyPool& p = m_pools[root.m_pool - 1];
+    const GameObject* tmpl = get(p.source);
+    if (!tmpl || p.spare.size() + p.nodes > p.spare.capacity() || !sameShape(root, *tmpl)) return;
+    keepSpare(p, root);
+}
+
+GameObject& Engine::reuseCopy(CopyPool& p, const GameObject& source) {
+    m_copyMap.clear();
+    m_copyMade.clear();
+    size_t next = 0;
+    GameObject& copy = resetNode(source, nullptr, p.spare.data() + (p.spare.size() - p.nodes), next);
+    p.spare.resize(p.spare.size() - p.nodes);
+    remapCopy();
     return copy;
+}
+
+// One object of a spare copy made the template's object src again, as copyNode would make it.
+GameObject& Engine::resetNode(const GameObject& src, GameObject* parent, GameObject* const* nodes, size_t& next) {
+    GameObject& o = *nodes[next++];
+    Slot& s = m_slots[o.m_handle.slot];
+    s.gen = newGeneration();
+    o.m_handle = Handle{o.m_handle.slot, s.gen};
+    o.m_seq = m_nextSeq++;
+    o.m_name = src.m_name;
+    o.m_tag = src.m_tag;
+    o.m_activeSelf = src.m_activeSelf;
+    o.m_shown = o.m_destroyed = o.m_inScene = o.m_kept = o.m_releasing = o.m_spare = false;
+    o.m_pool = 0;
+    o.m_localPos = src.m_localPos;
+    o.m_localRot = src.m_localRot;
+    o.m_localScale = src.m_localScale;
+    o.m_children.clear();
+    o.m_parent = parent;
+    if (parent) parent->m_children.push_back(&o);
+    for (size_t i = 0; i < src.m_components.size(); ++i)
+        src.m_components[i]->type().assign(*o.m_components[i], *src.m_components[i]);
+    m_copyMap.add(src.m_handle, o.m_handle);
+    m_copyMade.push_back(&o);
+    for (const GameObject* ch : src.m_children) resetNode(*ch, &o, nodes, next);
+    return o;
+}
+
+void Engine::dropPools() {
+    for (CopyPool& p : m_pools)
+        for (GameObject* o : p.spare) {
+            const uint32_t slot = o->m_handle.slot;
+            m_slots[slot].obj.reset();
+            m_slots[slot].gen = 0;
+            m_freeSlots.push_back(slot);
+        }
+    m_pools.clear();
 }
 
 void Engine::preloadAssets(const GameObject& root) const {
@@ -245,7 +408,9 @@ void Engine::preloadAssets(const GameObject& root) const {
 GameObject& Engine::instantiate(const GameObject& source) { return instantiate(source, source.position()); }
 
 GameObject& Engine::instantiate(const GameObject& source, Vec3 position) {
-    GameObject& copy = copyTree(source, nullptr);
+    CopyPool* pool = source.m_inScene ? nullptr : poolOf(source);
+    GameObject& copy = pool && !pool->spare.empty() ? reuseCopy(*pool, source) : copyTree(source, nullptr);
+    if (pool) copy.m_pool = uint32_t(pool - m_pools.data()) + 1;
     // Placed before it joins, so its colliders and bodies start where it is.
     copy.m_localPos = position;
     copy.m_localRot = source.rotation();
@@ -320,6 +485,7 @@ GameObject* Engine::findByPath(std::string_view path) const { return GameObject:
 // ---------------------------------------------------------------- release
 
 void Engine::release(GameObject& o) {
+    if (o.m_pool && !o.m_parent && !o.m_spare) keepForReuse(o);
     o.m_releasing = true;
     for (size_t i = o.m_children.size(); i-- > 0;) release(*o.m_children[i]);
     for (auto& c : o.m_components) {
@@ -350,8 +516,9 @@ void Engine::freeReleased() {
     std::erase_if(m_startQueue, gone);
     for (uint32_t slot : m_toFree) {
         Slot& s = m_slots[slot];
+        s.gen = 0;  // matches no handle
+        if (s.obj && s.obj->m_spare) continue;  // kept for its template's next copy
         s.obj.reset();
-        s.gen = 0;  // free: matches no handle
         m_freeSlots.push_back(slot);
     }
     m_toFree.clear();

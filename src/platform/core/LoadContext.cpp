@@ -49,6 +49,7 @@ void LoadContext::resolve(const std::vector<GameObject*>& roots) {
         GameObject* found = nullptr;
         if (!p.templateName.empty()) {
             found = &m_engine.templateNamed(p.templateName);
+            m_engine.keepCopiesReady(*found);
         } else if (p.path == "." || p.path.starts_with("./") || p.path.starts_with("../")) {
             found = p.owner->walk(p.path);
         } else {

@@ -60,7 +60,7 @@ GameWindow::GameWindow(Engine& e, const Config& c) : m_engine(e) {
     m_renderer = std::make_unique<Renderer>(m_sdl);
     syncSize();
     m_lastTick = SDL_GetPerformanceCounter();
-    m_paceMark = m_lastTick;
+    m_pacer.restart();
 }
 
 GameWindow::~GameWindow() {
@@ -212,13 +212,14 @@ void GameWindow::render() {
     SDL_RenderPresent(m_sdl);
 }
 
+void GameWindow::presentFirstFrame() {
+    SDL_SetRenderDrawColor(m_sdl, 0, 0, 0, 255);
+    SDL_RenderClear(m_sdl);
+    SDL_RenderPresent(m_sdl);
+}
+
 void GameWindow::pace() {
-    if (!m_vsync) {
-        const double spent = double(SDL_GetPerformanceCounter() - m_paceMark) / double(SDL_GetPerformanceFrequency());
-        const double left = 1.0 / 60 - spent;
-        if (left > 0.001) SDL_Delay(Uint32(left * 1000));
-    }
-    m_paceMark = SDL_GetPerformanceCounter();
+    if (!m_vsync) m_pacer.waitForNextFrame();
 }
 
 }  // namespace bs

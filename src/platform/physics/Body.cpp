@@ -39,7 +39,31 @@ Body::Body(const Body& o)
       m_allowSleep(o.m_allowSleep),
       m_bullet(o.m_bullet),
       m_velocity(o.velocity()),
-      m_angularVelocity(o.angularVelocity()) {}
+      m_angularVelocity(o.angularVelocity()) {
+    m_colliders.reserve(4);  // room made with the copy, not in a frame's step
+}
+
+Body& Body::operator=(const Body& o) {
+    if (this == &o || m_physics) return *this;
+    Component::operator=(o);
+    m_type = o.m_type;
+    m_gravityScale = o.m_gravityScale;
+    m_mass = o.m_mass;
+    m_linearDamping = o.m_linearDamping;
+    m_angularDamping = o.m_angularDamping;
+    m_freezeRotation = o.m_freezeRotation;
+    m_allowSleep = o.m_allowSleep;
+    m_bullet = o.m_bullet;
+    m_velocity = o.velocity();
+    m_angularVelocity = o.angularVelocity();
+    m_body = nullptr;
+    m_colliders.clear();
+    m_scaleSeen = {1, 1};
+    m_parentSeen = nullptr;
+    m_wasAwake = false;
+    m_angleSeen = m_degreesSeen = 0;
+    return *this;
+}
 
 Body::~Body() = default;
 

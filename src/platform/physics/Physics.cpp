@@ -12,8 +12,6 @@
 
 namespace bs {
 namespace {
-constexpr int32 kVelocityIterations = 8;
-constexpr int32 kPositionIterations = 3;
 constexpr double kPi = 3.14159265358979323846;
 
 BoxCollider* colliderOf(b2Fixture* f) { return reinterpret_cast<BoxCollider*>(f->GetUserData().pointer); }
@@ -41,6 +39,15 @@ Physics::Physics(Engine& e)
       m_world(std::make_unique<b2World>(b2Vec2(m_gravity.x, m_gravity.y))),
       m_listener(std::make_unique<Listener>(*this)) {
     m_world->SetContactListener(m_listener.get());
+    // Room for a busy level's contacts up front, so a step never grows these.
+    constexpr size_t kContacts = 4096;
+    m_records.reserve(kContacts);
+    m_freeRecords.reserve(kContacts);
+    m_begins.reserve(kContacts);
+    m_ends.reserve(kContacts);
+    m_solid.reserve(kContacts);
+    m_pending.reserve(kContacts);
+    m_bodies.reserve(kContacts);
 }
 
 Physics::~Physics() { m_world->SetContactListener(nullptr); }

@@ -46,6 +46,12 @@ void ParticleSystem::onShown(bool shown) {
 
 void ParticleSystem::onFrame() { simulate(gameObject().engine().time().delta); }
 
+void ParticleSystem::onAttach() {
+    m_attached.join(this);
+    // Room for every particle when it joins (a recycled copy keeps it), not at the first burst.
+    if (m_run.particles.capacity() < size_t(std::max(0, maxParticles))) m_run.particles.reserve(size_t(maxParticles));
+}
+
 void ParticleSystem::emit(Vec2 at, float preAge) {
     auto& rnd = m_run.random;
     if (int(m_run.particles.size()) >= std::max(0, maxParticles)) return;

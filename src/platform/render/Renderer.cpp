@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "render/Camera.h"
+#include "render/CopyClip.h"
 #include "core/Engine.h"
 #include "sprites/SpriteLibrary.h"
 #include "render/TextCache.h"
@@ -49,6 +50,7 @@ Renderer::Renderer(SDL_Renderer* target)
       m_world(std::make_unique<WorldPainter>(*this)),
       m_ui(std::make_unique<UiPainter>(*this)) {
     m_placeholder = makePlaceholder(m_sdl);
+    syncViewport();
     SDL_SetRenderDrawBlendMode(m_sdl, SDL_BLENDMODE_BLEND);
 }
 
@@ -76,24 +78,38 @@ SDL_Texture* Renderer::texture(const SpriteImage* image) {
 void Renderer::copy(SDL_Texture* t, const Rect* src, Rect dst, Color tint, float degrees, Vec2 pivot, bool flipX,
                     bool flipY) {
     if (!t || dst.w <= 0 || dst.h <= 0 || tint.a <= 0) return;
+    SDL_Rect s;
+    if (src) {
+        s = {int(std::lround(src->x)), int(std::lround(src->y)), std::max(1, int(std::lround(src->w))),
+             std::max(1, int(std::lround(src->h)))};
+    } else {
+        s = {0, 0, 0, 0};
+        SDL_QueryTexture(t, nullptr, nullptr, &s.w, &s.h);
+    }
+    Rect d = dst;
+    if (degrees == 0) {
+        const auto cut = clipCopy({float(s.x), float(s.y), float(s.w), float(s.h)}, dst, m_viewport, flipX, flipY);
+        if (!cut) return;
+        s = {int(cut->src.x), int(cut->src.y), int(cut->src.w), int(cut->src.h)};
+        d = cut->dst;
+    } else if (!overlaps(turnedBounds(dst, degrees, pivot), m_viewport)) {
+        return;
+    }
     const SDL_Color c = toSdl(tint);
     SDL_SetTextureColorMod(t, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(t, c.a);
-    SDL_Rect s;
-    if (src) s = {int(std::lround(src->x)), int(std::lround(src->y)), std::max(1, int(std::lround(src->w))),
-                  std::max(1, int(std::lround(src->h)))};
-    const SDL_FRect d{dst.x, dst.y, dst.w, dst.h};
+    const SDL_FRect fd{d.x, d.y, d.w, d.h};
     const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
     if (degrees == 0 && flip == 0) {
-        SDL_RenderCopyF(m_sdl, t, src ? &s : nullptr, &d);
+        SDL_RenderCopyF(m_sdl, t, &s, &fd);
     } else {
         const SDL_FPoint p{pivot.x, pivot.y};
-        SDL_RenderCopyExF(m_sdl, t, src ? &s : nullptr, &d, degrees, &p, SDL_RendererFlip(flip));
+        SDL_RenderCopyExF(m_sdl, t, &s, &fd, degrees, &p, SDL_RendererFlip(flip));
     }
 }
 
 void Renderer::fill(Rect dst, Color c) {
-    if (dst.w <= 0 || dst.h <= 0 || c.a <= 0) return;
+    if (dst.w <= 0 || dst.h <= 0 || c.a <= 0 || !overlaps(dst, m_viewport)) return;
     const SDL_Color k = toSdl(c);
     SDL_SetRenderDrawColor(m_sdl, k.r, k.g, k.b, k.a);
     const SDL_FRect d{dst.x, dst.y, dst.w, dst.h};
@@ -160,7 +176,13 @@ void Renderer::flush(SDL_Texture* t) {
     b.indices.clear();
 }
 
+void Renderer::syncViewport() {
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(m_sdl, &w, &h) == 0) m_viewport = {0, 0, float(w), float(h)};
+}
+
 void Renderer::draw(Engine& e) {
+    syncViewport();
     const Camera* cam = Camera::main();
     const Color bg = cam ? cam->backgroundColor : Color{0, 0, 0, 1};
     SDL_SetRenderDrawColor(m_sdl, channel(bg.r), channel(bg.g), channel(bg.b), 255);

@@ -84,8 +84,9 @@ void WorldPainter::sprite(const SpriteRenderer& s) {
     const float th = float(img->height) / SpriteRenderer::kPixelsPerUnit * std::abs(scale.y);
     if (tw <= 0 || th <= 0) return;
     const int nx = std::min(4096, int(std::ceil(w / tw - 1e-4f))), ny = std::min(4096, int(std::ceil(h / th - 1e-4f)));
-    for (int j = 0; j < ny; ++j) {
-        for (int i = 0; i < nx; ++i) {
+    const TileRange seen = visibleTiles(centre, rot, fx, fy, {w, h}, {tw, th}, nx, ny);
+    for (int j = seen.j0; j < seen.j1; ++j) {
+        for (int i = seen.i0; i < seen.i1; ++i) {
             const float x0 = -w / 2 + float(i) * tw, y0 = -h / 2 + float(j) * th;
             const float cw = std::min(tw, w / 2 - x0), ch = std::min(th, h / 2 - y0);
             const Vec2 local{x0 + cw / 2, y0 + ch / 2};
@@ -101,6 +102,23 @@ void WorldPainter::sprite(const SpriteRenderer& s) {
             m_r.copy(tex, &src, dst, tint, -rot, {cw * ppu / 2, ch * ppu / 2}, fx, fy);
         }
     }
+}
+
+// The tiles of a tiled sprite that can reach the view: the view's box taken
+// into the sprite's own unturned, unflipped frame (a turned sprite takes the
+// circle round the view), so a long floor costs its visible tiles only.
+WorldPainter::TileRange WorldPainter::visibleTiles(Vec2 centre, float rot, bool fx, bool fy, Vec2 size, Vec2 tile,
+                                                   int nx, int ny) const {
+    Vec2 local = rotate({m_view.cx - centre.x, m_view.cy - centre.y}, -rot);
+    if (fx) local.x = -local.x;
+    if (fy) local.y = -local.y;
+    Vec2 reach{m_view.halfW, m_view.halfH};
+    if (rot != 0) reach.x = reach.y = std::hypot(m_view.halfW, m_view.halfH);
+    auto first = [](float from, float len, int n) { return std::clamp(int(std::floor(from / len)), 0, n); };
+    auto last = [](float to, float len, int n) { return std::clamp(int(std::ceil(to / len)), 0, n); };
+    const float x0 = local.x - reach.x + size.x / 2, x1 = local.x + reach.x + size.x / 2;
+    const float y0 = local.y - reach.y + size.y / 2, y1 = local.y + reach.y + size.y / 2;
+    return {first(x0, tile.x, nx), last(x1, tile.x, nx), first(y0, tile.y, ny), last(y1, tile.y, ny)};
 }
 
 void WorldPainter::particles(const ParticleSystem& ps) {

@@ -7,6 +7,7 @@
 #include <iostream>
 #include <system_error>
 
+#include "SqliteMemory.h"
 #include "base/Errors.h"
 
 namespace bs {
@@ -393,3 +394,8 @@ void PrefStore::reportWriteError(std::string_view key, int rc) {
 }
 
 }  // namespace bs
+
+namespace {
+// Before any store opens: SQLite's memory from reused blocks, so writes during play allocate nothing.
+[[maybe_unused]] const bool g_sqliteMemory = bs::installSqliteMemory();
+}  // namespace

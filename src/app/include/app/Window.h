@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 
 namespace bs {
 class Engine;
@@ -22,7 +23,10 @@ struct FrameInputs {
 };
 
 // Runs the game in a real window until it is closed or --frames is reached.
-void runWindowed(bs::Engine& e, const Options& o, const FrameInputs& in);
+// Runs the game in a real window until it is closed or --frames is reached.
+// The window shows a first frame before loadFirstScene runs, and the sound
+// starts after it.
+void runWindowed(bs::Engine& e, const Options& o, const FrameInputs& in, const std::function<void()>& loadFirstScene);
 // One frame as the runner drives it: script and bot input, the frame,
 // the recording, snapshots.
 void runFrame(bs::Engine& e, const FrameInputs& in, int frame, double dt);

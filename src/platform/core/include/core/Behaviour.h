@@ -10,6 +10,12 @@ class Behaviour : public Component {
 public:
     Behaviour() = default;
     Behaviour(const Behaviour& o) : Component(o) {}
+    // Takes the other's values as a fresh copy would: not yet created or started.
+    Behaviour& operator=(const Behaviour& o) {
+        Component::operator=(o);
+        m_created = m_started = m_startQueued = m_released = false;
+        return *this;
+    }
     Behaviour* asBehaviour() final { return this; }
 
     virtual void onCreate() {}

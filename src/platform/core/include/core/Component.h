@@ -17,7 +17,9 @@ public:
     Component() = default;
     // A copy belongs to no object until the engine attaches it.
     Component(const Component&) {}
-    Component& operator=(const Component&) = delete;
+    // A component assigned from another takes its values and keeps its own
+    // place: the engine resets recycled copies of a template this way.
+    Component& operator=(const Component&) { return *this; }
     virtual ~Component() = default;
 
     virtual const TypeInfo& type() const = 0;

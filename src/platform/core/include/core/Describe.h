@@ -24,6 +24,8 @@ public:
         m_info.listedAsBehaviour = std::is_base_of_v<Behaviour, T>;
         m_info.create = []() -> Component* { return new T(); };
         m_info.clone = [](const Component& c) -> Component* { return new T(static_cast<const T&>(c)); };
+        if constexpr (std::is_copy_assignable_v<T>)
+            m_info.assign = [](Component& to, const Component& from) { static_cast<T&>(to) = static_cast<const T&>(from); };
     }
 
     template <auto M>

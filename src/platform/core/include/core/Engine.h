@@ -10,6 +10,7 @@
 #include "core/EngineSystem.h"
 #include "core/GameObject.h"
 #include "core/Input.h"
+#include "core/LoadContext.h"
 #include "core/Random.h"
 #include "core/Registry.h"
 #include "core/RoutineScheduler.h"
@@ -77,6 +78,9 @@ public:
     // scene; the copy's behaviours get their on-creation hook at once.
     GameObject& instantiate(const GameObject& source);
     GameObject& instantiate(const GameObject& source, Vec3 position);
+    // For the loaders: a template that scene objects refer to is copied over
+    // and over while a level runs; its copies are kept ready and recycled.
+    void keepCopiesReady(const GameObject& tmpl);
     // Marks the object and its children destroyed now; released at frame end.
     void destroy(GameObject& o);
     // Keeps the object (with its children) when the next scene replaces this one.
@@ -191,6 +195,25 @@ private:
     RoutineScheduler m_routines;
     DeviceEvents m_events;
     DeviceBackend* m_device = nullptr;
+    static constexpr size_t kTaggedReserved = 256;
+    // Released copies of one template, kept whole to be reset and used again.
+    struct CopyPool {
+        Handle source;                   // the template
+        size_t nodes = 0;                // objects in one copy
+        std::vector<GameObject*> spare;  // spare copies' objects, depth first, nodes a copy
+    };
+    std::vector<CopyPool> m_pools;
+    CopyPool* poolOf(const GameObject& source);
+    GameObject& reuseCopy(CopyPool& p, const GameObject& source);
+    GameObject& resetNode(const GameObject& src, GameObject* parent, GameObject* const* nodes, size_t& next);
+    void keepSpare(CopyPool& p, GameObject& root);
+    void prepareIndexes(const GameObject& o);
+    void keepForReuse(GameObject& root);
+    void remapCopy();
+    void dropPools();
+    void reserveForPlay();
+    RemapTable m_copyMap;
+    std::vector<GameObject*> m_copyMade;
     void (*m_preloader)(const GameObject&) = nullptr;
     int m_screenW, m_screenH;
 

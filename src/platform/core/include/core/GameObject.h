@@ -107,6 +107,8 @@ private:
     bool m_inScene = false;
     bool m_kept = false;
     bool m_releasing = false;
+    bool m_spare = false;  // released, kept whole for the next copy of its template
+    uint32_t m_pool = 0;   // 1 + the copy pool of the template it was copied from, or 0
     Vec3 m_localPos;
     float m_localRot = 0;
     Vec3 m_localScale{1, 1, 1};

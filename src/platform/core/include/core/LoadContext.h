@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "core/Handle.h"
@@ -61,16 +62,22 @@ private:
 };
 
 // Old handle -> new handle, for re-pointing references inside a copy.
+// Where each object of a copied tree went: a flat list (trees are small),
+// kept by the engine and cleared between copies, so a copy allocates nothing.
 class RemapTable {
 public:
-    void add(Handle from, Handle to) { m_map.emplace(from, to); }
+    void add(Handle from, Handle to) { m_map.push_back({from, to}); }
     void apply(Handle& h) const {
-        auto it = m_map.find(h);
-        if (it != m_map.end()) h = it->second;
+        for (const auto& [from, to] : m_map)
+            if (from == h) {
+                h = to;
+                return;
+            }
     }
+    void clear() { m_map.clear(); }
 
 private:
-    std::unordered_map<Handle, Handle> m_map;
+    std::vector<std::pair<Handle, Handle>> m_map;
 };
 
 }  // namespace bs

@@ -1,7 +1,10 @@
 #pragma once
 #include <coroutine>
+#include <cstddef>
 #include <exception>
 #include <utility>
+
+#include "core/FramePool.h"
 
 namespace bs {
 
@@ -17,6 +20,9 @@ public:
         double wakeTime = 0;      // game time at which a Seconds wait ends
         uint64_t waitFrame = 0;   // frame in which the wait began
         std::exception_ptr error; // anything but a missing object: an engine bug
+
+        static void* operator new(std::size_t n) { return framePool::allocate(n); }
+        static void operator delete(void* p, std::size_t n) noexcept { framePool::release(p, n); }
 
         Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }

@@ -27,6 +27,7 @@ public:
 
     static constexpr double kWaitTolerance = 1e-6;  // seconds
 
+    RoutineScheduler() { m_entries.reserve(256); }  // a level's routines without growing
     ~RoutineScheduler();
 
 private:

@@ -39,6 +39,8 @@ struct TypeInfo {
     bool listedAsBehaviour = false;
     Component* (*create)() = nullptr;
     Component* (*clone)(const Component&) = nullptr;
+    // Resets a copy to the original's values in place; null when the type cannot be assigned.
+    void (*assign)(Component&, const Component&) = nullptr;
     std::vector<FieldInfo> fields;
     std::vector<ActionInfo> actions;
     // Two float fields a level layout fills with a world point (a legend

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/Math.h"
+#include "device/FramePacer.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -41,7 +42,9 @@ public:
     double frameDelta();
     // Draws the engine's frame and presents it.
     void render();
-    // Without vsync, sleeps what is left of a 60 Hz frame since the last call.
+    // A cleared frame on screen at once, before the first scene loads.
+    void presentFirstFrame();
+    // Without vsync, waits for the next 60 Hz frame by the performance counter (FramePacer).
     void pace();
 
     bool vsync() const { return m_vsync; }
@@ -71,7 +74,7 @@ private:
     int m_backPresses = 0;
     int64_t m_fingerId = -1;  // the finger that is the primary pointer, -1: none
     uint64_t m_lastTick = 0;
-    uint64_t m_paceMark = 0;
+    FramePacer m_pacer;
     Vec2 m_lastPointer;
 };
 

@@ -31,6 +31,9 @@ public:
     BS_TYPE()
     Body() = default;
     Body(const Body& o);
+    // Only on a body out of the scene (a recycled copy): the other's scene
+    // values, and the run time of a fresh copy, keeping its lists' room.
+    Body& operator=(const Body& o);
     ~Body() override;
 
     BodyType bodyType() const { return m_type; }

@@ -27,6 +27,9 @@ public:
     BS_TYPE()
     BoxCollider() = default;
     BoxCollider(const BoxCollider& o);
+    // Only on a collider out of the scene (a recycled copy): the other's scene
+    // values, and the run time of a fresh copy, keeping its lists' room.
+    BoxCollider& operator=(const BoxCollider& o);
     ~BoxCollider() override;
 
     Vec2 size() const { return m_size.value; }
@@ -96,6 +99,7 @@ private:
     Body* m_owner = nullptr;
     Box m_box;
     GameObject* m_parentSeen = nullptr;
+    static constexpr size_t kContactsReserved = 16;
     std::vector<uint32_t> m_contacts;  // records of its touching contacts
     std::vector<Behaviour*> m_hooks;
     size_t m_hooksSeen = 0;

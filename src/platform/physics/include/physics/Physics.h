@@ -27,6 +27,10 @@ class GameObject;
 // reach the other side after the current dispatch, or at the end of the frame.
 class Physics : public EngineSystem {
 public:
+    // Box2D's solver iterations for every step.
+    static constexpr int kVelocityIterations = 8;
+    static constexpr int kPositionIterations = 3;
+
     explicit Physics(Engine& e);
     ~Physics();
     Physics(const Physics&) = delete;

@@ -42,7 +42,15 @@ private:
     struct Run {
         Run() = default;
         Run(const Run&) {}
-        Run& operator=(const Run&) { return *this; }
+        Run& operator=(const Run&) {
+            clip = trigger = -1;
+            time = 0;
+            finished = false;
+            appliedOffset = {};
+            appliedTurn = 0;
+            frames.clear();
+            return *this;
+        }
         int clip = -1;
         int trigger = -1;
         float time = 0;

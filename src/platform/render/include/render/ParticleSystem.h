@@ -61,7 +61,7 @@ public:
     // Advances by dt seconds: moves, ages and emits.
     void simulate(float dt);
 
-    void onAttach() override { m_attached.join(this); }
+    void onAttach() override;
     void onRelease() override { m_attached.leave(); }
     void onShown(bool shown) override;
     void onFrame() override;
@@ -72,7 +72,16 @@ private:
     struct Run {
         Run() = default;
         Run(const Run&) {}
-        Run& operator=(const Run&) { return *this; }
+        // Assigned, it starts over as a copy does, keeping its particles' room.
+        Run& operator=(const Run&) {
+            particles.clear();
+            emitting = seeded = false;
+            pendingBurst = 0;
+            cycleTime = emitDebt = 0;
+            lastPosition = {};
+            random = Random{};
+            return *this;
+        }
         std::vector<Particle> particles;
         bool emitting = false;
         bool seeded = false;

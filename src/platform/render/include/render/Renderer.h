@@ -38,6 +38,7 @@ public:
     TextCache& text() { return *m_text; }
     // src in texture pixels (null: all of it), dst in screen pixels; turned
     // clockwise on screen by degrees about pivot (screen pixels, relative to dst).
+    // Cut to the screen first: what lies off it costs nothing.
     void copy(SDL_Texture* t, const Rect* src, Rect dst, Color tint, float degrees = 0, Vec2 pivot = {},
               bool flipX = false, bool flipY = false);
     void fill(Rect dst, Color c);
@@ -54,6 +55,8 @@ public:
 
 private:
     struct Batch;
+    void syncViewport();
+    Rect m_viewport{};  // the target's pixels, what every copy is cut to
     SDL_Renderer* m_sdl;
     SDL_Texture* m_placeholder = nullptr;
     std::vector<SDL_Texture*> m_textures;  // by SpriteImage::id

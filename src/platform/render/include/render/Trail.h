@@ -49,7 +49,10 @@ private:
     struct Run {
         Run() = default;
         Run(const Run&) {}
-        Run& operator=(const Run&) { return *this; }
+        Run& operator=(const Run&) {
+            points.clear();  // starts over, keeping the room
+            return *this;
+        }
         std::vector<Point> points;
     };
     Run m_run;

@@ -39,6 +39,10 @@ private:
                    c.y - radius <= cy + halfH;
         }
     };
+    struct TileRange {
+        int i0, i1, j0, j1;  // columns i0..i1-1, rows j0..j1-1
+    };
+    TileRange visibleTiles(Vec2 centre, float rot, bool fx, bool fy, Vec2 size, Vec2 tile, int nx, int ny) const;
     void sprite(const SpriteRenderer& s);
     void particles(const ParticleSystem& p);
     void trail(const Trail& t);

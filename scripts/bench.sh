@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# Builds the release preset, runs every benchmark and the window and memory
+# measurements, and writes docs/performance.md from what they printed. This is
+# how the figures in that file were made; run it again to check them here.
+#   bash scripts/bench.sh            all of it (about five minutes)
+#   BENCH_OUT=dir bash scripts/bench.sh   keep the raw outputs in dir
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/setup.sh python3 xvfb time
+jobs=$(nproc)
+[ "$jobs" -gt 8 ] && jobs=8
+cmake --preset release >/dev/null
+cmake --build --preset release -j"$jobs" --target blockstep LevelBench RenderBench PhysicsBench PacingBench \
+  PrefStoreBench EngineBench MinimalWindow FirstPresent
+
+out="${BENCH_OUT:-$(mktemp -d)}"
+mkdir -p "$out"
+bin=build/release
+game="$bin/src/app/blockstep"
+# One core when it can be had, so a run competes with itself only.
+pin=()
+command -v taskset >/dev/null && pin=(taskset -c "$(( $(nproc) - 1 ))")
+
+export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
+for b in LevelBench PhysicsBench RenderBench PrefStoreBench EngineBench; do
+  echo "bench: $b"
+  "${pin[@]}" "$bin/bench/$b" --benchmark_out="$out/$b.json" --benchmark_out_format=json >/dev/null
+done
+# Sleeps and wake-ups: on a core of its own choosing.
+"$bin/bench/PacingBench" --benchmark_out="$out/PacingBench.json" --benchmark_out_format=json >/dev/null
+
+# Headless peak memory with and without a screenshot, each level at frame 600.
+data="$out/data"
+mkdir -p "$data"
+for level in 1 2 3; do
+  for shot in no yes; do
+    args=(--headless --data "$data" --scene "$level" --frames 600
+          --script "tests/fixtures/replays/level$level.txt")
+    [ "$shot" = yes ] && args+=(--screenshot "$out/level$level.png")
+    /usr/bin/time -f "%M %e" -o "$out/mem-$level-$shot.txt" "$game" "${args[@]}" >/dev/null
+  done
+done
+
+# The first frame in a real window under Xvfb, against the bare SDL program in
+# the same run: exec to first present (10 runs each, interleaved), and peak
+# memory over 120 frames.
+display=":$(( 90 + RANDOM % 9 ))"
+Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+trap 'kill "$xvfb" 2>/dev/null || true' EXIT
+sleep 1
+export DISPLAY="$display" SDL_VIDEODRIVER=x11
+shim="$PWD/$bin/bench/libFirstPresent.so"
+first() {  # name, then the command
+  local name=$1
+  shift
+  local t0 t1
+  t0=$(date +%s%N)
+  FIRST_PRESENT_FILE="$out/present.txt" LD_PRELOAD="$shim" "$@" >/dev/null 2>&1 || true
+  t1=$(cat "$out/present.txt")
+  echo "$name $(( (t1 - t0) / 1000 ))" >>"$out/first-present.txt"
+}
+: >"$out/first-present.txt"
+for i in $(seq 10); do
+  first baseline "$bin/bench/MinimalWindow"
+  first game "$game" --data "$data" --scene 0 --size 1920x1080
+done
+/usr/bin/time -f "%M" -o "$out/rss-baseline.txt" "$bin/bench/MinimalWindow" 120 >/dev/null 2>&1
+/usr/bin/time -f "%M" -o "$out/rss-game.txt" "$game" --data "$data" --scene 1 --frames 120 --size 1920x1080 \
+  >/dev/null 2>&1
+kill "$xvfb" 2>/dev/null || true
+
+python3 scripts/bench_report.py "$out" >docs/performance.md
+echo "bench: wrote docs/performance.md (raw outputs in $out)"

@@ -1,0 +1,176 @@
+#!/usr/bin/env python3
+"""Writes docs/performance.md (to stdout) from the raw outputs of scripts/bench.sh."""
+import json
+import os
+import platform
+import statistics
+import subprocess
+import sys
+
+out = sys.argv[1]
+
+
+def bench(name):
+    with open(os.path.join(out, name + ".json")) as f:
+        data = json.load(f)
+    return data["context"], {b["name"]: b for b in data["benchmarks"]}
+
+
+def read(name):
+    with open(os.path.join(out, name)) as f:
+        return f.read().split()
+
+
+def fmt(v, digits=1):
+    return f"{v:,.{digits}f}"
+
+
+def machine(context):
+    try:
+        model = next(l.split(":", 1)[1].strip() for l in open("/proc/cpuinfo") if l.startswith("model name"))
+    except (OSError, StopIteration):
+        model = platform.processor() or "unknown"
+    compiler = subprocess.run(["c++", "--version"], capture_output=True, text=True).stdout.splitlines()[0]
+    load = context.get("load_avg") or open("/proc/loadavg").read().split()[:3]
+    load = ", ".join(f"{float(v):.1f}" for v in load)
+    return [
+        f"- CPU: {model}, {context.get('num_cpus', '?')} logical cores, benchmarks pinned to one",
+        f"- System: {platform.system()} {platform.release()}; compiler: {compiler}; Release build",
+        f"- Load average (1, 5, 15 minutes) as the level benchmarks ran: {load} (other work on the machine makes "
+        "every time here longer; ratios measured in one run hold better than times)",
+    ]
+
+
+level_ctx, level = bench("LevelBench")
+_, physics = bench("PhysicsBench")
+_, render = bench("RenderBench")
+_, pacing = bench("PacingBench")
+_, prefs = bench("PrefStoreBench")
+_, engine = bench("EngineBench")
+
+lines = ["# Performance", "",
+         "Written by `bash scripts/bench.sh`, which builds the release preset, runs every program in `bench/` and "
+         "the window and memory measurements, and writes this file. Run it again to check the figures on another "
+         "machine. Everything here is a benchmark; no test depends on a time.", "",
+         "## The machine", ""] + machine(level_ctx) + [""]
+
+lines += ["## Levels as played", "",
+          "`LevelBench` plays each replay of `tests/fixtures/replays` from the start button to the next-level panel "
+          "in the engine as the headless game runs it (a preference file on disk, no drawing). Frame times are "
+          "of whole frames; allocations count every allocator (malloc, calloc, realloc and the aligned family are "
+          "replaced in each benchmark program) and are taken after the level's first second. The first play of "
+          "each level is a first-time player's, whose preference keys are new to the store, and is shown apart; "
+          "the other columns are later plays on the same store. Per physics step: the engine's frames over their "
+          "steps, beside raw Box2D stepping a copy of the same world (no contact listener) at every step of the "
+          "run.", "",
+          "| replay | frames | median µs | p99 µs | max µs | allocs, most in a frame | frames that allocate | "
+          "first play: most in a frame | engine µs/step | raw Box2D µs/step | engine / raw |",
+          "|---|---|---|---|---|---|---|---|---|---|---|"]
+for key in ["level1", "level2", "level2_continue", "level3"]:
+    b = next(v for k, v in level.items() if k.startswith("Replay/" + key + "/"))
+    lines.append(f"| {key} | {fmt(b['frames'], 0)} | {fmt(b['frame_med_us'])} | {fmt(b['frame_p99_us'])} | "
+                 f"{fmt(b['frame_max_us'])} | {fmt(b['allocs_max_frame'], 0)} | {fmt(b['alloc_frames'], 0)} | "
+                 f"{fmt(b['first_play_allocs_max_frame'], 0)} | {fmt(b['engine_us_per_step'], 2)} | "
+                 f"{fmt(b['raw_us_per_step'], 2)} | {fmt(b['engine_over_raw'], 2)} |")
+lines += ["", "The engine's side holds the whole game (behaviours, sensors, routines, the HUD), the raw side "
+          "Box2D's step alone, so the ratio is what the game costs on top of its physics.", ""]
+
+lines += ["## Cost against the number of blocks", "",
+          "Level 1 with a standing column of n clone blocks (`LevelBench` Column/n): one engine frame of one step "
+          "against one raw step of a copy of that world. Beside it, `PhysicsBench`: n boxes running right over "
+          "ground through 30 sensors, the engine against raw Box2D with the same bodies, both stepped 100 times "
+          "(`same_result` 1: both ran the same simulation to the bit).", "",
+          "| blocks | level: engine µs/step | level: raw µs/step | engine / raw | allocs a frame | "
+          "boxes: engine µs | boxes: raw µs | engine / raw |",
+          "|---|---|---|---|---|---|---|---|"]
+for n in [20, 50, 200, 500]:
+    c = next(v for k, v in level.items() if k.startswith(f"Column/{n}/"))
+    p = next(v for k, v in physics.items() if k.startswith(f"BM_PhysicsStep/{n}/"))
+    lines.append(f"| {n} | {fmt(c['engine_us_per_step'])} | {fmt(c['raw_us_per_step'])} | "
+                 f"{fmt(c['engine_over_raw'], 2)} | {fmt(c['allocs_per_frame'], 2)} | {fmt(p['engine_us'])} | "
+                 f"{fmt(p['raw_us'])} | {fmt(p['engine_us'] / p['raw_us'], 2)} |")
+lines += ["", "From about 500 blocks in one standing column Box2D's solver outgrows its own 100 KB stack "
+          "allocator and takes the rest from the heap every step, on the raw side as much as on the engine's: "
+          "that is the allocation at 500.", ""]
+
+lines += ["## Drawing", "",
+          "Software frames at 1920x1080 (SDL's software renderer, the path of `--screenshot` and of a window "
+          "without a GPU): each level at frame 600 of its replay, backdrop and all, against `RenderBench`'s "
+          "synthetic frame (300 sprites, 30 labels over sliced panels, two particle systems) measured in the same "
+          "run. Goal: a level's frame at most twice the synthetic one.", "",
+          "| level | level ms | synthetic ms | level / synthetic |", "|---|---|---|---|"]
+for n in [1, 2, 3]:
+    r = next(v for k, v in render.items() if k.startswith(f"LevelFrameSoftware1080p/{n}/"))
+    lines.append(f"| {n} | {fmt(r['level_ms'], 2)} | {fmt(r['synthetic_ms'], 2)} | {fmt(r['level_over_synthetic'], 2)} |")
+lines += ["", "Every copy is cut to the screen before SDL sees it (whole texels at the same scale), so the "
+          "software renderer no longer scales level 1's backdrop (a 512x256 texture stretched to 19200x2880 px) "
+          "through a 221 MB temporary surface; tiled sprites walk only their visible tiles.", "",
+          "Headless peak memory at frame 600 of each replay, without and with `--screenshot` (goal: the screenshot "
+          "adds at most 40 MB):", "",
+          "| level | peak without | peak with screenshot | added | run with screenshot |", "|---|---|---|---|---|"]
+for n in [1, 2, 3]:
+    no = read(f"mem-{n}-no.txt")
+    yes = read(f"mem-{n}-yes.txt")
+    lines.append(f"| {n} | {fmt(int(no[0]) / 1024)} MB | {fmt(int(yes[0]) / 1024)} MB | "
+                 f"{fmt((int(yes[0]) - int(no[0])) / 1024)} MB | {yes[1]} s |")
+lines += [""]
+
+pc, pm = pacing["PacedByCounter/iterations:1"], pacing["PacedByWholeMilliseconds/iterations:1"]
+lines += ["## Frame pacing without vsync", "",
+          "`PacingBench`: 240 frames whose work takes 2 to 13 ms, paced to 60 Hz. `FramePacer` (the window's) "
+          "keeps deadlines a period apart by the performance counter, sleeps to 1 ms short of the deadline and "
+          "watches the counter for the rest; the old way slept the whole milliseconds left. Goal: p99 interval at "
+          "most 17.2 ms.", "",
+          "| pacing | median ms | p99 ms | max ms | intervals over 17.2 ms | of those, the work left room |",
+          "|---|---|---|---|---|---|",
+          f"| performance counter (now) | {fmt(pc['interval_med_ms'], 2)} | {fmt(pc['interval_p99_ms'], 2)} | "
+          f"{fmt(pc['interval_max_ms'], 2)} | {fmt(pc['over_17.2ms'], 0)} | {fmt(pc['over_17.2ms_work_fit'], 0)} |",
+          f"| whole-millisecond delay (before) | {fmt(pm['interval_med_ms'], 2)} | {fmt(pm['interval_p99_ms'], 2)} | "
+          f"{fmt(pm['interval_max_ms'], 2)} | {fmt(pm['over_17.2ms'], 0)} | {fmt(pm['over_17.2ms_work_fit'], 0)} |",
+          "", "It runs unpinned: pinned to a core that other programs share, every sleep wakes late. On a loaded "
+          "machine the work itself is cut off the core now and then; the last column counts the late intervals "
+          "whose work, as measured, still left 2 ms of the frame, which are the pacer's own.", ""]
+
+firsts = {"baseline": [], "game": []}
+for line in open(os.path.join(out, "first-present.txt")):
+    name, us = line.split()
+    firsts[name].append(int(us) / 1000)
+bm, gm = statistics.median(firsts["baseline"]), statistics.median(firsts["game"])
+rb, rg = int(read("rss-baseline.txt")[0]) / 1024, int(read("rss-game.txt")[0]) / 1024
+lines += ["## The first frame in a window", "",
+          "Under Xvfb (its GL renderer is llvmpipe), against `bench/MinimalWindow`, a bare SDL program that opens "
+          "a window with a renderer and presents once, in the same run: exec to the first present (a preloaded "
+          "`SDL_RenderPresent` notes the time; median of 10 runs each, interleaved), and peak memory over 120 "
+          "frames. The game opens its window and presents before it reads the scene, and starts its sound after "
+          "that. Goals: both ratios at most 1.3.", "",
+          "| | bare SDL | game | game / bare |", "|---|---|---|---|",
+          f"| exec to first present | {fmt(bm)} ms | {fmt(gm)} ms | {fmt(gm / bm, 2)} |",
+          f"| peak memory, 120 frames | {fmt(rb)} MB | {fmt(rg)} MB | {fmt(rg / rb, 2)} |", "",
+          "Where the memory goes (read once from `/proc/PID/smaps` of both programs at frame 240): the pages of "
+          "libLLVM that llvmpipe touches to compile the shader variants a real frame needs (textures, blending, "
+          "geometry) add about 11 MB over the bare clear, and the heap about 10 MB (textures live in the heap under "
+          "llvmpipe; decoded sprites, fonts, the store). A GPU driver keeps neither in the process.", ""]
+
+lines += ["## What still allocates", "",
+          "After the level's first second, the frames that still allocate in the replays above are rare events, "
+          "each once or a few times a level:", "",
+          "- the first write ever of a preference key (its entry in the store's table; a returning player's keys "
+          "exist already: the first-play column);",
+          "- the level-complete message written into the HUD labels (a text longer than the label held), and a "
+          "button click, which copies the button's bindings before calling them;",
+          "- a replay's `click` event, which looks the button up by name (the script's work, not the game's);",
+          "- Box2D growing its broad-phase tree or pair buffer past their largest size so far;",
+          "- a tag first used after load (interned once per run).", ""]
+
+si = prefs["BM_SetInt"]
+fr = engine["FrameWithIdleBehaviours/1000"]
+lines += ["## Smaller figures", "",
+          f"- A preference write (`PrefStoreBench`, one transaction in WAL): {fmt(si['real_time'] / 1000, 1)} µs, "
+          f"{fmt(si['allocs_per_write'], 2)} allocations (SQLite's memory comes from blocks it freed before).",
+          f"- An engine frame with 1,100 idle behaviours (`EngineBench`): {fmt(fr['real_time'], 1)} µs, "
+          f"{fmt(fr['allocs_per_frame'], 2)} allocations a frame.", "",
+          "## Commands", "",
+          "    bash scripts/bench.sh                      # everything, then this file",
+          "    build/release/bench/LevelBench             # any one program, Google Benchmark options apply",
+          "    build/release/bench/LevelBench --benchmark_filter=Column", ""]
+print("\n".join(lines))
