@@ -10,6 +10,8 @@ packages=(
   libbox2d-dev nlohmann-json3-dev libsqlite3-dev sqlite3
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core
+  clang-14 libclang-rt-14-dev   # the fuzz targets (scripts/fuzz.sh)
+  strace                        # kills the game at chosen system calls in the durability test
 )
 packages+=("$@")
 

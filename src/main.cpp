@@ -3,13 +3,14 @@
 #include "app/Options.h"
 #include "app/Runner.h"
 #include "base/Errors.h"
+#include "base/Printable.h"
 
 int main(int argc, char** argv) {
     app::Options o;
     try {
         o = app::parseOptions(argc, argv);
     } catch (const bs::DataError& e) {
-        std::fprintf(stderr, "blockstep: %s (see --help)\n", e.what());
+        std::fprintf(stderr, "blockstep: %s (see --help)\n", bs::printable(e.what()).c_str());
         return 2;
     }
     if (o.help) {

@@ -67,7 +67,9 @@ Json makeDump(bs::Engine& e) {
 }
 
 void writeDump(bs::Engine& e, const std::filesystem::path& file) {
-    const std::string text = makeDump(e).dump(2) + "\n";
+    // Keys and strings from the store or --set may hold any bytes: invalid
+    // UTF-8 is written as U+FFFD rather than stopping the dump.
+    const std::string text = makeDump(e).dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
     // Write beside the target and rename, so a reader never sees half a dump.
     const std::filesystem::path tmp = file.string() + ".tmp";
     {

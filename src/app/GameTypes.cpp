@@ -38,6 +38,7 @@
 #include "shop/buttonmanager.h"
 #include "shop/buttonmanagerfloor.h"
 #include "shop/buttonmanagerplateforme.h"
+#include "state/SaveNotice.h"
 
 namespace app {
 
@@ -84,6 +85,8 @@ void registerGameTypes(bs::Registry& r) {
     r.add<buttonmanagerplateforme>();
     r.add<buttonmanagerfloor>();
     r.add<ShopGrid>();
+    // Every scene
+    r.add<SaveNotice>();
 }
 
 }  // namespace app

@@ -21,12 +21,24 @@ bool parseWhole(const std::string& s, T& out) {
     return r.ec == std::errc() && r.ptr == end && !s.empty();
 }
 
-int parsePositive(const std::string& opt, const std::string& v, int min) {
+int parseCount(const std::string& opt, const std::string& v, int min, int max) {
     int n = 0;
-    if (!parseWhole(v, n) || n < min)
-        throw DataError("option " + opt + ": '" + v + "' is not a whole number of at least " + std::to_string(min));
+    if (!parseWhole(v, n) || n < min || n > max)
+        throw DataError("option " + opt + ": '" + v + "' is not a whole number from " + std::to_string(min) + " to " +
+                        std::to_string(max));
     return n;
 }
+
+void parseSize(const std::string& v, Options& o) {
+    const size_t x = v.find('x');
+    if (x == std::string::npos || !parseWhole(v.substr(0, x), o.width) || !parseWhole(v.substr(x + 1), o.height) ||
+        o.width < 1 || o.height < 1)
+        throw DataError("option --size: '" + v + "' is not WIDTHxHEIGHT");
+    if (o.width > kMaxScreenWidth || o.height > kMaxScreenHeight)
+        throw DataError("option --size: '" + v + "' is larger than " + std::to_string(kMaxScreenWidth) + "x" +
+                        std::to_string(kMaxScreenHeight));
+}
+
 // The bot and the recorder (docs/autoplay.md).
 template <class Value>
 bool parseAutoplayOption(const std::string& a, Value& value, Options& o) {
@@ -68,20 +80,15 @@ Options parseOptions(int argc, const char* const* argv) {
         else if (a == "--help" || a == "-h") o.help = true;
         else if (a == "--data") o.data = value();
         else if (a == "--assets") o.assets = value();
-        else if (a == "--scene") o.scene = parsePositive(a, value(), 0);
-        else if (a == "--frames") o.frames = parsePositive(a, value(), 1);
-        else if (a == "--fps") o.fps = parsePositive(a, value(), 1);
+        else if (a == "--scene") o.scene = parseCount(a, value(), 0, 1'000'000);
+        else if (a == "--frames") o.frames = parseCount(a, value(), 1, kMaxFrames);
+        else if (a == "--fps") o.fps = parseCount(a, value(), 1, 10'000);
         else if (a == "--seed") {
             const std::string v = value();
             if (!parseWhole(v, o.seed)) throw DataError("option --seed: '" + v + "' is not a whole number");
             o.seedGiven = true;
         } else if (a == "--size") {
-            const std::string v = value();
-            const size_t x = v.find('x');
-            if (x == std::string::npos || !parseWhole(v.substr(0, x), o.width) ||
-                !parseWhole(v.substr(x + 1), o.height) || o.width < 1 || o.height < 1 || o.width > 16384 ||
-                o.height > 16384)
-                throw DataError("option --size: '" + v + "' is not WIDTHxHEIGHT");
+            parseSize(value(), o);
         } else if (a == "--set") o.sets.push_back(parsePrefSetting(value()));
         else if (a == "--script") o.script = value();
         else if (a == "--dump") o.dump = value();

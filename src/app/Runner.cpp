@@ -11,6 +11,7 @@
 #include "app/Seed.h"
 #include "app/Screenshot.h"
 #include "app/Window.h"
+#include "base/Printable.h"
 #include "boot/Boot.h"
 #include "core/Engine.h"
 #include "device/DataFolder.h"
@@ -44,7 +45,12 @@ struct BotAndRecorder {
             b.rules.fps = o.fps;
             bot = std::make_unique<autoplay::Bot>(b);
         }
-        if (o.record) recorder = std::make_unique<Recorder>(*o.record, seed);
+        if (!o.record) return;
+        // Recording over the script being played would lose the script.
+        std::error_code ec;
+        if (o.script && std::filesystem::equivalent(*o.record, *o.script, ec))
+            throw bs::DataError("option --record: " + o.record->string() + " is the --script being played");
+        recorder = std::make_unique<Recorder>(*o.record, seed);
     }
 };
 
@@ -54,6 +60,27 @@ void snapshots(bs::Engine& e, const Script* script, int frame) {
         if (ev->kind == ScriptEvent::Kind::Dump) writeDump(e, ev->text);
         else saveScreenshot(e, ev->text);
     }
+}
+
+// The events behind the dump grow with every sound: keep them only when a
+// dump will show them.
+bool wantsDump(const Options& o, const Script* script) {
+    if (o.dump) return true;
+    if (script)
+        for (const ScriptEvent& ev : script->events())
+            if (ev.kind == ScriptEvent::Kind::Dump) return true;
+    return false;
+}
+
+// Writes the store could not save are named at exit, never lost in silence;
+// a headless run (a test, a replay) that lost any fails.
+int reportUnsaved(bs::PrefStore& prefs, bool headless) {
+    if (prefs.saveUnsaved()) return 0;
+    std::string keys;
+    for (const std::string& k : prefs.unsavedKeys()) keys += (keys.empty() ? "\"" : ", \"") + bs::printable(k) + "\"";
+    std::fprintf(stderr, "blockstep: progress not saved: %s did not take %s\n",
+                 bs::printable(prefs.file().string()).c_str(), keys.c_str());
+    return headless ? kExitUnsaved : 0;
 }
 }  // namespace
 
@@ -68,7 +95,7 @@ int run(const Options& o, const std::function<void(bs::Registry&)>& extraTypes) 
         if (ec) throw bs::DataError(dataDir.string() + ": cannot create the data folder (" + ec.message() + ")");
         std::string warning;
         auto prefs = bs::PrefStore::open(dataDir / "prefs.sqlite", &warning);
-        if (!warning.empty()) std::fprintf(stderr, "blockstep: %s\n", warning.c_str());
+        if (!warning.empty()) std::fprintf(stderr, "blockstep: %s\n", bs::printable(warning).c_str());
 
         bs::EngineConfig cfg;
         cfg.assets = o.assets ? *o.assets : std::filesystem::path(BLOCKSTEP_ASSETS_DIR);
@@ -77,6 +104,7 @@ int run(const Options& o, const std::function<void(bs::Registry&)>& extraTypes) 
         cfg.screenHeight = o.height;
         const std::unique_ptr<bs::Engine> made = bs::createEngine(cfg, std::move(prefs));
         bs::Engine& engine = *made;
+        engine.events().record = wantsDump(o, script ? &*script : nullptr);
         registerGameTypes(engine.registry());
         installClickSound(engine);
         if (extraTypes) extraTypes(engine.registry());
@@ -102,9 +130,9 @@ int run(const Options& o, const std::function<void(bs::Registry&)>& extraTypes) 
         }
         if (o.dump) writeDump(engine, *o.dump);
         if (o.screenshot) saveScreenshot(engine, *o.screenshot);
-        return 0;
+        return reportUnsaved(engine.prefs(), o.headless);
     } catch (const bs::DataError& e) {
-        std::fprintf(stderr, "blockstep: %s\n", e.what());
+        std::fprintf(stderr, "blockstep: %s\n", bs::printable(e.what()).c_str());
         return 1;
     }
 }

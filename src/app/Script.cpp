@@ -1,9 +1,11 @@
 #include "app/Script.h"
 
 #include <charconv>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
+#include "app/Options.h"
 #include "ui/Button.h"
 #include "core/Engine.h"
 #include "base/Errors.h"
@@ -17,13 +19,16 @@ bool toInt(const std::string& s, int& out) {
     auto r = std::from_chars(s.data(), s.data() + s.size(), out);
     return r.ec == std::errc() && r.ptr == s.data() + s.size() && !s.empty();
 }
+// Coordinates are finite: from_chars would take "inf" and "nan".
 bool toFloat(const std::string& s, float& out) {
     auto r = std::from_chars(s.data(), s.data() + s.size(), out);
-    return r.ec == std::errc() && r.ptr == s.data() + s.size() && !s.empty();
+    return r.ec == std::errc() && r.ptr == s.data() + s.size() && !s.empty() && std::isfinite(out);
 }
 }  // namespace
 
 Script Script::parse(const std::filesystem::path& file) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(file, ec)) throw DataError(file.string() + ": is a folder, not a script");
     std::ifstream in(file, std::ios::binary);
     if (!in) throw DataError(file.string() + ": cannot be read");
     std::stringstream ss;
@@ -49,7 +54,8 @@ Script Script::parseText(const std::string& text, const std::string& displayName
         };
         ScriptEvent ev{};
         ev.line = lineNo;
-        if (!toInt(w[0], ev.frame) || ev.frame < 1) fail("'" + w[0] + "' is not a frame number (1 or more)");
+        if (!toInt(w[0], ev.frame) || ev.frame < 1 || ev.frame > kMaxFrames)
+            fail("'" + w[0] + "' is not a frame number (1 to " + std::to_string(kMaxFrames) + ")");
         if (w.size() < 2) fail("missing event after the frame number");
         const std::string& kind = w[1];
         auto position = [&](size_t at) {
@@ -72,8 +78,8 @@ Script Script::parseText(const std::string& text, const std::string& displayName
         else if (kind == "tap") ev.kind = ScriptEvent::Kind::Tap, position(2);
         else if (kind == "hold") {
             ev.kind = ScriptEvent::Kind::Hold;
-            if (w.size() < 3 || !toInt(w[2], ev.holdFrames) || ev.holdFrames < 1)
-                fail("'hold' needs a number of frames (1 or more)");
+            if (w.size() < 3 || !toInt(w[2], ev.holdFrames) || ev.holdFrames < 1 || ev.holdFrames > kMaxFrames)
+                fail("'hold' needs a number of frames (1 to " + std::to_string(kMaxFrames) + ")");
             position(3);
         } else if (kind == "click") ev.kind = ScriptEvent::Kind::Click, rest("an object name");
         else if (kind == "dump") ev.kind = ScriptEvent::Kind::Dump, rest("a file");

@@ -65,6 +65,7 @@ TEST(CommandLine, BadInputGivesOneClearLineAndAFailingStatus) {
         const char* says;
     };
     const std::string data = d / "data";
+    const std::string nowhere = d / "nowhere/build.json";  // the message says where it looked
     const Case cases[] = {
         {{"--bogus"}, "unknown option '--bogus'"},
         {{"--frames", "zero"}, "--frames"},
@@ -76,10 +77,21 @@ TEST(CommandLine, BadInputGivesOneClearLineAndAFailingStatus) {
         {{"--headless", "--data", data, "--frames", "5", "--script", d / "click.txt"},
          "click.txt:1: no active button named 'Nobody Here'"},
         {{"--headless", "--data", data, "--script", d / "missing.txt"}, "missing.txt: cannot be read"},
+        {{"--headless", "--data", data, "--script", d / "hold.txt"}, "hold.txt:1: 'hold' needs a number of frames"},
+        {{"--headless", "--data", data, "--script", d / "late.txt"}, "late.txt:1: '2147483647' is not a frame number"},
+        {{"--headless", "--data", data, "--script", d / "inf.txt"}, "inf.txt:1: expected screen coordinates"},
+        {{"--headless", "--data", data, "--script", d.path}, "is a folder, not a script"},
+        {{"--headless", "--data", data, "--assets", d / "nowhere"}, nowhere.c_str()},
+        {{"--headless", "--size", "16384x16384", "--screenshot", d / "big.png"}, "--size: '16384x16384' is larger than"},
+        {{"--headless", "--frames", "2147483647"}, "--frames"},
     };
+    std::ofstream(d / "hold.txt") << "1 hold 2147483647\n";
+    std::ofstream(d / "late.txt") << "2147483647 tap\n";
+    std::ofstream(d / "inf.txt") << "1 tap inf 5\n";
     for (const Case& c : cases) {
         const AppResult r = runApp(c.args);
         EXPECT_NE(r.status, 0) << c.says;
+        EXPECT_LT(r.status, 128) << "ended by a signal: " << c.says;
         EXPECT_NE(r.err.find(c.says), std::string::npos) << "expected: " << c.says << "\ngot: " << r.err;
         EXPECT_EQ(lineCount(r.err), 1u) << r.err;
     }
@@ -107,4 +119,50 @@ TEST(Replay, ScriptClicksButtonsAndDumpsAtItsFrame) {
     EXPECT_EQ((*root)["behaviours"]["Recorder"]["clicks"], 3);
     EXPECT_EQ((*root)["behaviours"]["Recorder"]["target"], "Root/Child/Leaf");
     EXPECT_EQ(logged("3:root:click3").size(), 1u) << "pressed at frame 2, released and clicked at frame 3";
+}
+
+namespace {
+// Plays a sound every frame and notes how many the engine has kept.
+class Noisy : public bs::Behaviour {
+public:
+    BS_TYPE()
+    static inline size_t kept = 0;
+    void onFrame() override {
+        bs::engine().playSound("stack", gameObject());
+        kept = bs::engine().events().sounds.size();
+    }
+};
+const bs::TypeInfo& Noisy::typeInfo() {
+    static const bs::TypeInfo t = bs::describe<Noisy>("Noisy");
+    return t;
+}
+}  // namespace
+
+// The events behind the dump would grow for as long as the game runs: only a
+// run that writes a dump keeps them.
+TEST(Replay, DeviceEventsAreKeptOnlyForADump) {
+    TempDir d;
+    std::ofstream(d / "build.json") << R"({"scenes": ["scenes/noisy.json"]})";
+    fs::create_directories(d.path / "scenes");
+    std::ofstream(d / "scenes/noisy.json") << R"({"objects": [{"name": "Box", "components": [{"type": "Noisy"}]}]})";
+    std::ofstream(d / "script.txt") << "40 dump " << (d / "at40.json") << "\n";
+    struct Case {
+        const char* name;
+        bool dumpAtExit, script;
+        size_t kept;
+    };
+    const Case cases[] = {{"no dump", false, false, 0}, {"dump at exit", true, false, 50}, {"dump in the script", false, true, 50}};
+    for (const Case& c : cases) {
+        app::Options o;
+        o.headless = true;
+        o.data = d / "data";
+        o.assets = d.path;
+        o.frames = 50;
+        if (c.dumpAtExit) o.dump = d / "end.json";
+        if (c.script) o.script = d / "script.txt";
+        Noisy::kept = 99;
+        ASSERT_EQ(app::run(o, [](bs::Registry& r) { r.add<Noisy>(); }), 0) << c.name;
+        EXPECT_EQ(Noisy::kept, c.kept) << c.name;
+    }
+    EXPECT_EQ(Json::parse(readFile(d / "at40.json"))["events"]["sounds"].size(), 40u);
 }

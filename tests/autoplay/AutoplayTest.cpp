@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "autoplay/Bot.h"
@@ -73,13 +74,23 @@ TEST(Autoplay, ARecordedRunReplaysToTheSameFinalDump) {
     }
 }
 
-TEST(Autoplay, RecordingToAFileThatCannotBeWrittenIsOneClearError) {
+TEST(Autoplay, ARecordingThatCannotBeWrittenOrWouldOverwriteItsScriptIsOneClearError) {
     TempDir t;
     const AppResult r = runApp({"--headless", "--data", t / "d", "--scene", "1", "--autoplay", "--record",
                                 t / "no/such/folder/run.txt"});
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(lineCount(r.err), 1u) << r.err;
     EXPECT_NE(r.err.find("run.txt: cannot be written"), std::string::npos) << r.err;
+
+    const std::string script = t / "mine.txt";
+    const std::string text = "# my replay\n2 tap\n";
+    std::ofstream(script) << text;
+    const AppResult same = runApp({"--headless", "--data", t / "d", "--scene", "1", "--frames", "5", "--script", script,
+                                   "--record", t / "./mine.txt"});
+    EXPECT_EQ(same.status, 1);
+    EXPECT_EQ(lineCount(same.err), 1u) << same.err;
+    EXPECT_NE(same.err.find("is the --script being played"), std::string::npos) << same.err;
+    EXPECT_EQ(readFile(script), text) << "the script is kept";
 }
 
 // From a fresh store through the start scene, level after level: the bot

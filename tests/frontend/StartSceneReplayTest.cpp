@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "frontend/FrontendAssets.h"
+#include "support/DumpObjects.h"
 #include "support/RunApp.h"
 #include "support/TempDir.h"
 
@@ -10,14 +11,6 @@ using namespace testing_support;
 using Json = nlohmann::ordered_json;
 namespace fs = std::filesystem;
 
-namespace {
-
-const Json* object(const Json& dump, const std::string& name) {
-    for (const Json& o : dump["objects"])
-        if (o["name"] == name) return &o;
-    return nullptr;
-}
-}  // namespace
 
 TEST(StartSceneReplay, ThePlayCommandOpensOnThePrivacyGate) {
     TempDir d;
@@ -26,11 +19,11 @@ TEST(StartSceneReplay, ThePlayCommandOpensOnThePrivacyGate) {
     const Json j = Json::parse(readFile(d / "out.json"));
     EXPECT_EQ(j["scene"]["index"], 0);
     EXPECT_EQ(j["scene"]["name"], "Menu");
-    const Json* panel = object(j, "PrivacyPanel");
+    const Json* panel = dumpObject(j, "PrivacyPanel");
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ((*panel)["active"], true);
     for (const char* button : {"showprivacy", "showterms", "acceptprivacy"}) {
-        const Json* b = object(j, button);
+        const Json* b = dumpObject(j, button);
         ASSERT_NE(b, nullptr) << button;
         EXPECT_EQ((*b)["interactable"], true) << button;
     }
@@ -66,7 +59,7 @@ TEST(StartSceneReplay, FirstLaunchAcceptsThenLaterLaunchesResumeStraightAway) {
     ASSERT_EQ(r.status, 0) << r.err;
     const Json first = Json::parse(readFile(d / "first.json")), two = Json::parse(readFile(d / "two.json"));
     EXPECT_EQ(first["scene"]["index"], 0);
-    EXPECT_EQ((*object(first, "PrivacyPanel"))["active"], false);
+    EXPECT_EQ((*dumpObject(first, "PrivacyPanel"))["active"], false);
     EXPECT_EQ(two["scene"]["index"], 3);
     EXPECT_EQ(two["events"]["vibrations"][0]["frame"], 1 + 99 + 1);
     EXPECT_EQ(r.err, "");

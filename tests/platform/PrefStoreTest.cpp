@@ -264,6 +264,25 @@ void makeStore(const fs::path& file, int keys) {
     for (int n = 0; n < keys; ++n) s->setString("key" + std::to_string(n), std::string(40, char('a' + n % 26)));
 }
 
+// Rewrites the schema text in the file's bytes, as a flipped bit on disk would.
+// A replacement of another length keeps the record's size by eating spaces.
+void damageSchema(const fs::path& file, const std::string& from, const std::string& to) {
+    makeStore(file, 3);
+    std::string bytes = readBytes(file);
+    const size_t at = bytes.find(from);
+    ASSERT_NE(at, std::string::npos) << from;
+    std::string replaced = to;
+    size_t cut = 0;
+    if (to.size() > from.size()) {
+        // The schema text is indented: take the extra length from the next run of spaces.
+        cut = bytes.find("  ", at + from.size());
+        ASSERT_NE(cut, std::string::npos);
+        bytes.erase(cut, to.size() - from.size());
+    }
+    bytes.replace(at, from.size(), replaced);
+    writeBytes(file, bytes);
+}
+
 TEST_F(PrefStoreTest, UnreadableFileIsMovedAsideWithItsBytesAndAFreshStoreWorks) {
     const CorruptCase cases[] = {
         {"garbage bytes",
@@ -321,6 +340,11 @@ TEST_F(PrefStoreTest, UnreadableFileIsMovedAsideWithItsBytesAndAFreshStoreWorks)
              std::memset(bytes.data() + 4096 + 8, 0xab, 600);
              writeBytes(f, bytes);
          }},
+        // A damaged schema text fails when SQLite parses it, with SQLITE_ERROR
+        // rather than CORRUPT ("unknown function", "near ...: syntax error").
+        {"unknown function in the CHECK", [](const fs::path& f) { damageSchema(f, "typeof(value) = 'text'", "typeog(value) = 'text'"); }},
+        {"syntax error in the schema", [](const fs::path& f) { damageSchema(f, "BETWEEN 0", "BETWEEM 0"); }},
+        {"unknown collation", [](const fs::path& f) { damageSchema(f, "TEXT NOT", "TEXT COLLATE x NOT"); }},
         {"truncated",
          [](const fs::path& f) {
              makeStore(f, 400);
@@ -348,6 +372,37 @@ TEST_F(PrefStoreTest, UnreadableFileIsMovedAsideWithItsBytesAndAFreshStoreWorks)
         EXPECT_TRUE(readBytes(moved) == bytes) << "moved file changed";
         EXPECT_EQ(open(file)->getInt("Jetons"), 42);
     }
+}
+
+// Page 1 holds the header and the schema: a flipped bit anywhere in it either
+// leaves a store that reads back, or one that is moved aside whole. Never an
+// open that throws, which would stop every launch.
+TEST_F(PrefStoreTest, NoFlippedBitInTheFirstPageStopsTheStore) {
+    const fs::path good = m_dir / "good.db";
+    {
+        auto s = open(good);
+        s->setInt("Jetons", 77);
+        s->setString("detector", "vorn3");
+    }
+    const std::string original = readBytes(good);
+    ASSERT_GE(original.size(), 4096u);
+    int movedAside = 0;
+    for (size_t byte = 0; byte < 4096; ++byte) {
+        std::string bytes = original;
+        bytes[byte] = char(bytes[byte] ^ (1 << (byte % 8)));
+        fs::remove_all(m_dir / "flip");
+        fs::create_directories(m_dir / "flip");
+        const fs::path file = m_dir / "flip" / "prefs.db";
+        writeBytes(file, bytes);
+        std::string warning;
+        std::unique_ptr<PrefStore> s;
+        ASSERT_NO_THROW(s = PrefStore::open(file, &warning)) << "byte " << byte;
+        if (warning.empty()) continue;
+        ++movedAside;
+        ASSERT_TRUE(readBytes(fs::path(file) += ".corrupt-1") == bytes) << "byte " << byte << ": " << warning;
+        EXPECT_TRUE(s->all().empty()) << "byte " << byte;
+    }
+    EXPECT_GT(movedAside, 0);
 }
 
 TEST_F(PrefStoreTest, EachCorruptFileGetsAFreeName) {
@@ -395,6 +450,87 @@ TEST_F(PrefStoreTest, CorruptFileKeepsItsLogAndTheFreshStoreDoesNotReadIt) {
     EXPECT_TRUE(s->all().empty());
     EXPECT_TRUE(readBytes(fs::path(m_file) += ".corrupt-1") == bytes);
     EXPECT_TRUE(readBytes(fs::path(m_file) += ".corrupt-1-wal") == logBytes);
+}
+
+// Runs SQL on a database in WAL mode and closes it without folding the log in,
+// as a program killed after its commit would; returns the log's bytes.
+std::string leaveLog(const fs::path& file, const std::string& statements) {
+    sqlite3* db = nullptr;
+    EXPECT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    char* err = nullptr;
+    EXPECT_EQ(sqlite3_exec(db, statements.c_str(), nullptr, nullptr, &err), SQLITE_OK) << (err ? err : "");
+    sqlite3_free(err);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    sqlite3_close(db);
+    return readBytes(fs::path(file) += "-wal");
+}
+
+// A log beside the store that is not its own is set aside (kept) and the
+// player's keys stay as the file has them.
+TEST_F(PrefStoreTest, ForeignLogIsMovedAsideAndTheStoreKept) {
+    struct LogCase {
+        const char* name;
+        std::function<std::string(const fs::path& dir)> make;  // the log's bytes
+        const char* says;
+    };
+    const LogCase cases[] = {
+        {"another program's database",
+         [](const fs::path& dir) {
+             return leaveLog(dir / "other.db", "PRAGMA journal_mode=WAL; CREATE TABLE t(x); INSERT INTO t VALUES(1);");
+         },
+         "belongs to another program's database"},
+        {"another page size",
+         [](const fs::path& dir) {
+             return leaveLog(dir / "small.db", "PRAGMA page_size=1024; PRAGMA journal_mode=WAL; CREATE TABLE t(x);");
+         },
+         "has pages of 1024 bytes"},
+        // Its log rewrites page 2 only, where the player's file keeps its keys:
+        // nothing in the log's header tells, but read through it the file fails
+        // its integrity check, and alone it passes.
+        {"another program's database, first page untouched",
+         [](const fs::path& dir) {
+             sql(dir / "rows.db", "PRAGMA journal_mode=WAL; CREATE TABLE t(x);");
+             return leaveLog(dir / "rows.db", "INSERT INTO t VALUES(1), (2), (3);");
+         },
+         "alone it is sound"},
+        {"not a log at all", [](const fs::path&) { return std::string(5000, 'z'); }, "is not a write-ahead log"},
+        {"a damaged log header",
+         [](const fs::path& dir) {
+             std::string log = leaveLog(dir / "other2.db", "PRAGMA journal_mode=WAL; CREATE TABLE t(x);");
+             log[13] = char(log[13] ^ 4);
+             return log;
+         },
+         "has a damaged header"},
+    };
+    for (const LogCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path dir = m_dir / c.name;
+        fs::create_directories(dir);
+        const fs::path file = dir / "prefs.db", log = fs::path(file) += "-wal";
+        {
+            auto s = open(file);
+            s->setInt("Jetons", 7);
+            s->setString("detector", "vorn2");
+        }
+        const std::string bytes = c.make(dir);
+        ASSERT_FALSE(bytes.empty());
+        writeBytes(log, bytes);
+
+        std::string warning;
+        {
+            auto s = PrefStore::open(file, &warning);
+            EXPECT_NE(warning.find(c.says), std::string::npos) << warning;
+            EXPECT_NE(warning.find(log.string() + ".foreign-1"), std::string::npos) << warning;
+            EXPECT_EQ(warning.find('\n'), std::string::npos) << warning;
+            EXPECT_EQ(s->getInt("Jetons"), 7);
+            EXPECT_EQ(s->getString("detector"), "vorn2");
+            EXPECT_EQ(s->getString("more1"), "");
+            s->setInt("Jetons", 8);
+        }
+        EXPECT_TRUE(readBytes(fs::path(log) += ".foreign-1") == bytes) << "the log was changed";
+        EXPECT_FALSE(fs::exists(fs::path(file) += ".corrupt-1"));
+        EXPECT_EQ(open(file)->getInt("Jetons"), 8);
+    }
 }
 
 TEST_F(PrefStoreTest, PlaceThatCannotHoldAStoreThrows) {
@@ -445,6 +581,7 @@ TEST_F(PrefStoreTest, RefusedWriteWarnsOnceKeepsTheValueAndIsSavedLater) {
             s->setString("big", bigger);
             s->setInt("other", 5);
             if (s->getString("big") != bigger || s->getInt("other") != 5) _exit(11);
+            if (s->unsavedKeys() != std::vector<std::string>{"big", "other"}) _exit(12);
             setrlimit(RLIMIT_FSIZE, &normal);
             if (savedByNextWrite) {
                 s->setInt("after", 3);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "base/Printable.h"
 #include "core/FramePool.h"
 #include "core/LoadContext.h"
 #include "core/SafeName.h"
@@ -85,17 +86,17 @@ void Engine::setScreenSize(int w, int h) {
 }
 
 void Engine::vibrate(int ms) {
-    m_events.vibrations.push_back({m_time.frame, ms});
+    if (m_events.record) m_events.vibrations.push_back({m_time.frame, ms});
     if (m_device) m_device->vibrate(ms);
 }
 
 void Engine::playSound(const std::string& clip, const GameObject& source) {
-    m_events.sounds.push_back({m_time.frame, clip, source.path()});
+    if (m_events.record) m_events.sounds.push_back({m_time.frame, clip, source.path()});
     if (m_device) m_device->playSound(clip);
 }
 
 bool Engine::openUrl(const std::string& url) {
-    m_events.urls.push_back({m_time.frame, url});
+    if (m_events.record) m_events.urls.push_back({m_time.frame, url});
     return !m_device || m_device->openUrl(url);
 }
 
@@ -626,7 +627,7 @@ void Engine::frame(double unscaledDelta) {
 
 void Engine::reportMissing(const char* where, const Behaviour* b, const StopOperation& e) {
     std::string key = (b ? b->type().name + "." : std::string()) + where + ": " + e.what();
-    if (m_reported.insert(key).second) std::fprintf(stderr, "blockstep: stopped %s\n", key.c_str());
+    if (m_reported.insert(key).second) std::fprintf(stderr, "blockstep: stopped %s\n", printable(key).c_str());
 }
 
 // ---------------------------------------------------------------- behaviours

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "physics/BoxCollider.h"
+#include "base/Printable.h"
 #include "core/Engine.h"
 #include "physics/Physics.h"
 
@@ -73,7 +74,8 @@ void Body::onAttach() {
     if (m_physics) return;
     GameObject& o = gameObject();
     if (o.get<Body>() != this) {
-        std::fprintf(stderr, "blockstep: '%s' has more than one Body; only the first one moves it\n", o.path().c_str());
+        std::fprintf(stderr, "blockstep: '%s' has more than one Body; only the first one moves it\n",
+                     printable(o.path()).c_str());
         return;
     }
     m_physics = &o.engine().physics();

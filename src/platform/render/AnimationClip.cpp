@@ -44,7 +44,8 @@ std::vector<AnimationKey> loadTrack(const Json& j, LoadContext& c, const std::st
             c.fail(at + (values == 1 ? ": expected [time, value]"
                                      : uniform ? ": expected [time, value] or [time, x, y]" : ": expected [time, x, y]"));
         for (const Json& n : k)
-            if (!n.is_number()) c.fail(at + ": expected numbers");
+            if (!n.is_number() || !std::isfinite(n.get<double>()) || std::fabs(n.get<double>()) > 3.0e38)
+                c.fail(at + ": expected numbers in the float range");
         AnimationKey key;
         key.time = k[0].get<float>();
         key.x = k[1].get<float>();

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "base/Printable.h"
 #include "core/Engine.h"
 #include "ui/Image.h"
 #include "ui/Label.h"
@@ -26,8 +27,8 @@ void Animator::setTrigger(const std::string& name) {
         static std::set<std::string> warned;
         const std::string key = gameObject().path() + ":" + name;
         if (warned.insert(key).second)
-            std::fprintf(stderr, "blockstep: the animator of '%s' has no clip '%s'\n", gameObject().path().c_str(),
-                         name.c_str());
+            std::fprintf(stderr, "blockstep: the animator of '%s' has no clip '%s'\n",
+                         bs::printable(gameObject().path()).c_str(), bs::printable(name).c_str());
         return;
     }
     m_run.trigger = i;

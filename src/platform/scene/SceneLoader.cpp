@@ -1,5 +1,7 @@
 #include "scene/SceneLoader.h"
 
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -22,33 +24,67 @@ SceneLoader::~SceneLoader() {
     delete m_doc;
 }
 
+namespace {
+// "line:column" of a byte offset; JSON errors count bytes from 1.
+std::string lineAndColumn(const std::string& text, size_t byte) {
+    size_t line = 1, col = 1;
+    for (size_t i = 0; i + 1 < byte && i < text.size(); ++i) {
+        if (text[i] == '\n') {
+            ++line;
+            col = 1;
+        } else {
+            ++col;
+        }
+    }
+    return std::to_string(line) + ":" + std::to_string(col);
+}
+
+// The library's own words without its "[json.exception.x.n] ... :" prefix.
+std::string jsonReason(const nlohmann::json::exception& e) {
+    std::string what = e.what();
+    const size_t bracket = what.find("] ");
+    if (bracket != std::string::npos) what.erase(0, bracket + 2);
+    const size_t colon = what.find(": ");  // after "parse error at line 1, column 5"
+    if (colon != std::string::npos && what.starts_with("parse error")) what.erase(0, colon + 2);
+    return ": " + what;
+}
+}  // namespace
+
 Json SceneLoader::readJson(const std::filesystem::path& file, const std::string& displayName) {
+    // The full path says which folder was looked in (a wrong --assets).
+    std::error_code ec;
+    if (std::filesystem::is_directory(file, ec)) throw DataError(displayName + ": " + file.string() + " is a folder");
     std::ifstream in(file, std::ios::binary);
-    if (!in) throw DataError(displayName + ": cannot be read");
+    if (!in) throw DataError(displayName + ": cannot be read (" + file.string() + ": " + std::strerror(errno) + ")");
     std::stringstream ss;
     ss << in.rdbuf();
     const std::string text = ss.str();
     try {
         return Json::parse(text);
     } catch (const nlohmann::json::parse_error& e) {
-        // Give the line and column, not a byte offset.
-        size_t line = 1, col = 1;
-        for (size_t i = 0; i < e.byte - 1 && i < text.size(); ++i) {
-            if (text[i] == '\n') {
-                ++line;
-                col = 1;
-            } else {
-                ++col;
-            }
-        }
-        std::string what = e.what();
-        const size_t colon = what.rfind(": ");
-        throw DataError(displayName + ":" + std::to_string(line) + ":" + std::to_string(col) + ": not valid JSON" +
-                        (colon != std::string::npos ? what.substr(colon) : ""));
+        throw DataError(displayName + ":" + lineAndColumn(text, e.byte) + ": not valid JSON" + jsonReason(e));
+    } catch (const nlohmann::json::exception& e) {
+        // A number beyond the double range (1e309) is out_of_range, not a parse error.
+        throw DataError(displayName + ": not valid JSON" + jsonReason(e));
+    }
+}
+
+// Whatever the JSON library throws while a file is read becomes one error line
+// naming the file and the object being read.
+template <class F>
+auto SceneLoader::guarded(F&& step) {
+    try {
+        return step();
+    } catch (const nlohmann::json::exception& e) {
+        m_ctx.fail(std::string("bad value") + jsonReason(e));
     }
 }
 
 void SceneLoader::parseScene() {
+    guarded([&] { readScene(); });
+}
+
+void SceneLoader::readScene() {
     *m_doc = readJson(m_path, m_ctx.file());
     const Json& d = *m_doc;
     if (!d.is_object()) m_ctx.fail("a scene file is a JSON object");
@@ -74,6 +110,10 @@ void SceneLoader::parseScene() {
 }
 
 void SceneLoader::parseTemplate() {
+    guarded([&] { readTemplate(); });
+}
+
+void SceneLoader::readTemplate() {
     *m_doc = readJson(m_path, m_ctx.file());
     if (!m_doc->is_object()) m_ctx.fail("a template file is one object");
     m_rootJson.push_back(m_doc);
@@ -81,6 +121,10 @@ void SceneLoader::parseTemplate() {
 }
 
 bool SceneLoader::buildNext() {
+    return guarded([&] { return buildOne(); });
+}
+
+bool SceneLoader::buildOne() {
     if (m_next >= rootCount()) return false;
     const size_t i = m_next++;
     if (i < m_rootJson.size()) {
@@ -195,7 +239,7 @@ void SceneLoader::resolve() {
     m_ctx.owner = nullptr;
     m_ctx.component.clear();
     m_ctx.field.clear();
-    m_ctx.resolve(m_roots);
+    guarded([&] { m_ctx.resolve(m_roots); });
 }
 
 void SceneLoader::preload(size_t i) {

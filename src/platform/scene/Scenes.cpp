@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <nlohmann/json.hpp>
 
+#include "base/Printable.h"
 #include "core/Engine.h"
 #include "core/EngineAccess.h"
 #include "core/SafeName.h"
@@ -84,7 +85,7 @@ void Scenes::update() {
         try {
             loadNow(index);
         } catch (const DataError& e) {
-            std::fprintf(stderr, "blockstep: %s\n", e.what());
+            std::fprintf(stderr, "blockstep: %s\n", printable(e.what()).c_str());
         }
     }
 }
@@ -118,7 +119,7 @@ void Scenes::advanceAsync(AsyncLoad& op) {
         }
     } catch (const DataError& e) {
         op.m_error = e.what();
-        std::fprintf(stderr, "blockstep: %s\n", e.what());
+        std::fprintf(stderr, "blockstep: %s\n", printable(e.what()).c_str());
         m_asyncLoader.reset();
     }
 }

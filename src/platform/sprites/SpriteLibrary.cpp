@@ -5,6 +5,7 @@
 
 #include <cstdio>
 
+#include "base/Printable.h"
 #include "core/Engine.h"
 #include "core/SafeName.h"
 
@@ -46,7 +47,8 @@ const SpriteImage& SpriteLibrary::get(const std::filesystem::path& folder, const
     const std::filesystem::path file = folder / (name + ".png");
     // Names come from scene data and preferences: never let one leave the folder.
     if (!isSafeName(name)) {
-        std::fprintf(stderr, "blockstep: sprite '%s' is not a plain name; drawn as a placeholder\n", name.c_str());
+        std::fprintf(stderr, "blockstep: sprite '%s' is not a plain name; drawn as a placeholder\n",
+                     printable(name).c_str());
     } else if (SDL_Surface* raw = IMG_Load(file.string().c_str())) {
         img->surface = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
         SDL_FreeSurface(raw);
@@ -55,7 +57,7 @@ const SpriteImage& SpriteLibrary::get(const std::filesystem::path& folder, const
             img->height = img->surface->h;
         }
     } else if (!std::filesystem::exists(file)) {
-        std::fprintf(stderr, "blockstep: sprite '%s' not found in %s; drawn as a placeholder\n", name.c_str(),
+        std::fprintf(stderr, "blockstep: sprite '%s' not found in %s; drawn as a placeholder\n", printable(name).c_str(),
                      folder.string().c_str());
     } else {
         std::fprintf(stderr, "blockstep: %s: cannot be read as a PNG (%s); drawn as a placeholder\n",

@@ -9,6 +9,8 @@
 
 #include "SqliteMemory.h"
 #include "base/Errors.h"
+#include "base/Printable.h"
+#include "WalCheck.h"
 
 namespace bs {
 namespace fs = std::filesystem;
@@ -62,13 +64,6 @@ int run(sqlite3* db, const char* sql, const std::function<void(sqlite3_stmt*)>& 
     return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
-// Errors that say the file itself is bad, as opposed to a busy lock, a full
-// disk or missing memory, which moving the file would not cure.
-bool isBadFile(int rc) {
-    const int primary = rc & 0xff;
-    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_CANTOPEN;
-}
-
 bool taken(const fs::path& p) {
     std::error_code ec;
     return fs::symlink_status(p, ec).type() != fs::file_type::not_found;
@@ -102,6 +97,35 @@ fs::path moveAside(const fs::path& file) {
     return target;
 }
 
+// A log and its index go to the first free "<file>-wal.foreign-<N>" (and
+// "-shm.foreign-<N>"): names SQLite never reads as a log.
+struct MovedLog {
+    fs::path log, index;
+};
+
+MovedLog moveLogAside(const fs::path& file) {
+    const fs::path log = fs::path(file) += "-wal", index = fs::path(file) += "-shm";
+    MovedLog to;
+    for (int n = 1;; ++n) {
+        to.log = fs::path(log) += ".foreign-" + std::to_string(n);
+        to.index = fs::path(index) += ".foreign-" + std::to_string(n);
+        if (!taken(to.log) && !taken(to.index)) break;
+    }
+    std::error_code ec;
+    fs::rename(log, to.log, ec);
+    if (ec)
+        throw DataError("preference store " + file.string() + ": could not move " + log.string() +
+                        " aside: " + ec.message());
+    if (taken(index)) fs::rename(index, to.index, ec);
+    return to;
+}
+
+void moveLogBack(const fs::path& file, const MovedLog& moved) {
+    std::error_code ec;
+    fs::rename(moved.log, fs::path(file) += "-wal", ec);
+    if (taken(moved.index)) fs::rename(moved.index, fs::path(file) += "-shm", ec);
+}
+
 }  // namespace
 
 PrefStore::PrefStore(fs::path file) : m_file(std::move(file)) {}
@@ -119,147 +143,228 @@ std::unique_ptr<PrefStore> PrefStore::open(const fs::path& file, std::string* wa
     if (file.has_parent_path()) fs::create_directories(file.parent_path(), ec);  // a failure shows up below
 
     std::unique_ptr<PrefStore> store(new PrefStore(file));
+    auto say = [&](const std::string& line) {
+        if (warning)
+            *warning = line;
+        else
+            std::cerr << printable(line) << '\n';
+    };
+    std::string logNote = store->setAsideForeignLog();
     std::string reason;
     Attach result = store->attach(reason);
-    if (result == Attach::Ready) return store;
+    if (result == Attach::Corrupt && store->m_foundLog) {
+        logNote = store->attachWithoutLog(reason);
+        if (!logNote.empty()) result = Attach::Ready;
+    }
+    if (result == Attach::Ready) {
+        if (!logNote.empty()) say("preference store " + file.string() + ": " + logNote + "; kept the store");
+        return store;
+    }
     if (result == Attach::Failed)
         throw DataError("cannot open preference store " + file.string() + ": " + reason);
 
-    // A log the file came with may hold its last writes: closing would fold it
-    // into the damaged file, so keep both as they are. A log we made is empty
-    // and goes away on close.
-    if (store->m_foundLog) sqlite3_db_config(store->m_db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    store->detach();
+    store->detachKeepingLog();
     const fs::path moved = moveAside(file);
     const std::string line = "preference store " + file.string() + " " + reason + "; moved it to " +
                              moved.string() + " and started a fresh one";
     std::string freshReason;
     if (store->attach(freshReason) != Attach::Ready)
         throw DataError("cannot create preference store " + file.string() + ": " + freshReason);
-    if (warning)
-        *warning = line;
-    else
-        std::cerr << line << '\n';
+    say(line);
     return store;
 }
 
+// A log the file came with may hold its last writes: closing would fold it
+// into a file that is being set aside, so keep both as they are. A log we
+// made is empty and goes away on close.
+void PrefStore::detachKeepingLog() {
+    if (m_foundLog && m_db) sqlite3_db_config(m_db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    detach();
+}
+
+// SQLite applies any log beside the file that passes its own checks; one that
+// cannot be this file's would replace the player's keys with another store's.
+std::string PrefStore::setAsideForeignLog() {
+    const fs::path log = fs::path(m_file) += "-wal";
+    if (!taken(m_file) || !taken(log)) return {};
+    const std::string why = store::foreignLogReason(m_file, log, uint32_t(kApplicationId));
+    if (why.empty()) return {};
+    return "its log " + log.string() + " " + why + "; moved it to " + moveLogAside(m_file).log.string();
+}
+
+// The file failed its checks read through its log: when it passes them alone,
+// the log was not its own. The log is kept aside and the file used. Returns
+// what was done, or "" (and everything as it was) when the file is bad alone too.
+std::string PrefStore::attachWithoutLog(std::string& reason) {
+    detachKeepingLog();
+    const MovedLog moved = moveLogAside(m_file);
+    std::string aloneReason;
+    if (attach(aloneReason) == Attach::Ready)
+        return "read through its log it " + reason + ", alone it is sound: the log is another database's; moved it to " +
+               moved.log.string();
+    detachKeepingLog();
+    moveLogBack(m_file, moved);
+    m_foundLog = true;
+    return {};
+}
+
+// Opening is a chain of checks that only read, so a file that fails any of
+// them is moved aside with the bytes it came with; only then is it written.
 PrefStore::Attach PrefStore::attach(std::string& reason) {
+    Attach a = openFile(reason);
+    if (a == Attach::Ready) a = checkIntegrity(reason);
+    bool blank = false;
+    if (a == Attach::Ready) a = checkSchema(blank, reason);
+    Map values;
+    if (a == Attach::Ready && !blank) a = loadRows(values, reason);
+    if (a == Attach::Ready) a = setPragmas(reason);
+    if (a == Attach::Ready && blank) a = createSchema(reason);
+    if (a == Attach::Ready) a = prepareWrites(reason);
+    if (a == Attach::Ready) m_values = std::move(values);
+    return a;
+}
+
+// A file that was there and could not be read is damaged, whatever SQLite
+// calls it ("unknown function" from a flipped bit in a CHECK is SQLITE_ERROR):
+// only a lock, missing memory or a full disk say nothing about the file.
+PrefStore::Attach PrefStore::failed(int rc, const std::string& what, std::string& reason) const {
+    reason = what + ": " + (m_db ? sqlite3_errmsg(m_db) : sqlite3_errstr(rc));
+    const int primary = rc & 0xff;
+    const bool transient = primary == SQLITE_BUSY || primary == SQLITE_LOCKED || primary == SQLITE_NOMEM ||
+                           primary == SQLITE_INTERRUPT || primary == SQLITE_FULL;
+    return m_existed && !transient ? Attach::Corrupt : Attach::Failed;
+}
+
+PrefStore::Attach PrefStore::openFile(std::string& reason) {
     std::error_code ec;
     const fs::file_status status = fs::status(m_file, ec);
-    const bool existed = fs::exists(status);
+    m_existed = fs::exists(status);
     m_foundLog = taken(fs::path(m_file) += "-wal");
-    if (existed && !fs::is_regular_file(status)) {
+    if (m_existed && !fs::is_regular_file(status)) {
         reason = "is not a regular file";
         return Attach::Failed;
     }
-
-    auto fail = [&](int rc, const std::string& what) {
-        reason = what + ": " + (m_db ? sqlite3_errmsg(m_db) : sqlite3_errstr(rc));
-        return existed && isBadFile(rc) ? Attach::Corrupt : Attach::Failed;
-    };
-
-    int rc = sqlite3_open_v2(m_file.c_str(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    if (rc != SQLITE_OK) return fail(rc, "cannot be opened");
+    const int rc = sqlite3_open_v2(m_file.c_str(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc != SQLITE_OK) return failed(rc, "cannot be opened", reason);
     sqlite3_extended_result_codes(m_db, 1);
     sqlite3_busy_timeout(m_db, 1000);  // only while opening; a write in a frame must not stall
+    return Attach::Ready;
+}
 
-    // Everything up to the schema check only reads, so a foreign file is moved
-    // aside with the bytes it came with.
+PrefStore::Attach PrefStore::checkIntegrity(std::string& reason) {
     std::vector<std::string> problems;
-    rc = run(m_db, "PRAGMA integrity_check", [&](sqlite3_stmt* st) { problems.push_back(columnText(st, 0)); });
-    if (rc != SQLITE_OK) return fail(rc, "cannot be read");
-    if (problems.size() != 1 || problems[0] != "ok") {
-        std::string first = problems.empty() ? std::string("no result") : problems[0];
-        first = first.substr(0, first.find('\n'));  // SQLite lists every fault, one a line
-        reason = "failed the integrity check (" + first + ")";
-        return Attach::Corrupt;
-    }
+    const int rc =
+        run(m_db, "PRAGMA integrity_check", [&](sqlite3_stmt* st) { problems.push_back(columnText(st, 0)); });
+    if (rc != SQLITE_OK) return failed(rc, "cannot be read", reason);
+    if (problems.size() == 1 && problems[0] == "ok") return Attach::Ready;
+    std::string first = problems.empty() ? std::string("no result") : problems[0];
+    first = first.substr(0, first.find('\n'));  // SQLite lists every fault, one a line
+    reason = "failed the integrity check (" + first + ")";
+    return Attach::Corrupt;
+}
 
+// blank: a new or empty file, which gets our schema once it is set up.
+PrefStore::Attach PrefStore::checkSchema(bool& blank, std::string& reason) {
     int64_t appId = 0, version = 0;
     std::vector<std::string> schema;
-    rc = run(m_db, "PRAGMA application_id", [&](sqlite3_stmt* st) { appId = sqlite3_column_int64(st, 0); });
+    int rc = run(m_db, "PRAGMA application_id", [&](sqlite3_stmt* st) { appId = sqlite3_column_int64(st, 0); });
     if (rc == SQLITE_OK)
         rc = run(m_db, "PRAGMA user_version", [&](sqlite3_stmt* st) { version = sqlite3_column_int64(st, 0); });
     if (rc == SQLITE_OK)
         rc = run(m_db, "SELECT type || ' ' || name || ': ' || ifnull(sql, '') FROM sqlite_master",
                  [&](sqlite3_stmt* st) { schema.push_back(columnText(st, 0)); });
-    if (rc != SQLITE_OK) return fail(rc, "cannot be read");
+    if (rc != SQLITE_OK) return failed(rc, "cannot be read", reason);
 
-    const bool blank = schema.empty() && appId == 0 && version == 0;
-    if (!blank) {
-        if (appId != kApplicationId) {
-            reason = "is not a preference store of this game";
-            return Attach::Corrupt;
-        }
-        // Later schema versions migrate older files here, before the check.
-        if (version != kSchemaVersion) {
-            reason = "has schema version " + std::to_string(version) + ", this game reads version " +
-                     std::to_string(kSchemaVersion);
-            return Attach::Corrupt;
-        }
-        if (schema.size() != 1 || schema[0] != std::string("table prefs: ") + kCreateTable) {
-            reason = "does not have the preference table this game writes";
-            return Attach::Corrupt;
-        }
+    blank = schema.empty() && appId == 0 && version == 0;
+    if (blank) return Attach::Ready;
+    if (appId != kApplicationId) {
+        reason = "is not a preference store of this game";
+        return Attach::Corrupt;
     }
-
-    Map values;
-    std::string badRow;
-    if (!blank) {
-        rc = run(m_db, "SELECT key, type, value, typeof(value) FROM prefs", [&](sqlite3_stmt* st) {
-            std::string key = columnText(st, 0);
-            const std::string type = columnText(st, 1);
-            const bool integer = columnText(st, 3) == "integer";
-            const int64_t n = sqlite3_column_int64(st, 2);
-            Value v;
-            if (type == "int" && integer && n >= INT32_MIN && n <= INT32_MAX) {
-                v.i = int32_t(n);
-            } else if (type == "float" && integer && n >= 0 && n <= int64_t(UINT32_MAX)) {
-                v.type = Type::Float;
-                v.f = std::bit_cast<float>(uint32_t(n));
-            } else if (type == "string" && columnText(st, 3) == "text") {
-                v.type = Type::String;
-                v.s = columnText(st, 2);
-            } else {
-                if (badRow.empty()) badRow = key;
-                return;
-            }
-            values.emplace(std::move(key), std::move(v));
-        });
-        if (rc != SQLITE_OK) return fail(rc, "cannot be read");
-        if (!badRow.empty()) {
-            reason = "holds a value of the wrong type for key \"" + badRow + "\"";
-            return Attach::Corrupt;
-        }
+    // Later schema versions migrate older files here, before the check.
+    if (version != kSchemaVersion) {
+        reason = "has schema version " + std::to_string(version) + ", this game reads version " +
+                 std::to_string(kSchemaVersion);
+        return Attach::Corrupt;
     }
-
-    // synchronous is not stored in the file: it has to be set on every open.
-    std::string mode;
-    rc = run(m_db, "PRAGMA journal_mode=WAL", [&](sqlite3_stmt* st) { mode = columnText(st, 0); });
-    if (rc == SQLITE_OK) rc = run(m_db, "PRAGMA synchronous=NORMAL");
-    if (rc != SQLITE_OK) return fail(rc, "cannot be set up");
-    if (mode != "wal")
-        std::cerr << "preference store " << m_file.string() << ": write-ahead log unavailable, using journal mode "
-                  << mode << '\n';
-
-    if (blank) {
-        const std::string create = std::string("BEGIN IMMEDIATE; ") + kCreateTable +
-                                   "; PRAGMA application_id=" + std::to_string(kApplicationId) +
-                                   "; PRAGMA user_version=" + std::to_string(kSchemaVersion) + "; COMMIT;";
-        char* err = nullptr;
-        rc = sqlite3_exec(m_db, create.c_str(), nullptr, nullptr, &err);
-        if (rc != SQLITE_OK) {
-            reason = std::string("cannot be created: ") + (err ? err : sqlite3_errstr(rc));
-            sqlite3_free(err);
-            return Attach::Failed;
-        }
+    if (schema.size() != 1 || schema[0] != std::string("table prefs: ") + kCreateTable) {
+        reason = "does not have the preference table this game writes";
+        return Attach::Corrupt;
     }
-
-    rc = sqlite3_prepare_v3(m_db, kUpsert, -1, SQLITE_PREPARE_PERSISTENT, &m_upsert, nullptr);
-    if (rc != SQLITE_OK) return fail(rc, "cannot be written");
-    sqlite3_busy_timeout(m_db, 0);
-    m_values = std::move(values);
     return Attach::Ready;
+}
+
+PrefStore::Attach PrefStore::loadRows(Map& values, std::string& reason) {
+    std::string badRow;
+    const int rc = run(m_db, "SELECT key, type, value, typeof(value) FROM prefs", [&](sqlite3_stmt* st) {
+        std::string key = columnText(st, 0);
+        const std::string type = columnText(st, 1);
+        const bool integer = columnText(st, 3) == "integer";
+        const int64_t n = sqlite3_column_int64(st, 2);
+        Value v;
+        if (type == "int" && integer && n >= INT32_MIN && n <= INT32_MAX) {
+            v.i = int32_t(n);
+        } else if (type == "float" && integer && n >= 0 && n <= int64_t(UINT32_MAX)) {
+            v.type = Type::Float;
+            v.f = std::bit_cast<float>(uint32_t(n));
+        } else if (type == "string" && columnText(st, 3) == "text") {
+            v.type = Type::String;
+            v.s = columnText(st, 2);
+        } else {
+            if (badRow.empty()) badRow = key;
+            return;
+        }
+        values.emplace(std::move(key), std::move(v));
+    });
+    if (rc != SQLITE_OK) return failed(rc, "cannot be read", reason);
+    if (badRow.empty()) return Attach::Ready;
+    reason = "holds a value of the wrong type for key \"" + badRow + "\"";
+    return Attach::Corrupt;
+}
+
+// synchronous is not stored in the file: it has to be set on every open. A
+// sound file that cannot be set up (a full disk) is still read: the game
+// keeps its values and the writes report what they cannot save.
+PrefStore::Attach PrefStore::setPragmas(std::string& reason) {
+    std::string mode;
+    int rc = run(m_db, "PRAGMA journal_mode=WAL", [&](sqlite3_stmt* st) { mode = columnText(st, 0); });
+    if (rc == SQLITE_OK) rc = run(m_db, "PRAGMA synchronous=NORMAL");
+    if (rc != SQLITE_OK) {
+        if (!m_existed) return failed(rc, "cannot be set up", reason);
+        std::cerr << "preference store " << printable(m_file.string()) << " cannot be set up: " << sqlite3_errmsg(m_db) << '\n';
+        return Attach::Ready;
+    }
+    if (mode != "wal")
+        std::cerr << "preference store " << printable(m_file.string()) << ": write-ahead log unavailable, using journal mode "
+                  << mode << '\n';
+    return Attach::Ready;
+}
+
+PrefStore::Attach PrefStore::createSchema(std::string& reason) {
+    const std::string create = std::string("BEGIN IMMEDIATE; ") + kCreateTable +
+                               "; PRAGMA application_id=" + std::to_string(kApplicationId) +
+                               "; PRAGMA user_version=" + std::to_string(kSchemaVersion) + "; COMMIT;";
+    char* err = nullptr;
+    const int rc = sqlite3_exec(m_db, create.c_str(), nullptr, nullptr, &err);
+    if (rc == SQLITE_OK) return Attach::Ready;
+    reason = std::string("cannot be created: ") + (err ? err : sqlite3_errstr(rc));
+    sqlite3_free(err);
+    return Attach::Failed;
+}
+
+// A statement that cannot be prepared yet is prepared again by the next write.
+PrefStore::Attach PrefStore::prepareWrites(std::string& reason) {
+    sqlite3_busy_timeout(m_db, 0);
+    const int rc = prepareUpsert();
+    if (rc != SQLITE_OK && !m_existed) return failed(rc, "cannot be written", reason);
+    return Attach::Ready;
+}
+
+int PrefStore::prepareUpsert() {
+    if (m_upsert) return SQLITE_OK;
+    const int rc = sqlite3_prepare_v3(m_db, kUpsert, -1, SQLITE_PREPARE_PERSISTENT, &m_upsert, nullptr);
+    if (rc != SQLITE_OK) m_lastError = sqlite3_errmsg(m_db);
+    return rc;
 }
 
 void PrefStore::detach() {
@@ -332,7 +437,7 @@ std::vector<std::pair<std::string, PrefStore::Value>> PrefStore::all() const {
 const fs::path& PrefStore::file() const { return m_file; }
 
 void PrefStore::persist(std::string_view key) {
-    if (!m_upsert) return;
+    if (!m_db) return;  // in memory
     if (!m_unsaved.empty()) retryUnsaved(key);
     const int rc = upsert(key, *find(key));
     auto it = std::find(m_unsaved.begin(), m_unsaved.end(), key);
@@ -345,6 +450,7 @@ void PrefStore::persist(std::string_view key) {
 }
 
 int PrefStore::upsert(std::string_view key, const Value& v) {
+    if (const int prepared = prepareUpsert(); prepared != SQLITE_OK) return prepared;
     sqlite3_stmt* st = m_upsert;
     int rc = sqlite3_bind_text64(st, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
     if (rc == SQLITE_OK) rc = sqlite3_bind_text(st, 2, typeName(v.type), -1, SQLITE_STATIC);
@@ -365,6 +471,11 @@ int PrefStore::upsert(std::string_view key, const Value& v) {
     sqlite3_reset(st);
     sqlite3_clear_bindings(st);  // the bound text points into strings that may go away
     return rc;
+}
+
+bool PrefStore::saveUnsaved() {
+    if (!m_unsaved.empty()) retryUnsaved({});
+    return m_unsaved.empty();
 }
 
 // Keys whose write failed are written again before the next write, so a short
@@ -389,7 +500,7 @@ void PrefStore::reportWriteError(std::string_view key, int rc) {
     if (error.empty() || error == "not an error") error = sqlite3_errstr(rc);
     if (std::find(m_reportedErrors.begin(), m_reportedErrors.end(), error) != m_reportedErrors.end()) return;
     m_reportedErrors.push_back(error);
-    std::cerr << "preference store " << m_file.string() << ": could not save \"" << key << "\": " << error
+    std::cerr << "preference store " << printable(m_file.string()) << ": could not save \"" << printable(key) << "\": " << error
               << "; the game keeps the value and tries again on later writes\n";
 }
 

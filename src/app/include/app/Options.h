@@ -16,6 +16,14 @@ struct PrefSetting {
     std::string s;
 };
 
+// Frame numbers (--frames, script events, hold lengths) stay below this, so
+// a frame plus a hold never overflows; a million seconds at 60 fps is plenty.
+constexpr int kMaxFrames = 60'000'000;
+// The largest screen: 4K-wide and a tablet's height. Frame and screenshot
+// memory grow with the area (about 1 GB at 4096x2304, 3.6 GB at 7680x4320).
+constexpr int kMaxScreenWidth = 4096;
+constexpr int kMaxScreenHeight = 2304;
+
 struct Options {
     bool headless = false;
     std::optional<std::filesystem::path> data;

@@ -10,6 +10,9 @@ class Registry;
 
 namespace app {
 
+// Exit status of a run whose progress did not all reach the store.
+constexpr int kExitUnsaved = 3;
+
 // Runs the game as the command line asks. Returns the exit status; bad
 // arguments and bad data give one line on stderr and a non-zero status.
 // extraTypes lets tests add behaviour types of their own.

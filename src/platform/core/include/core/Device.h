@@ -5,9 +5,11 @@
 
 namespace bs {
 
-// What the game asked of the device, with the frame it happened in. Always
-// recorded (the dump shows them); performed only when a backend is set.
+// What the game asked of the device, with the frame it happened in, for the
+// dump; performed only when a backend is set. A run that writes no dump turns
+// recording off, or the lists would grow for as long as the game runs.
 struct DeviceEvents {
+    bool record = true;
     struct Vibration { uint64_t frame; int ms; };
     struct Sound { uint64_t frame; std::string clip; std::string object; };
     struct Url { uint64_t frame; std::string url; };

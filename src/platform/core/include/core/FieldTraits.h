@@ -38,6 +38,8 @@ struct FieldTraits<int> {
     static constexpr bool isRef = false;
     static void load(int& v, const Json& j, LoadContext& c) {
         if (!j.is_number_integer()) c.fail("expected an integer");
+        // An unsigned beyond INT64_MAX would wrap as int64_t.
+        if (j.is_number_unsigned() && j.get<uint64_t>() > uint64_t(INT32_MAX)) c.fail("integer out of range");
         const auto n = j.get<int64_t>();
         if (n < INT32_MIN || n > INT32_MAX) c.fail("integer out of range");
         v = int(n);

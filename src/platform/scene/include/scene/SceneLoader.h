@@ -40,6 +40,11 @@ public:
     static Json readJson(const std::filesystem::path& file, const std::string& displayName);
 
 private:
+    template <class F>
+    auto guarded(F&& step);
+    void readScene();
+    void readTemplate();
+    bool buildOne();
     GameObject& buildObject(const Json& j, GameObject* parent);
     std::string checkedName(const Json& j);
     GameObject& createObject(const Json& j, const std::string& name, GameObject* parent);

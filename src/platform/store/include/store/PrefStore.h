@@ -56,6 +56,12 @@ public:
     void setFloat(std::string_view key, float v);
     void setString(std::string_view key, std::string_view v);
 
+    // Keys whose last write has not reached the file (a full disk, a
+    // read-only file), in the order they first failed. Empty when all is saved.
+    const std::vector<std::string>& unsavedKeys() const { return m_unsaved; }
+    // Writes those keys again now; true when nothing is left unsaved.
+    bool saveUnsaved();
+
     // Every key in key order, for the state dump.
     std::vector<std::pair<std::string, Value>> all() const;
     // Empty for an in-memory store.
@@ -71,7 +77,19 @@ private:
 
     explicit PrefStore(std::filesystem::path file);
     Attach attach(std::string& reason);
+    Attach failed(int rc, const std::string& what, std::string& reason) const;
+    Attach openFile(std::string& reason);
+    Attach checkIntegrity(std::string& reason);
+    Attach checkSchema(bool& blank, std::string& reason);
+    Attach loadRows(Map& values, std::string& reason);
+    Attach setPragmas(std::string& reason);
+    Attach createSchema(std::string& reason);
+    Attach prepareWrites(std::string& reason);
+    int prepareUpsert();
     void detach();
+    void detachKeepingLog();
+    std::string setAsideForeignLog();
+    std::string attachWithoutLog(std::string& reason);
     const Value* find(std::string_view key) const;
     Value& slot(std::string_view key);
     void persist(std::string_view key);
@@ -86,6 +104,7 @@ private:
     std::vector<std::string> m_unsaved;         // keys whose last write failed
     std::vector<std::string> m_reportedErrors;  // each warned about once
     std::string m_lastError;
+    bool m_existed = false;   // the file was there before this open
     bool m_foundLog = false;  // a WAL was beside the file when it was opened
 };
 

@@ -1,0 +1,95 @@
+#include "WalCheck.h"
+
+#include <array>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+namespace bs::store {
+namespace {
+
+constexpr uint32_t kMagicLittle = 0x377f0682;  // checksums over little-endian words
+constexpr uint32_t kMagicBig = 0x377f0683;
+constexpr uint32_t kVersion = 3007000;
+constexpr size_t kLogHeader = 32;
+constexpr size_t kFrameHeader = 24;
+constexpr size_t kAppIdOffset = 68;  // in the database header, page 1
+constexpr size_t kPageSizeOffset = 16;
+
+uint32_t be32(const unsigned char* p) { return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3]; }
+uint32_t le32(const unsigned char* p) { return uint32_t(p[3]) << 24 | uint32_t(p[2]) << 16 | uint32_t(p[1]) << 8 | p[0]; }
+
+// SQLite's log checksum: Fibonacci-weighted sums over pairs of 32-bit words.
+struct Checksum {
+    bool bigEndian;
+    uint32_t s1 = 0, s2 = 0;
+    void add(const unsigned char* p, size_t bytes) {
+        for (size_t i = 0; i + 8 <= bytes; i += 8) {
+            const uint32_t x0 = bigEndian ? be32(p + i) : le32(p + i);
+            const uint32_t x1 = bigEndian ? be32(p + i + 4) : le32(p + i + 4);
+            s1 += x0 + s2;
+            s2 += x1 + s1;
+        }
+    }
+    bool matches(const unsigned char* p) const { return s1 == be32(p) && s2 == be32(p + 4); }
+};
+
+std::vector<unsigned char> readAll(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The page size a database header records (1 stands for 65536).
+uint32_t pageSizeOf(const unsigned char* header) {
+    const uint32_t n = uint32_t(header[kPageSizeOffset]) << 8 | header[kPageSizeOffset + 1];
+    return n == 1 ? 65536 : n;
+}
+
+}  // namespace
+
+std::string foreignLogReason(const std::filesystem::path& database, const std::filesystem::path& log,
+                             uint32_t applicationId) {
+    const std::vector<unsigned char> wal = readAll(log);
+    if (wal.empty()) return {};
+    if (wal.size() < kLogHeader) return "is too short to be a write-ahead log";
+    const unsigned char* h = wal.data();
+    const uint32_t magic = be32(h);
+    if (magic != kMagicLittle && magic != kMagicBig) return "is not a write-ahead log";
+    if (be32(h + 4) != kVersion) return "has an unknown write-ahead log version";
+    Checksum sum{magic == kMagicBig};
+    sum.add(h, 24);
+    if (!sum.matches(h + 24)) return "has a damaged header";
+    const uint32_t pageSize = be32(h + 8);
+
+    std::array<unsigned char, 100> dbHeader{};
+    {
+        std::ifstream in(database, std::ios::binary);
+        if (!in.read(reinterpret_cast<char*>(dbHeader.data()), dbHeader.size())) return {};  // the file's own checks decide
+    }
+    if (pageSizeOf(dbHeader.data()) != pageSize)
+        return "has pages of " + std::to_string(pageSize) + " bytes, the store " +
+               std::to_string(pageSizeOf(dbHeader.data()));
+
+    // The frames SQLite would apply: those with the header's salts and an
+    // unbroken checksum chain, up to the last commit among them.
+    const unsigned char* lastFirstPage = nullptr;
+    const unsigned char* committedFirstPage = nullptr;
+    for (size_t at = kLogHeader; at + kFrameHeader + pageSize <= wal.size(); at += kFrameHeader + pageSize) {
+        const unsigned char* f = wal.data() + at;
+        if (be32(f + 8) != be32(h + 16) || be32(f + 12) != be32(h + 20)) break;
+        sum.add(f, 8);
+        sum.add(f + kFrameHeader, pageSize);
+        if (!sum.matches(f + 16)) break;
+        if (be32(f) == 1) lastFirstPage = f + kFrameHeader;
+        if (be32(f + 4) != 0) committedFirstPage = lastFirstPage;
+    }
+    if (committedFirstPage) {
+        const uint32_t id = be32(committedFirstPage + kAppIdOffset);
+        // Our store sets its id in the transaction that creates it.
+        if (id != applicationId) return "belongs to another program's database";
+        if (pageSizeOf(committedFirstPage) != pageSize) return "has a first page that does not fit it";
+    }
+    return {};
+}
+
+}  // namespace bs::store
