@@ -18,7 +18,7 @@ for line in open(sys.argv[1]):
 def short(n): return n.replace('blockstep_', '')
 skip = {'blockstep_warnings', 'blockstep_core_internal'}
 order = ['base', 'store', 'core', 'physics', 'sprites', 'ui', 'render', 'scene', 'device', 'boot',
-         'state', 'player', 'flow', 'level', 'frontend', 'shop', 'app']
+         'state', 'player', 'flow', 'level', 'frontend', 'shop', 'autoplay', 'app']
 rows = {}
 for node, label in names.items():
     if not label.startswith('blockstep_') or label in skip: continue

@@ -7,6 +7,7 @@
 #include "app/Options.h"
 #include "app/Runner.h"
 #include "app/Script.h"
+#include "app/Window.h"
 #include "app/WindowLoop.h"
 #include "base/Errors.h"
 #include "core/Engine.h"
@@ -58,11 +59,15 @@ EM_JS(void, blockstep_page_stopped, (const char* why), {
 
 void showStopInPage(const std::string& why) { blockstep_page_stopped(why.c_str()); }
 
-void runInBrowser(bs::Engine& e, const Options& o, const Script* script,
+void runInBrowser(bs::Engine& e, const Options& o, const FrameInputs& in,
                   const std::function<void()>& loadFirstScene) {
-    // Kept for the page's lifetime; the engine already lives on the heap.
+    // Kept for the page's lifetime. The engine, the bot and the recorder are
+    // on the heap already (their owners' destructors never run); the options
+    // and the script were on the stack.
     auto* options = new Options(o);
-    auto* loop = new WindowLoop(e, *options, script ? new Script(*script) : nullptr, loadFirstScene);
+    auto* inputs = new FrameInputs(in);
+    if (in.script) inputs->script = new Script(*in.script);
+    auto* loop = new WindowLoop(e, *options, *inputs, loadFirstScene);
     g_loop = loop;
     // Paced by the browser's display frames; returns into the browser at once.
     emscripten_set_main_loop_arg(browserPass, loop, 0, 1);

@@ -11,7 +11,7 @@ namespace app {
 const char* const kUsage =
     "usage: blockstep [--headless] [--data DIR] [--assets DIR] [--scene N] [--frames N] [--fps N]\n"
     "                 [--size WxH] [--seed N] [--set KEY=VALUE]... [--script FILE]\n"
-    "                 [--dump FILE] [--screenshot FILE]\n";
+    "                 [--dump FILE] [--screenshot FILE] [--autoplay] [--record FILE]\n";
 
 namespace {
 using bs::DataError;
@@ -41,6 +41,15 @@ void parseSize(const std::string& v, Options& o) {
     if (o.width > kMaxScreenWidth || o.height > kMaxScreenHeight)
         throw DataError("option --size: '" + v + "' is larger than " + std::to_string(kMaxScreenWidth) + "x" +
                         std::to_string(kMaxScreenHeight));
+}
+
+// The bot and the recorder (docs/autoplay.md).
+template <class Value>
+bool parseAutoplayOption(const std::string& a, Value& value, Options& o) {
+    if (a == "--autoplay") o.autoplay = true;
+    else if (a == "--record") o.record = value();
+    else return false;
+    return true;
 }
 }  // namespace
 
@@ -88,6 +97,7 @@ Options parseOptions(int argc, const char* const* argv) {
         else if (a == "--script") o.script = value();
         else if (a == "--dump") o.dump = value();
         else if (a == "--screenshot") o.screenshot = value();
+        else if (parseAutoplayOption(a, value, o)) continue;
         else throw DataError("unknown option '" + a + "'");
     }
     return o;

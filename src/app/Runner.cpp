@@ -4,6 +4,8 @@
 
 #include "app/ClickSound.h"
 #include "app/Dump.h"
+#include "app/Recorder.h"
+#include "autoplay/Bot.h"
 #include "app/GameTypes.h"
 #include "app/Script.h"
 #include "app/Seed.h"
@@ -33,6 +35,25 @@ void applySettings(bs::PrefStore& store, const std::vector<PrefSetting>& sets) {
         }
     }
 }
+
+// --autoplay and --record, made for the run.
+struct BotAndRecorder {
+    std::unique_ptr<autoplay::Bot> bot;
+    std::unique_ptr<Recorder> recorder;
+    BotAndRecorder(const Options& o, uint64_t seed) {
+        if (o.autoplay) {
+            autoplay::Bot::Options b;
+            b.rules.fps = o.fps;
+            bot = std::make_unique<autoplay::Bot>(b);
+        }
+        if (!o.record) return;
+        // Recording over the script being played would lose the script.
+        std::error_code ec;
+        if (o.script && std::filesystem::equivalent(*o.record, *o.script, ec))
+            throw bs::DataError("option --record: " + o.record->string() + " is the --script being played");
+        recorder = std::make_unique<Recorder>(*o.record, seed);
+    }
+};
 
 void snapshots(bs::Engine& e, const Script* script, int frame) {
     if (!script) return;
@@ -95,19 +116,19 @@ int run(const Options& o, const std::function<void(bs::Registry&)>& extraTypes) 
                                 " (the build list has " + std::to_string(engine.scenes().count()) + ")");
         applySettings(engine.prefs(), o.sets);
 
-        Script* sc = script ? &*script : nullptr;
+        FrameInputs in;
+        in.script = script ? &*script : nullptr;
+        const BotAndRecorder extra(o, cfg.seed);
+        in.bot = extra.bot.get();
+        in.recorder = extra.recorder.get();
         if (!o.headless) {
             // The window is up and showing before the scene is read and decoded.
-            runWindowed(engine, o, sc, [&] { engine.scenes().loadNow(o.scene); });
+            runWindowed(engine, o, in, [&] { engine.scenes().loadNow(o.scene); });
         } else {
             engine.scenes().loadNow(o.scene);
             const int frames = o.frames > 0 ? o.frames : 1;
             const double dt = 1.0 / o.fps;
-            for (int k = 1; k <= frames; ++k) {
-                if (sc) sc->applyInput(k, engine);
-                engine.frame(dt);
-                snapshots(engine, sc, k);
-            }
+            for (int k = 1; k <= frames; ++k) runFrame(engine, in, k, dt);
         }
         finishRun(engine, o);
         return reportUnsaved(engine.prefs(), o.headless);
@@ -128,10 +149,14 @@ void finishRun(bs::Engine& e, const Options& o) {
     if (o.screenshot) saveScreenshot(e, *o.screenshot);
 }
 
-void runScriptFrame(bs::Engine& e, Script* script, int frame, double dt) {
-    if (script) script->applyInput(frame, e);
+void runFrame(bs::Engine& e, const FrameInputs& in, int frame, double dt) {
+    if (in.script) in.script->applyInput(frame, e);
+    if (in.bot) in.bot->beforeFrame(e, frame);
     e.frame(dt);
-    snapshots(e, script, frame);
+    if (in.recorder) in.recorder->afterFrame(e, frame);
+    snapshots(e, in.script, frame);
 }
+
+void runScriptFrame(bs::Engine& e, Script* script, int frame, double dt) { runFrame(e, {.script = script}, frame, dt); }
 
 }  // namespace app

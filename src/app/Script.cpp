@@ -81,10 +81,8 @@ Script Script::parseText(const std::string& text, const std::string& displayName
             ev.text = r;
         };
         if (kind == "down") ev.kind = ScriptEvent::Kind::Down, position(2);
-        else if (kind == "up") {
-            ev.kind = ScriptEvent::Kind::Up;
-            if (w.size() != 2) fail("'up' takes nothing after it");
-        } else if (kind == "tap") ev.kind = ScriptEvent::Kind::Tap, position(2);
+        else if (kind == "up") ev.kind = ScriptEvent::Kind::Up, position(2);
+        else if (kind == "tap") ev.kind = ScriptEvent::Kind::Tap, position(2);
         else if (kind == "hold") {
             ev.kind = ScriptEvent::Kind::Hold;
             if (w.size() < 3 || !toInt(w[2], ev.holdFrames) || ev.holdFrames < 1 || ev.holdFrames > kMaxFrames)
@@ -115,7 +113,7 @@ void Script::applyInput(int frame, bs::Engine& e) {
         const bs::Vec2 at = ev.hasPosition ? ev.position : centre;
         switch (ev.kind) {
             case ScriptEvent::Kind::Down: in.down(at); break;
-            case ScriptEvent::Kind::Up: in.up(in.pointer().position); break;
+            case ScriptEvent::Kind::Up: in.up(ev.hasPosition ? ev.position : in.pointer().position); break;
             case ScriptEvent::Kind::Tap:
                 in.down(at);
                 m_releases.push_back({frame + 1, at});

@@ -9,8 +9,9 @@
 
 namespace app {
 
-WindowLoop::WindowLoop(bs::Engine& e, const Options& o, Script* script, const std::function<void()>& loadFirstScene)
-    : m_engine(e), m_options(o), m_script(script) {
+WindowLoop::WindowLoop(bs::Engine& e, const Options& o, const FrameInputs& in,
+                       const std::function<void()>& loadFirstScene)
+    : m_engine(e), m_options(o), m_inputs(in) {
     m_window = std::make_unique<bs::GameWindow>(e, bs::GameWindow::Config{o.width, o.height, "blockstep"});
     m_window->presentFirstFrame();
     loadFirstScene();
@@ -34,16 +35,17 @@ WindowLoop::Pass WindowLoop::pass() {
         m_window->render();
         return Pass::Paused;
     }
-    runScriptFrame(m_engine, m_script, m_frame++, m_window->frameDelta());
+    runFrame(m_engine, m_inputs, m_frame++, m_window->frameDelta());
     m_window->render();
     return Pass::Ran;
 }
 
-void runWindowed(bs::Engine& e, const Options& o, Script* script, const std::function<void()>& loadFirstScene) {
+void runWindowed(bs::Engine& e, const Options& o, const FrameInputs& in,
+                 const std::function<void()>& loadFirstScene) {
 #ifdef __EMSCRIPTEN__
-    runInBrowser(e, o, script, loadFirstScene);
+    runInBrowser(e, o, in, loadFirstScene);
 #else
-    WindowLoop loop(e, o, script, loadFirstScene);
+    WindowLoop loop(e, o, in, loadFirstScene);
     for (;;) {
         const WindowLoop::Pass p = loop.pass();
         if (p == WindowLoop::Pass::Done) break;

@@ -27,7 +27,8 @@ inline std::string readFile(const std::filesystem::path& p) {
     return ss.str();
 }
 
-inline AppResult runApp(const std::vector<std::string>& args) {
+// Runs any program of the build the same way.
+inline AppResult runProgram(const char* exe, const std::vector<std::string>& args) {
     static int n = 0;
     const auto base = std::filesystem::temp_directory_path() / ("bs-run-" + std::to_string(::getpid()) + "-" + std::to_string(n++));
     const std::string outFile = base.string() + ".out", errFile = base.string() + ".err";
@@ -35,14 +36,14 @@ inline AppResult runApp(const std::vector<std::string>& args) {
     posix_spawn_file_actions_init(&fa);
     posix_spawn_file_actions_addopen(&fa, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_addopen(&fa, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    std::vector<std::string> all{BLOCKSTEP_EXE};
+    std::vector<std::string> all{exe};
     all.insert(all.end(), args.begin(), args.end());
     std::vector<char*> argv;
     for (auto& a : all) argv.push_back(a.data());
     argv.push_back(nullptr);
     pid_t pid;
     AppResult r;
-    if (posix_spawn(&pid, BLOCKSTEP_EXE, &fa, nullptr, argv.data(), environ) == 0) {
+    if (posix_spawn(&pid, exe, &fa, nullptr, argv.data(), environ) == 0) {
         int st = 0;
         waitpid(pid, &st, 0);
         r.status = WIFEXITED(st) ? WEXITSTATUS(st) : 128 + WTERMSIG(st);
@@ -54,6 +55,8 @@ inline AppResult runApp(const std::vector<std::string>& args) {
     std::filesystem::remove(errFile);
     return r;
 }
+
+inline AppResult runApp(const std::vector<std::string>& args) { return runProgram(BLOCKSTEP_EXE, args); }
 
 inline size_t lineCount(const std::string& s) {
     size_t n = 0;

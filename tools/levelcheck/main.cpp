@@ -1,17 +1,23 @@
 // levelcheck: checks level layout files (and their legends against the
 // templates beside them, ../templates/); prints one line a problem as
 // file:line:column: message and exits non-zero when there is any.
+// levelcheck --play [--assets DIR]: the bot plays every level of the build
+// list; prints the table of the runs and one line for each level it could not
+// finish without a death, and exits non-zero when there is any.
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 
 #include "LevelCheck.h"
+#include "PlayCheck.h"
 #include "base/Errors.h"
 
-int main(int argc, char** argv) {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: levelcheck <level.txt>...\n");
-        return 2;
-    }
+#ifndef BLOCKSTEP_ASSETS_DIR
+#define BLOCKSTEP_ASSETS_DIR "assets"
+#endif
+
+namespace {
+int checkLayouts(int argc, char** argv) {
     int bad = 0;
     for (int i = 1; i < argc; ++i) {
         try {
@@ -30,4 +36,47 @@ int main(int argc, char** argv) {
         }
     }
     return bad ? 1 : 0;
+}
+
+int play(int argc, char** argv) {
+    levelcheck::PlaySettings s;
+    s.assets = BLOCKSTEP_ASSETS_DIR;
+    for (int i = 2; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--assets") == 0 && i + 1 < argc) s.assets = argv[++i];
+        else if (std::strcmp(argv[i], "--no-tightness") == 0) s.tightness = false;
+        else {
+            std::fprintf(stderr, "levelcheck --play: unknown argument '%s'\n", argv[i]);
+            return 2;
+        }
+    }
+    try {
+        const auto plays = levelcheck::playAll(s);
+        std::fputs(levelcheck::table(plays).c_str(), stdout);
+        int bad = 0;
+        for (const auto& p : plays) {
+            if (!p.failure.empty()) {
+                std::fprintf(stderr, "%s (level %d): column %d: %s\n", p.scene.c_str(), p.index, p.failColumn,
+                             p.failure.c_str());
+                ++bad;
+            } else if (s.replay && !p.replays) {
+                std::fprintf(stderr, "%s (level %d): the recorded script does not reproduce the bot's run\n",
+                             p.scene.c_str(), p.index);
+                ++bad;
+            }
+        }
+        return bad ? 1 : 0;
+    } catch (const bs::DataError& e) {
+        std::fprintf(stderr, "levelcheck: %s\n", e.what());
+        return 1;
+    }
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc >= 2 && std::strcmp(argv[1], "--play") == 0) return play(argc, argv);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: levelcheck <level.txt>...\n       levelcheck --play [--assets DIR] [--no-tightness]\n");
+        return 2;
+    }
+    return checkLayouts(argc, argv);
 }

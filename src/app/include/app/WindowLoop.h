@@ -12,6 +12,7 @@ class SdlDevice;
 namespace app {
 struct Options;
 class Script;
+struct FrameInputs;
 
 // The window loop's state, so that one pass can run from a native loop or
 // from the browser's frame callback. It opens the window, shows a first
@@ -22,7 +23,7 @@ public:
     enum class Pass { Ran, Paused, Done };
 
     // Throws bs::DataError when there is no display.
-    WindowLoop(bs::Engine& e, const Options& o, Script* script, const std::function<void()>& loadFirstScene);
+    WindowLoop(bs::Engine& e, const Options& o, const FrameInputs& in, const std::function<void()>& loadFirstScene);
     ~WindowLoop();
     WindowLoop(const WindowLoop&) = delete;
     WindowLoop& operator=(const WindowLoop&) = delete;
@@ -37,7 +38,7 @@ public:
 private:
     bs::Engine& m_engine;
     const Options& m_options;
-    Script* m_script;
+    const FrameInputs& m_inputs;
     std::unique_ptr<bs::GameWindow> m_window;
     std::unique_ptr<bs::SdlDevice> m_device;
     int m_frame = 1;
@@ -47,7 +48,7 @@ private:
 // The browser build's part of runWindowed: the browser calls the loop once
 // per display frame, after this call's stack is gone, so the loop and what
 // it reads are copied to the heap and live as long as the page.
-void runInBrowser(bs::Engine& e, const Options& o, const Script* script,
+void runInBrowser(bs::Engine& e, const Options& o, const FrameInputs& in,
                   const std::function<void()>& loadFirstScene);
 // In the browser, the page covers the stopped game with why and a way to
 // reload; elsewhere nothing (stderr has the line).

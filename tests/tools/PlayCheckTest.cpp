@@ -1,0 +1,48 @@
+#include <gtest/gtest.h>
+
+#include "PlayCheck.h"
+#include "support/RunApp.h"
+
+using namespace testing_support;
+
+namespace {
+const char* const kFixture = FIXTURES_DIR "/autoplay";
+}
+
+TEST(PlayCheck, AWallTooHighForItsRunUpFailsWithItsColumnAndTheReason) {
+    const AppResult r = runProgram(LEVELCHECK_EXE, {"--play", "--assets", kFixture});
+    EXPECT_EQ(r.status, 1) << r.err;
+    EXPECT_EQ(lineCount(r.err), 1u) << r.err << "only the unbeatable level is reported";
+    EXPECT_NE(r.err.find("scenes/wall.json (level 2): column 22: stopped by the terrain Terrain/Wall_0"),
+              std::string::npos)
+        << r.err;
+    EXPECT_NE(r.err.find("6 blocks high: the column reached 4 blocks before stacking was blocked at its face, the run-up "
+                         "before it is too short"),
+              std::string::npos)
+        << r.err;
+    // The table still lists both levels; the fair one is finished.
+    EXPECT_NE(r.out.find("| 1 | "), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("| 2 | "), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("not finished |"), std::string::npos) << r.out;
+}
+
+TEST(PlayCheck, TheFairLevelIsFinishedWithoutADeathAndItsRecordingReplays) {
+    levelcheck::PlaySettings s;
+    s.assets = kFixture;
+    const levelcheck::LevelPlay p = levelcheck::playLevel(s, 1);
+    EXPECT_TRUE(p.finished);
+    EXPECT_EQ(p.deaths, 0);
+    EXPECT_TRUE(p.failure.empty()) << p.failure;
+    EXPECT_TRUE(p.replays);
+    EXPECT_EQ(p.coins, 101) << "the level's 100 and one block that reached the finish";
+    // A press for the wall and one for the spikes, each with room either side.
+    ASSERT_EQ(p.tightness.size(), 2u);
+    EXPECT_EQ(p.tightness[0].column, 43);
+    EXPECT_EQ(p.tightness[1].column, 62);
+    for (const auto& t : p.tightness) {
+        EXPECT_GT(t.earlier, 0) << t.obstacle;
+        EXPECT_GT(t.later, 0) << t.obstacle;
+    }
+    EXPECT_GT(p.seconds, 5);
+    EXPECT_NEAR(p.length, 27, 0.5);
+}

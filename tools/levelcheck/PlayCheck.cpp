@@ -1,0 +1,328 @@
+#include "PlayCheck.h"
+
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "app/Dump.h"
+#include "app/GameTypes.h"
+#include "app/Recorder.h"
+#include "app/Script.h"
+#include "base/Errors.h"
+#include "boot/Boot.h"
+#include "core/Engine.h"
+#include "flow/CanavasManager.h"
+#include "scene/LevelLayout.h"
+#include "scene/Scenes.h"
+#include "state/PrefKeys.h"
+#include "state/Tags.h"
+#include "store/PrefStore.h"
+
+namespace levelcheck {
+using autoplay::Box;
+using autoplay::Feature;
+
+namespace {
+
+// World x to the column of the level's text map, for messages a designer
+// can find in the file.
+struct MapColumns {
+    bool has = false;
+    float originX = 0, cell = 0.5f;
+    int column(float x) const { return has ? int(std::floor((x - originX) / cell)) + 1 : int(std::lround(x)); }
+};
+
+MapColumns mapColumns(const std::filesystem::path& assets, const std::string& sceneFile) {
+    MapColumns m;
+    std::ifstream in(assets / sceneFile);
+    const nlohmann::json scene = nlohmann::json::parse(in, nullptr, false);
+    if (!scene.is_object() || !scene.contains("layouts") || !scene["layouts"].is_array() || scene["layouts"].empty())
+        return m;
+    const nlohmann::json& first = scene["layouts"][0];
+    if (!first.contains("file") || !first["file"].is_string()) return m;
+    const std::string file = first["file"].get<std::string>();
+    const bs::LevelLayout layout = bs::LevelLayout::read(assets / file, file);
+    m.has = true;
+    m.originX = layout.origin.x;
+    m.cell = layout.cell;
+    return m;
+}
+
+// One headless game in its own engine and in-memory store.
+struct Session {
+    std::unique_ptr<bs::Engine> e;
+    autoplay::Bot bot;
+    Session(const PlaySettings& s, int index, autoplay::Shift shift) : bot(botOptions(s)) {
+        bs::EngineConfig cfg;
+        cfg.assets = s.assets;
+        e = bs::createEngine(cfg, bs::PrefStore::inMemory());
+        app::registerGameTypes(e->registry());
+        e->scenes().readBuildList();
+        e->scenes().loadNow(index);
+        bot.setShift(shift);
+    }
+    static autoplay::Bot::Options botOptions(const PlaySettings& s) {
+        autoplay::Bot::Options o;
+        o.leaveLevels = false;
+        o.rules.fps = s.fps;
+        return o;
+    }
+    bool panelShown() const {
+        const bs::GameObject* hud = e->findWithTag(tags::CanavasM());
+        const CanavasManager* cm = hud ? hud->get<CanavasManager>() : nullptr;
+        const bs::GameObject* panel = cm ? cm->NextLevel.get() : nullptr;
+        return panel && panel->shown();
+    }
+};
+
+struct Outcome {
+    enum class End { Panel, Passed, Died, Stuck, Fell, Timeout } end = End::Timeout;
+    int frames = 0, runStart = 0;
+    float startX = 0;
+    int deaths = 0, fireModes = 0;
+    float failX = 0;
+    std::string reason;
+};
+
+std::string describe(const Feature& f, const MapColumns& cols) {
+    return std::string(autoplay::kindName(f.kind)) + " at column " + std::to_string(cols.column(f.box.x0));
+}
+
+void stuckReason(const Session& s, Outcome& out);
+
+// Why the character died: the hazard it touches, or (a run ended for want of
+// progress) the wall in front of it.
+void deathReason(const Session& s, Outcome& out) {
+    const autoplay::Character& ch = s.bot.character();
+    out.failX = ch.x;
+    out.reason = "the character died";
+    const autoplay::Course* c = s.bot.course();
+    if (!c) return;
+    c->forEachBetween(ch.back() - 0.2f, ch.front() + 0.2f, [&](size_t, const Feature& f, const Box& b) {
+        if (autoplay::isHazard(f.kind) && b.y0 < ch.top() + 0.2f && b.y1 > ch.bottom() - 0.2f) {
+            out.failX = b.x0;
+            out.reason = std::string("killed by the ") + autoplay::kindName(f.kind) + " " + f.name;
+        }
+    });
+    if (out.reason == "the character died") stuckReason(s, out);
+}
+
+// Why the character stopped: the solid in front of it, and how many blocks
+// the column still lacked when stacking was blocked.
+void stuckReason(const Session& s, Outcome& out) {
+    const autoplay::Character& ch = s.bot.character();
+    out.failX = ch.front();
+    out.reason = "no progress for 2 s";
+    const autoplay::Course* c = s.bot.course();
+    if (!c) return;
+    const auto& fs = c->features();
+    const Feature* wall = nullptr;
+    if (s.bot.shortFeature() >= 0) wall = &fs[size_t(s.bot.shortFeature())];
+    c->forEachBetween(ch.front() - 0.1f, ch.front() + 0.3f, [&](size_t, const Feature& f, const Box& b) {
+        if (!wall && autoplay::isSolid(f.kind) && b.x0 >= ch.front() - 0.1f && b.y1 > ch.bottom() + 0.05f) wall = &f;
+    });
+    if (!wall) return;
+    out.failX = wall->box.x0;
+    auto blocks = [](float h) {
+        const int n = int(std::lround(h / 0.5f));
+        return std::to_string(n) + (n == 1 ? " block" : " blocks");
+    };
+    out.reason = std::string("stopped by the ") + autoplay::kindName(wall->kind) + " " + wall->name + ", " +
+                 blocks(wall->box.y1 - wall->box.y0) + " high";
+    if (s.bot.shortBlocks() > 0)
+        out.reason += ": the column reached " + blocks(ch.bottom() - wall->box.y0) +
+                      " before stacking was blocked at its face, the run-up before it is too short for a column that high";
+}
+
+// Runs frames until the next-level panel (or, for a probe, until the
+// character is past the probed feature) or a failure.
+Outcome run(Session& s, const PlaySettings& set, int maxFrames, int probeFeature, app::Recorder* rec,
+            bool stopAtDeath) {
+    Outcome out;
+    const double dt = 1.0 / set.fps;
+    bool started = false, wasDying = false, wasFiring = false;
+    float bestX = -1e9f;
+    int lastProgress = 0;
+    for (int k = 1; k <= maxFrames; ++k) {
+        s.bot.beforeFrame(*s.e, k);
+        s.e->frame(dt);
+        if (rec) rec->afterFrame(*s.e, k);
+        out.frames = k;
+        if (s.panelShown()) {
+            out.end = Outcome::End::Panel;
+            return out;
+        }
+        const autoplay::Character ch = autoplay::readCharacter(*s.e);
+        if (!ch.present) continue;
+        if (!started && ch.vx > 1) started = true, out.runStart = k, out.startX = ch.x, lastProgress = k;
+        if (ch.firing && !wasFiring) ++out.fireModes;
+        wasFiring = ch.firing;
+        if (ch.dying && !wasDying) {
+            ++out.deaths;
+            if (out.deaths == 1) deathReason(s, out);
+            if (stopAtDeath) {
+                out.end = Outcome::End::Died;
+                return out;
+            }
+        }
+        wasDying = ch.dying;
+        if (!started || ch.dying || s.e->time().timeScale == 0) {
+            lastProgress = k;
+            bestX = ch.x;
+            continue;
+        }
+        if (probeFeature >= 0) {
+            Box b;
+            const Feature& f = s.bot.course()->features()[size_t(probeFeature)];
+            if (!s.bot.course()->liveBox(f, b) || ch.back() > b.x1) {
+                out.end = Outcome::End::Passed;
+                return out;
+            }
+        }
+        if (ch.x > bestX + 0.2f) bestX = ch.x, lastProgress = k;
+        if (k - lastProgress > 2 * set.fps) {
+            stuckReason(s, out);
+            out.end = Outcome::End::Stuck;
+            return out;
+        }
+        if (ch.y < -30) {
+            out.failX = ch.x;
+            out.reason = "fell out of the level";
+            out.end = Outcome::End::Fell;
+            return out;
+        }
+    }
+    if (out.reason.empty()) out.reason = "no next-level panel after " + std::to_string(maxFrames / set.fps) + " s";
+    return out;
+}
+
+bool probePasses(const PlaySettings& set, int index, const autoplay::CriticalTap& c, int frame) {
+    Session s(set, index, {.feature = c.feature, .frame = frame, .waitFrom = frame > c.frame ? c.frame : frame});
+    const Outcome o = run(s, set, frame + 20 * set.fps, c.feature, nullptr, true);
+    return o.end == Outcome::End::Passed || o.end == Outcome::End::Panel;
+}
+
+// The largest shift (up to kMaxShift) in one direction that still passes:
+// doubling, then halving the step, on the assumption that passing shifts are
+// contiguous.
+int slack(const PlaySettings& set, int index, const autoplay::CriticalTap& c, int dir) {
+    int good = 0, bad = kMaxShift + 1;
+    for (int d = 1; d <= kMaxShift; d = std::min(d * 2, kMaxShift)) {
+        if (probePasses(set, index, c, c.frame + dir * d)) good = d;
+        else {
+            bad = d;
+            break;
+        }
+        if (d == kMaxShift) break;
+    }
+    while (bad - good > 1) {
+        const int mid = (good + bad) / 2;
+        if (probePasses(set, index, c, c.frame + dir * mid)) good = mid;
+        else bad = mid;
+    }
+    return good;
+}
+
+// The same inputs from the recorded script give the same final dump.
+bool replaysExactly(const PlaySettings& set, int index, const std::filesystem::path& script, int frames,
+                    const bs::Json& expected) {
+    Session s(set, index, {});
+    app::Script sc = app::Script::parse(script);
+    for (int k = 1; k <= frames; ++k) {
+        sc.applyInput(k, *s.e);
+        s.e->frame(1.0 / set.fps);
+    }
+    return app::makeDump(*s.e) == expected;
+}
+
+}  // namespace
+
+LevelPlay playLevel(const PlaySettings& set, int index) {
+    LevelPlay p;
+    p.index = index;
+    const std::filesystem::path rec = std::filesystem::temp_directory_path() /
+                                      ("levelcheck-" + std::to_string(::getpid()) + "-" + std::to_string(index) + ".txt");
+    // One engine at a time: what the probes and the replay need is copied out
+    // of the bot's run before they start.
+    Outcome o;
+    bs::Json finalDump;
+    std::vector<Feature> features;
+    std::vector<autoplay::CriticalTap> critical;
+    {
+        Session s(set, index, {});
+        p.scene = s.e->scenes().fileOf(index);
+        {
+            app::Recorder recorder(rec, s.e->config().seed);
+            o = run(s, set, int(set.maxSeconds * float(set.fps)), -1, &recorder, false);
+        }
+        p.taps = s.bot.presses();
+        p.coins = s.e->prefs().getInt(state::keys::Jetons);
+        if (const autoplay::Course* c = s.bot.course()) {
+            p.length = c->finishX() - o.startX;
+            features = c->features();
+        }
+        critical = s.bot.criticalTaps();
+        finalDump = app::makeDump(*s.e);
+    }
+    const MapColumns cols = mapColumns(set.assets, p.scene);
+    p.finished = o.end == Outcome::End::Panel;
+    p.deaths = o.deaths;
+    p.fireModes = o.fireModes;
+    p.seconds = float(o.frames - o.runStart) / float(set.fps);
+    if (!p.finished || o.deaths > 0) {
+        p.failColumn = cols.column(o.failX);
+        p.failure = o.reason;
+    }
+    if (p.finished && set.replay) p.replays = replaysExactly(set, index, rec, o.frames, finalDump);
+    std::filesystem::remove(rec);
+    if (p.finished && o.deaths == 0 && set.tightness) {
+        for (const autoplay::CriticalTap& c : critical) {
+            const Feature& f = features[size_t(c.feature)];
+            Tightness t;
+            t.obstacle = describe(f, cols);
+            t.column = cols.column(f.box.x0);
+            t.earlier = slack(set, index, c, -1);
+            t.later = slack(set, index, c, +1);
+            p.tightness.push_back(t);
+        }
+    }
+    return p;
+}
+
+std::vector<LevelPlay> playAll(const PlaySettings& set) {
+    int count = 0;
+    {
+        bs::EngineConfig cfg;
+        cfg.assets = set.assets;
+        auto e = bs::createEngine(cfg, bs::PrefStore::inMemory());
+        e->scenes().readBuildList();
+        count = e->scenes().count();
+    }
+    std::vector<LevelPlay> out;
+    for (int i = 1; i < count; ++i) out.push_back(playLevel(set, i));
+    return out;
+}
+
+std::string table(const std::vector<LevelPlay>& plays) {
+    std::string t =
+        "| level | length (units) | time to finish (s) | taps | deaths | fire modes | coins | tightness: frames earlier / later "
+        "per obstacle (column) |\n|---|---|---|---|---|---|---|---|\n";
+    char buf[160];
+    for (const LevelPlay& p : plays) {
+        std::string tight;
+        for (const Tightness& x : p.tightness) {
+            std::snprintf(buf, sizeof buf, "%s%d: -%d%s/+%d%s", tight.empty() ? "" : ", ", x.column, x.earlier,
+                          x.earlier >= kMaxShift ? "+" : "", x.later, x.later >= kMaxShift ? "+" : "");
+            tight += buf;
+        }
+        std::snprintf(buf, sizeof buf, "| %d | %.1f | %.1f | %d | %d | %d | %d | ", p.index, p.length, p.seconds, p.taps,
+                      p.deaths, p.fireModes, p.coins);
+        t += buf + (p.finished ? tight : "not finished") + " |\n";
+    }
+    return t;
+}
+
+}  // namespace levelcheck

@@ -1,0 +1,49 @@
+#pragma once
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "autoplay/Bot.h"
+
+namespace levelcheck {
+
+// How far a critical press could move and the obstacle still be passed.
+struct Tightness {
+    std::string obstacle;  // kind and map column
+    int column = 0;
+    int earlier = 0, later = 0;  // frames; kMaxShift means "at least that"
+};
+inline constexpr int kMaxShift = 30;
+
+// One level played by the bot from a fresh store, start panel to next-level panel.
+struct LevelPlay {
+    int index = 0;
+    std::string scene;  // the scene file, as build.json names it
+    float length = 0;   // units from the start to the finish line
+    float seconds = 0;  // from PLAY to the next-level panel
+    int taps = 0, deaths = 0, fireModes = 0, coins = 0;
+    std::vector<Tightness> tightness;
+    bool finished = false;
+    bool replays = false;     // the recorded script gives the same final dump
+    int failColumn = 0;       // where it failed, as a column of the level's map
+    std::string failure;      // why; empty when finished without a death
+};
+
+struct PlaySettings {
+    std::filesystem::path assets;
+    int fps = 60;
+    bool tightness = true;
+    bool replay = true;
+    float maxSeconds = 120;  // of game time, per level
+};
+
+// Plays one level; its failure says where and why when the bot could not
+// finish it without dying.
+LevelPlay playLevel(const PlaySettings& s, int buildIndex);
+// Every level of the build list (build indices 1 and up).
+std::vector<LevelPlay> playAll(const PlaySettings& s);
+// The table docs/levels.md holds.
+std::string table(const std::vector<LevelPlay>& plays);
+
+}  // namespace levelcheck
