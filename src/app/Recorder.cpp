@@ -3,6 +3,7 @@
 #include <charconv>
 #include <string>
 
+#include "base/Compat.h"
 #include "base/Errors.h"
 #include "core/Engine.h"
 
@@ -12,7 +13,7 @@ namespace {
 // Shortest text that reads back as the same float.
 std::string exact(float v) {
     char buf[32];
-    const auto r = std::to_chars(buf, buf + sizeof buf, v);
+    const auto r = bs::toChars(buf, buf + sizeof buf, v);
     return std::string(buf, r.ptr);
 }
 }  // namespace

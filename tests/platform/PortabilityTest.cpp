@@ -43,4 +43,20 @@ TEST(PortabilityTest, PortableFloatParsingGivesFromCharsAnswers) {
     }
 }
 
+// What matters is the value: a recording read back plays the same pointer.
+TEST(PortabilityTest, PortableFloatFormattingReadsBackAsTheSameFloat) {
+    const float cases[] = {0.0f, -0.0f, 1.0f, 0.1f, -7.125f, 960.5f, 1234.567f, 3.4028235e38f, 1.17549435e-38f,
+                           1e-45f, 16777217.0f, 0.3333333f};
+    for (const float v : cases) {
+        char buf[32];
+        const auto r = bs::formatFloatPortable(buf, buf + sizeof buf, v);
+        ASSERT_EQ(r.ec, std::errc()) << v;
+        float back = 42.0f;
+        ASSERT_EQ(std::from_chars(buf, r.ptr, back).ec, std::errc()) << std::string(buf, r.ptr);
+        EXPECT_EQ(bs::bitCast<uint32_t>(back), bs::bitCast<uint32_t>(v)) << std::string(buf, r.ptr);
+    }
+    char tiny[3];
+    EXPECT_EQ(bs::formatFloatPortable(tiny, tiny + sizeof tiny, 1234.5f).ec, std::errc::value_too_large);
+}
+
 }  // namespace

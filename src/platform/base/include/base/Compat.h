@@ -1,10 +1,11 @@
 #pragma once
 // The few C++20 library pieces that the browser build's libc++ (2022) lacks:
 // coroutines live in std::experimental there, and bit_cast and float
-// from_chars are missing. Code uses these names on every target.
+// from_chars and to_chars are missing. Code uses these names on every target.
 #include <bit>
 #include <cerrno>
 #include <charconv>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -63,6 +64,28 @@ inline std::from_chars_result fromChars(const char* first, const char* last, flo
     return std::from_chars(first, last, value);
 #else
     return parseFloatPortable(first, last, value);
+#endif
+}
+
+// The shortest "%g" text that reads back as the same float: what
+// std::to_chars promises, though perhaps spelt differently ("1e+10").
+inline std::to_chars_result formatFloatPortable(char* first, char* last, float value) {
+    char buf[32];
+    int n = 0;
+    for (int precision = 1; precision <= 9; ++precision) {
+        n = std::snprintf(buf, sizeof buf, "%.*g", precision, double(value));
+        if (value != value || std::strtof(buf, nullptr) == value) break;
+    }
+    if (n < 0 || n > last - first) return {last, std::errc::value_too_large};
+    std::memcpy(first, buf, size_t(n));
+    return {first + n, std::errc()};
+}
+
+inline std::to_chars_result toChars(char* first, char* last, float value) {
+#ifdef __cpp_lib_to_chars
+    return std::to_chars(first, last, value);
+#else
+    return formatFloatPortable(first, last, value);
 #endif
 }
 
