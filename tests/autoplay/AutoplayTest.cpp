@@ -93,7 +93,8 @@ TEST(Autoplay, ARecordingThatCannotBeWrittenOrWouldOverwriteItsScriptIsOneClearE
     EXPECT_EQ(readFile(script), text) << "the script is kept";
 }
 
-// From a fresh store through the start scene, level after level: the bot
+// From a fresh store through the start scene, every level and round to
+// level 1 again (a gift box every third level, the rate prompt every fifth): the bot
 // clicks PLAY, NEXT, the gift box's close and the rate prompt's "not now".
 TEST(Autoplay, PlaysThroughTheLevelsDismissingEveryPanelOnTheWay) {
     auto e = makeEngine(ASSETS_DIR);
@@ -104,7 +105,8 @@ TEST(Autoplay, PlaysThroughTheLevelsDismissingEveryPanelOnTheWay) {
     std::vector<int> giftAt, rateAt;
     int completed = 0;
     bool wasPanel = false, wasGift = false, wasRate = false;
-    for (int k = 1; k <= 60 * 200 && completed < 5; ++k) {
+    const int last = lastLevel();
+    for (int k = 1; k <= 60 * 60 * (last + 1) && completed < last + 1; ++k) {
         bot.beforeFrame(*e, k);
         e->frame(1.0 / 60);
         if (levels.empty() || levels.back() != e->scenes().currentIndex()) levels.push_back(e->scenes().currentIndex());
@@ -118,10 +120,19 @@ TEST(Autoplay, PlaysThroughTheLevelsDismissingEveryPanelOnTheWay) {
         ASSERT_FALSE(Personnagescrp::instance && Personnagescrp::instance->isdeing) << "died in level " << levels.back();
         wasPanel = panel, wasGift = gift, wasRate = rate;
     }
-    EXPECT_EQ(completed, 5);
-    EXPECT_EQ(levels, (std::vector<int>{0, 1, 2, 3, 0, 1, 2}));
-    EXPECT_EQ(giftAt, (std::vector<int>{3}));
-    EXPECT_EQ(rateAt, (std::vector<int>{5}));
+    // Every level in order, back to level 1 through the start scene, and on.
+    std::vector<int> expected{0};
+    for (int n = 1; n <= last; ++n) expected.push_back(n);
+    expected.insert(expected.end(), {0, 1});
+    EXPECT_EQ(completed, last + 1);
+    EXPECT_EQ(levels, expected);
+    std::vector<int> gifts, rates;
+    for (int n = 1; n <= last + 1; ++n) {
+        if (n % 3 == 0) gifts.push_back(n);
+        if (n % 5 == 0) rates.push_back(n);
+    }
+    EXPECT_EQ(giftAt, gifts);
+    EXPECT_EQ(rateAt, rates);
 }
 
 // Fire mode lifts the speed cap, lets spikes spare the character and blocks

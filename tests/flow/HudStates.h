@@ -80,7 +80,7 @@ inline const std::vector<State>& all() {
              finish(L);
              L.frames(10);
          }},
-        {"last", 3, {}, [](Level& L) {
+        {"last", testing_support::lastLevel(), {}, [](Level& L) {
              finish(L);
              L.frames(10);
          }},

@@ -75,12 +75,12 @@ TEST(Presentation, TheCharacterStandsClearOfThePlayButtonAndTheLevelNumberShows)
 }
 
 TEST(Presentation, TheLastLevelSaysTheGameIsDoneAndLeadsBackWithoutTheLevelHud) {
-    Level L(3);
+    Level L(lastLevel());
     L.frames(2);
     hud_states::finish(L);
     ASSERT_TRUE(L.shown("HUD/NextLevel"));
     EXPECT_TRUE(L.shown("HUD/NextLevel/window/finale"));
-    EXPECT_FALSE(L.shown("HUD/NextLevel/window/levels")) << "no \"3 -> 4\": there is no level 4";
+    EXPECT_FALSE(L.shown("HUD/NextLevel/window/levels")) << "no \"N -> N+1\": there is no next level";
     EXPECT_FALSE(L.shown("HUD/NextLevel/window/loadnextlevel"));
     ASSERT_TRUE(L.shown("HUD/NextLevel/window/loadfirstlevel"));
     const bs::Rect b = L.e().ui().rectOf(L.at("HUD/NextLevel/window/loadfirstlevel"));
@@ -95,7 +95,7 @@ TEST(Presentation, TheLastLevelSaysTheGameIsDoneAndLeadsBackWithoutTheLevelHud) 
 // Where the character comes to rest past the finish, the ground, the hills
 // and the sky still fill the view at every aspect.
 TEST(Presentation, TheWorldGoesOnPastWhatTheCameraReaches) {
-    for (int level = 1; level <= 3; ++level)
+    for (int level = 1; level <= lastLevel(); ++level)
         for (auto [w, h] : kAspects) {
             Level L(level);
             L.e().setScreenSize(w, h);

@@ -103,7 +103,7 @@ TEST_P(LevelReplay, StacksOverEveryHazardToTheNextLevelPanel) {
         << "every gate and every obstacle scored";
     EXPECT_LT(std::abs(r.L.body().velocity().x), 0.01f) << "the stop zone after the finish holds the character";
     // The next-level panel's button: on to the next level, or back to the first from the last.
-    const bool last = index == 3;
+    const bool last = index == lastLevel();
     EXPECT_EQ(r.shown("HUD/NextLevel/window/loadnextlevel"), !last);
     EXPECT_EQ(r.shown("HUD/NextLevel/window/loadfirstlevel"), last);
 }
@@ -122,32 +122,40 @@ TEST(LevelReplay, ADeathOnTheDroppedSawInFireModeThenAContinueStillFinishesTheLe
     EXPECT_GE(r.pref(state::keys::Jetons), 100);
 }
 
+// Level 2's replay, then NEXT from each panel: the HUD kept from level 2
+// carries the run on to the last level, whose panel leads back to level 1.
 TEST(LevelReplay, ArrivingAtTheLastLevelWithTheKeptHudItsPanelLeadsBackToLevelOne) {
     ReplayRun r(2, replay(2));
     ASSERT_TRUE(r.toPanel()) << r.trace;
-    app::Script next = app::Script::parseText("1 click loadnextlevel\n", "next");
-    next.applyInput(1, r.L.e());
-    for (int k = 2; k < 10 && r.L.e().scenes().currentIndex() != 3; ++k) {
-        next.applyInput(k, r.L.e());
-        r.L.e().frame(1.0 / 60);
+    const auto click = [&](const char* button, int index) {
+        app::Script s = app::Script::parseText(std::string("1 click ") + button + "\n", button);
+        for (int k = 1; k < 10 && r.L.e().scenes().currentIndex() != index; ++k) {
+            s.applyInput(k, r.L.e());
+            r.L.e().frame(1.0 / 60);
+        }
+        return r.L.e().scenes().currentIndex() == index;
+    };
+    const auto finish = [&] {
+        r.L.e().findWithTag(tags::CanavasM())->require<CanavasManager>().shownextlevelpanel();
+        r.L.frames(1);
+    };
+    const int last = lastLevel();
+    for (int next = 3; next <= last; ++next) {
+        SCOPED_TRACE("on to level " + std::to_string(next));
+        ASSERT_TRUE(r.shown("HUD/NextLevel/window/loadnextlevel"));
+        ASSERT_TRUE(click("loadnextlevel", next));
+        r.L.frames(5);  // the level's start-up
+        int huds = 0;
+        r.L.e().forEachWithTag(tags::CanavasM(), [&](bs::GameObject&) { ++huds; });
+        EXPECT_EQ(huds, 1) << "the level's own HUD copy gave way to the kept one";
+        finish();
+        ASSERT_TRUE(r.shown("HUD/NextLevel"));
     }
-    ASSERT_EQ(r.L.e().scenes().currentIndex(), 3);
-    r.L.frames(5);  // the level's start-up
-    int huds = 0;
-    r.L.e().forEachWithTag(tags::CanavasM(), [&](bs::GameObject&) { ++huds; });
-    EXPECT_EQ(huds, 1) << "level 3's own HUD copy gave way to the kept one";
 
-    // Its finish opens the same panel, now with the way back to level 1.
-    r.L.e().findWithTag(tags::CanavasM())->require<CanavasManager>().shownextlevelpanel();
-    r.L.frames(1);
-    ASSERT_TRUE(r.shown("HUD/NextLevel"));
+    // The last one's panel has the way back to level 1 instead.
     EXPECT_FALSE(r.shown("HUD/NextLevel/window/loadnextlevel"));
     ASSERT_TRUE(r.shown("HUD/NextLevel/window/loadfirstlevel"));
-    app::Script back = app::Script::parseText("1 click loadfirstlevel\n", "back");
-    for (int k = 1; k < 4; ++k) {
-        back.applyInput(k, r.L.e());
-        r.L.e().frame(1.0 / 60);
-    }
+    click("loadfirstlevel", 0);
     EXPECT_EQ(r.L.e().scenes().currentIndex(), 0) << "through the start scene";
     EXPECT_EQ(r.pref(state::keys::currentscene0), 1);
 }

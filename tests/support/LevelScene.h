@@ -12,6 +12,7 @@
 //                at y = kObstacleLaneY (see their maps in levels/), with the
 //                character, a complete HUD and the LevelLinks object. Build
 //                indices 1 and 2 are that scene.
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -20,6 +21,7 @@
 #include <vector>
 
 #include "core/Engine.h"
+#include "core/TypeInfo.h"
 #include "flow/CanavasManager.h"
 #include "physics/Body.h"
 #include "player/Personnagescrp.h"
@@ -98,6 +100,16 @@ struct LevelScene {
 struct Level : LevelScene {
     explicit Level(int buildIndex = 1, const PrefInts& prefs = {}) : LevelScene(ASSETS_DIR, buildIndex, prefs, 0) {}
 };
+
+// The game's last level: the last build index of its build list (read from
+// the file, so that it can be asked while an engine runs).
+inline int lastLevel() {
+    static const int last = [] {
+        std::ifstream in(ASSETS_DIR "/build.json");
+        return int(bs::Json::parse(in).at("scenes").size()) - 1;
+    }();
+    return last;
+}
 
 struct FixtureLevel : LevelScene {
     explicit FixtureLevel(const PrefInts& prefs = {}, int buildIndex = 1)

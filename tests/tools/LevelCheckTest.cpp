@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "LevelCheck.h"
+#include "support/LevelScene.h"
 
 namespace {
 std::string header() {
@@ -58,7 +59,7 @@ TEST(LevelCheck, ObstaclesAreWallsUnlessFireModeBurnsThroughAndPickupsInFireMode
 }
 
 TEST(LevelCheck, TheGamesLevelsPassAndEachHasFireModeObstaclesAndATrap) {
-    for (int n = 1; n <= 3; ++n) {
+    for (int n = 1; n <= testing_support::lastLevel(); ++n) {
         const std::string file = "levels/level" + std::to_string(n) + ".txt";
         SCOPED_TRACE(file);
         const bs::LevelLayout L = bs::LevelLayout::read(std::string(ASSETS_DIR "/") + file, file);
