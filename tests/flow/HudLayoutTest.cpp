@@ -7,9 +7,6 @@
 using namespace testing_support;
 
 namespace {
-bool overlap(const bs::Rect& a, const bs::Rect& b) {
-    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
-}
 // Shown buttons under a HUD panel, with their screen rectangles.
 std::vector<std::pair<std::string, bs::Rect>> buttons(Level& L, const char* panel) {
     std::vector<std::pair<std::string, bs::Rect>> out;
@@ -45,7 +42,7 @@ TEST(HudLayout, ButtonsStayOnScreenAndApartAtEveryAspectRatio) {
                 for (size_t j = i + 1; j < bs.size(); ++j) {
                     const bool toggle = bs[j].first == "buttonsonon" || bs[j].first == "buttonvibrationon";
                     if (toggle || fullScreen) continue;
-                    EXPECT_FALSE(overlap(r, bs[j].second))
+                    EXPECT_FALSE(r.overlaps(bs[j].second))
                         << bs[i].first << " overlaps " << bs[j].first << " at " << w << "x" << h << " in " << state;
                 }
             }

@@ -25,13 +25,13 @@ inline void finish(Level& L) {
     L.startRun();
     const bs::Vec3 line = named(L, "Finish_")->position();
     L.player().setPosition({line.x - 1.5f, 0.5f, -1});
-    L.runUntil([&] { return L.shown("HUD/NextLevel"); }, 240);
+    EXPECT_TRUE(L.runUntil([&] { return L.shown("HUD/NextLevel"); }, 240)) << "never reached the next-level panel";
 }
 
 // Runs into the first wall and waits there until the run ends.
 inline void gameOver(Level& L) {
     L.startRun();
-    L.runUntil([&] { return L.shown("HUD/Gameoverpannel"); }, 60 * 8);
+    EXPECT_TRUE(L.runUntil([&] { return L.shown("HUD/Gameoverpannel"); }, 60 * 8)) << "never reached game over";
     L.frames(2);
 }
 

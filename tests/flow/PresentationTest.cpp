@@ -27,13 +27,6 @@ bs::Rect characterOnScreen(Level& L, int w, int h) {
     const bs::Vec2 hi = cam.worldToScreen({p.x + 0.3f, p.y - 0.3f}, w, h);
     return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
 }
-bool overlap(const bs::Rect& a, const bs::Rect& b) {
-    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
-}
-int sounds(Level& L, const char* clip) {
-    return int(std::count_if(L.e().events().sounds.begin(), L.e().events().sounds.end(),
-                             [&](const auto& s) { return s.clip == clip; }));
-}
 }  // namespace
 
 // At a screen size where the slices land between pixels, the face of a
@@ -64,7 +57,7 @@ TEST(Presentation, TheCharacterStandsClearOfThePlayButtonAndTheLevelNumberShows)
         Level L(2);
         L.e().setScreenSize(w, h);
         L.frames(3);
-        EXPECT_FALSE(overlap(characterOnScreen(L, w, h), L.e().ui().rectOf(L.at("HUD/startpanel/startgame"))))
+        EXPECT_FALSE(characterOnScreen(L, w, h).overlaps(L.e().ui().rectOf(L.at("HUD/startpanel/startgame"))))
             << w << "x" << h;
         EXPECT_TRUE(L.shown("HUD/progress/levelnumber"));
         EXPECT_EQ(L.text("HUD/progress/levelnumber"), "LEVEL 2");
@@ -128,8 +121,8 @@ TEST(Presentation, HudSoundsPlayThroughTheSoundSetting) {
         hud_states::finish(L);
         L.frames(60 * 5);
         const int on = off == 0 ? 1 : 0;
-        EXPECT_EQ(sounds(L, "gate"), on);
-        EXPECT_EQ(sounds(L, "levelcomplete"), on);
-        EXPECT_EQ(sounds(L, "reward"), on) << "the gift box opens";
+        EXPECT_EQ(L.sounds("gate"), on);
+        EXPECT_EQ(L.sounds("levelcomplete"), on);
+        EXPECT_EQ(L.sounds("reward"), on) << "the gift box opens";
     }
 }

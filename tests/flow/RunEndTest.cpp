@@ -13,11 +13,6 @@
 using namespace testing_support;
 
 namespace {
-int soundsOf(Level& L, const char* clip) {
-    int n = 0;
-    for (const auto& s : L.e().events().sounds) n += s.clip == clip;
-    return n;
-}
 // Runs until the character's x has stopped moving on (a wall) and returns
 // the game time it stopped at, or -1. Some frames run no physics step, so
 // "stopped" is a quarter of a second without headway.
@@ -47,8 +42,8 @@ TEST(RunEnd, APinnedCharacterEndsTheRunAsADeathAndAContinueGoesOn) {
 
     ASSERT_TRUE(L.runUntil([&] { return L.ctl().isdeing; }, 400));
     EXPECT_NEAR(L.e().time().time - pinnedAt, Stuckwatch::kStillLimit, 0.15) << "two seconds of standing still";
-    EXPECT_EQ(soundsOf(L, "stuck"), 1) << "its own cue";
-    EXPECT_EQ(soundsOf(L, "die"), 0);
+    EXPECT_EQ(L.sounds("stuck"), 1) << "its own cue";
+    EXPECT_EQ(L.sounds("die"), 0);
     // It reads as a hit: the trail ends there and the camera holds still
     // while the character is thrown back.
     const bs::Trail& trail = L.player().require<bs::Trail>();
@@ -71,7 +66,7 @@ TEST(RunEnd, APinnedCharacterEndsTheRunAsADeathAndAContinueGoesOn) {
     EXPECT_GT(L.body().velocity().x, 3) << "running again from the continue point";
     EXPECT_TRUE(trail.emitting);
     EXPECT_GT(L.at("Main Camera").position().x, L.player().position().x) << "the camera is back on the character";
-    EXPECT_EQ(soundsOf(L, "stuck"), 1) << "the wait starts over after a continue";
+    EXPECT_EQ(L.sounds("stuck"), 1) << "the wait starts over after a continue";
 }
 
 TEST(RunEnd, OnlyACharacterThatMakesNoHeadwayCountsAsStuck) {
@@ -98,7 +93,7 @@ TEST(RunEnd, NothingCountsBeforeTheRunOrBehindAPanel) {
     L.startRun();
     L.ctl().isdeing = true;  // a hazard's death sequence is under way
     L.frames(60 * 3);
-    EXPECT_EQ(soundsOf(L, "stuck"), 0);
+    EXPECT_EQ(L.sounds("stuck"), 0);
 }
 
 TEST(RunEnd, FallingBelowTheLowestGroundEndsTheRun) {

@@ -10,9 +10,6 @@ bool inside(const bs::Rect& inner, const bs::Rect& outer) {
     return inner.x >= outer.x - eps && inner.y >= outer.y - eps && inner.x + inner.w <= outer.x + outer.w + eps &&
            inner.y + inner.h <= outer.y + outer.h + eps;
 }
-bool overlap(const bs::Rect& a, const bs::Rect& b) {
-    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
-}
 std::string str(const bs::Rect& r) {
     return std::to_string(r.w) + "x" + std::to_string(r.h) + " at " + std::to_string(r.x) + ", " + std::to_string(r.y);
 }
@@ -39,13 +36,13 @@ TEST(StartSceneLayout, FitsEveryAspectRatio) {
         const char* titles[] = {"Canvas/Logo", "Canvas/Tagline", "Canvas/Loading"};
         for (const char* p : titles) EXPECT_TRUE(inside(rect(p), safe)) << p << " " << str(rect(p)) << " in " << str(safe);
         for (size_t i = 0; i < 3; ++i)
-            for (size_t j = i + 1; j < 3; ++j) EXPECT_FALSE(overlap(rect(titles[i]), rect(titles[j]))) << titles[i] << " / " << titles[j];
+            for (size_t j = i + 1; j < 3; ++j) EXPECT_FALSE(rect(titles[i]).overlaps(rect(titles[j]))) << titles[i] << " / " << titles[j];
         EXPECT_TRUE(inside(rect("Canvas/Loading/Bar"), rect("Canvas/Loading")));
         EXPECT_TRUE(inside(rect("Canvas/Loading/Label"), rect("Canvas/Loading")));
-        EXPECT_FALSE(overlap(rect("Canvas/Loading/Bar"), rect("Canvas/Loading/Label")));
+        EXPECT_FALSE(rect("Canvas/Loading/Bar").overlaps(rect("Canvas/Loading/Label")));
         // The columns stand beside the title and the bar, not on them.
         for (const char* col : {"Backdrop/LeftColumn", "Backdrop/RightColumn"})
-            for (const char* p : titles) EXPECT_FALSE(overlap(rect(col), rect(p))) << col << " / " << p;
+            for (const char* p : titles) EXPECT_FALSE(rect(col).overlaps(rect(p))) << col << " / " << p;
 
         // The window's text and buttons lie inside it, one apart from the other.
         const bs::Rect window = rect("Canvas/PrivacyPanel/Window");
@@ -55,7 +52,7 @@ TEST(StartSceneLayout, FitsEveryAspectRatio) {
         for (const char* p : parts) rs.push_back(rect(("Canvas/PrivacyPanel/Window/" + std::string(p)).c_str()));
         for (size_t i = 0; i < rs.size(); ++i) {
             EXPECT_TRUE(inside(rs[i], window)) << parts[i];
-            for (size_t j = i + 1; j < rs.size(); ++j) EXPECT_FALSE(overlap(rs[i], rs[j])) << parts[i] << " / " << parts[j];
+            for (size_t j = i + 1; j < rs.size(); ++j) EXPECT_FALSE(rs[i].overlaps(rs[j])) << parts[i] << " / " << parts[j];
         }
         // Every button is what a tap at its centre reaches.
         for (const char* b : {"showprivacy", "showterms", "acceptprivacy"}) {

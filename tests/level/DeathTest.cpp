@@ -26,10 +26,6 @@ bs::Behaviour& trigger(bs::GameObject& hazard) {
     throw std::runtime_error("no trigger on " + hazard.name());
 }
 
-size_t soundsOf(bs::Engine& e, const std::string& clip) {
-    return size_t(std::count_if(e.events().sounds.begin(), e.events().sounds.end(),
-                                [&](const auto& s) { return s.clip == clip; }));
-}
 }  // namespace
 
 TEST(Death, RunningIntoAHazardDimsTheCharacterThenOpensGameOverAndFreezes) {
@@ -61,7 +57,7 @@ TEST(Death, RunningIntoAHazardDimsTheCharacterThenOpensGameOverAndFreezes) {
         bs::GameObject& burst = *hazard.findChild("ParticleSytemedie");
         EXPECT_NEAR(burst.position().x, L.player().position().x, 1e-5);
         EXPECT_NEAR(burst.position().y, L.player().position().y, 1e-5);
-        EXPECT_EQ(soundsOf(L.e(), "die"), c.soundOff ? 0u : 1u);
+        EXPECT_EQ(L.sounds("die"), c.soundOff ? 0 : 1);
         if (!c.soundOff) {
             EXPECT_EQ(L.e().events().sounds.back().object, hazard.path());
         }
@@ -108,7 +104,7 @@ TEST(Death, ASecondHazardDuringTheSequenceDoesNothing) {
         EXPECT_EQ(hazard.findChild("ParticleSytemedie")->position(), burstAt) << other;
     }
     EXPECT_EQ(L.e().routines().count(), routines) << "no second sequence";
-    EXPECT_EQ(soundsOf(L.e(), "die"), 1u);
+    EXPECT_EQ(L.sounds("die"), 1);
     EXPECT_EQ(L.e().events().vibrations.size(), 1u);
 
     ASSERT_TRUE(L.runUntil([&] { return L.e().time().timeScale == 0; }, 120));

@@ -17,11 +17,6 @@ namespace keys = state::keys;
 namespace {
 const char* const kPickups[] = {"FireLane/FirePickup_0", "FireLane/FirePickup_1", "FireLane/FirePickup_2"};
 
-size_t soundsOf(bs::Engine& e, const std::string& clip) {
-    return size_t(std::count_if(e.events().sounds.begin(), e.events().sounds.end(),
-                                [&](const auto& s) { return s.clip == clip; }));
-}
-
 bs::GameObject& shoot(LevelScene& L, bs::Vec3 at) { return L.e().instantiate(L.e().templateNamed("Fire"), at); }
 
 // Far enough out that no projectile of these tests reaches the edge of the view.
@@ -48,8 +43,8 @@ TEST(FirePickups, ThreeStartFireModeCountingOnTheHudAndPayFiveCoinsEach) {
         EXPECT_EQ(pickup.require<bs::SpriteRenderer>().color, declencheurdufeux::kSpent);
         EXPECT_TRUE(pickup.findChild("sparkle")->require<bs::ParticleSystem>().isPlaying());
         EXPECT_FALSE(pickup.findChild("glow")->activeSelf()) << "a spent pickup glows no more";
-        EXPECT_EQ(soundsOf(L.e(), "pickup"), size_t(std::min(k + 1, 2)));
-        EXPECT_EQ(soundsOf(L.e(), "fire"), k == 2 ? 1u : 0u) << "the third starts fire mode with a whoosh";
+        EXPECT_EQ(L.sounds("pickup"), std::min(k + 1, 2));
+        EXPECT_EQ(L.sounds("fire"), k == 2 ? 1 : 0) << "the third starts fire mode with a whoosh";
         if (k < 2) {
             EXPECT_EQ(L.pref(keys::FIRE), k + 1);
         }

@@ -72,8 +72,8 @@ TEST(CopyClip, TurnedCopiesOffScreenAreSkippedByTheirBounds) {
     EXPECT_NEAR(b.y, -40, 1e-3f);
     EXPECT_NEAR(b.w, 20, 1e-3f);
     EXPECT_NEAR(b.h, 100, 1e-3f);
-    EXPECT_TRUE(bs::overlaps(b, kScreen));
-    EXPECT_FALSE(bs::overlaps(bs::turnedBounds({-300, 0, 100, 20}, 45, {50, 10}), kScreen));
+    EXPECT_TRUE(b.overlaps(kScreen));
+    EXPECT_FALSE(bs::turnedBounds({-300, 0, 100, 20}, 45, {50, 10}).overlaps(kScreen));
 }
 
 namespace {

@@ -18,11 +18,6 @@ std::vector<int> marked(ShopScene& S) {
 bs::Color priceColour(ShopScene& S, int item) {
     return S.at(S.buyPath(item) + "/price").require<bs::Image>().color;
 }
-size_t coinSounds(ShopScene& S) {
-    size_t n = 0;
-    for (const auto& s : S.e().events().sounds) n += s.clip == "coin";
-    return n;
-}
 }  // namespace
 
 TEST(ShopFeedback, TheChosenItemIsMarkedOnOpeningAndAfterEverySelect) {
@@ -59,7 +54,7 @@ TEST(ShopFeedback, PricesOutOfReachAreGreyedARefusedBuyShakesABuyPlaysTheCoinSou
     EXPECT_EQ(S.pref("AP15"), 0);
     EXPECT_NE(price.require<bs::UiRect>().position.x, 0.f) << "the price shakes";
     EXPECT_LT(price.require<bs::Image>().color.g, 1.f) << "and turns red";
-    EXPECT_EQ(coinSounds(S), 0u);
+    EXPECT_EQ(S.sounds("coin"), 0);
     S.frames(40);
     EXPECT_EQ(price.require<bs::UiRect>().position.x, 0.f) << "then settles";
     EXPECT_EQ(price.require<bs::Image>().color, greyed) << "greyed, out of reach";
@@ -67,14 +62,14 @@ TEST(ShopFeedback, PricesOutOfReachAreGreyedARefusedBuyShakesABuyPlaysTheCoinSou
 
     S.tap(S.buyPath(1));  // 200: bought
     EXPECT_EQ(S.pref("Jetons"), 50);
-    EXPECT_EQ(coinSounds(S), 1u);
+    EXPECT_EQ(S.sounds("coin"), 1);
     EXPECT_EQ(priceColour(S, 2), greyed) << "50 left: 200 is out of reach now";
     EXPECT_EQ(priceColour(S, 34), white) << "free";
     }
     ShopScene quiet(kCharacters, {{"Jetons", 250}, {"sononoff", 1}});
     quiet.tap(quiet.buyPath(1));
     EXPECT_EQ(quiet.pref("AP1"), 1);
-    EXPECT_EQ(coinSounds(quiet), 0u) << "sound off";
+    EXPECT_EQ(quiet.sounds("coin"), 0) << "sound off";
 }
 
 TEST(ShopFeedback, PricesShowTheTableInTheCoinCountersDigits) {

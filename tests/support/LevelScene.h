@@ -61,6 +61,12 @@ struct LevelScene {
     const std::string& text(const std::string& path) { return at(path).require<bs::Label>().text; }
     bool shown(const std::string& path) { return at(path).shown(); }
     int pref(std::string_view key) { return engine->prefs().getInt(key); }
+    // How many times the clip was played (the dump's sound events).
+    int sounds(std::string_view clip) const {
+        int n = 0;
+        for (const auto& s : engine->events().sounds) n += s.clip == clip;
+        return n;
+    }
 
     void startRun() { hud().startgame(); }
     // The character at x on the fixture's hazard lane, running.

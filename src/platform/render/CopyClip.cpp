@@ -61,6 +61,4 @@ Rect turnedBounds(Rect dst, float degrees, Vec2 pivot) {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
-bool overlaps(Rect a, Rect b) { return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h; }
-
 }  // namespace bs

@@ -92,7 +92,7 @@ void Renderer::copy(SDL_Texture* t, const Rect* src, Rect dst, Color tint, float
         if (!cut) return;
         s = {int(cut->src.x), int(cut->src.y), int(cut->src.w), int(cut->src.h)};
         d = cut->dst;
-    } else if (!overlaps(turnedBounds(dst, degrees, pivot), m_viewport)) {
+    } else if (!turnedBounds(dst, degrees, pivot).overlaps(m_viewport)) {
         return;
     }
     const SDL_Color c = toSdl(tint);
@@ -109,7 +109,7 @@ void Renderer::copy(SDL_Texture* t, const Rect* src, Rect dst, Color tint, float
 }
 
 void Renderer::fill(Rect dst, Color c) {
-    if (dst.w <= 0 || dst.h <= 0 || c.a <= 0 || !overlaps(dst, m_viewport)) return;
+    if (dst.w <= 0 || dst.h <= 0 || c.a <= 0 || !dst.overlaps(m_viewport)) return;
     const SDL_Color k = toSdl(c);
     SDL_SetRenderDrawColor(m_sdl, k.r, k.g, k.b, k.a);
     const SDL_FRect d{dst.x, dst.y, dst.w, dst.h};

@@ -27,6 +27,8 @@ struct Color {
 struct Rect {
     float x = 0, y = 0, w = 0, h = 0;
     bool contains(float px, float py) const { return px >= x && px < x + w && py >= y && py < y + h; }
+    // Shares some area with o (touching edges do not count).
+    bool overlaps(const Rect& o) const { return x < o.x + o.w && o.x < x + w && y < o.y + o.h && o.y < y + h; }
 };
 
 inline Vec2 rotate(Vec2 v, float degrees) {

@@ -25,6 +25,4 @@ std::optional<ClippedCopy> clipCopy(Rect src, Rect dst, Rect view, bool flipX, b
 // to dst) covers.
 Rect turnedBounds(Rect dst, float degrees, Vec2 pivot);
 
-bool overlaps(Rect a, Rect b);
-
 }  // namespace bs
