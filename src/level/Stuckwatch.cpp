@@ -24,13 +24,15 @@ const bs::TypeInfo& Stuckwatch::typeInfo() {
     return t;
 }
 
-namespace {
-bool runIsOn() {
-    bs::GameObject* hud = bs::findWithTag(tags::CanavasM());
-    const CanavasManager* m = hud ? hud->get<CanavasManager>() : nullptr;
-    return m && m->runIsOn();
+bool Stuckwatch::runIsOn() {
+    if (!m_hud) {
+        bs::GameObject* hud = bs::findWithTag(tags::CanavasM());
+        CanavasManager* m = hud ? hud->get<CanavasManager>() : nullptr;
+        if (!m) return false;
+        m_hud = bs::Ref<CanavasManager>(*m);
+    }
+    return m_hud->runIsOn();
 }
-}  // namespace
 
 void Stuckwatch::onStart() {
     float lowest = std::numeric_limits<float>::max();

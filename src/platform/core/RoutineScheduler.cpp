@@ -66,14 +66,6 @@ void RoutineScheduler::cancelOwner(const Behaviour* owner) {
     if (m_depth == 0) sweep();
 }
 
-void RoutineScheduler::cancelDead(Engine& e) {
-    for (Entry& en : m_entries) {
-        GameObject* o = e.get(en.ownerObject);
-        if (!o || !o->shown()) en.cancelled = true;
-    }
-    if (m_depth == 0) sweep();
-}
-
 void RoutineScheduler::resumeDue(Engine& e) {
     const Time& t = e.time();
     // Routines started during this step wait at least until the next frame.

@@ -117,4 +117,7 @@ private:
     std::vector<std::unique_ptr<Component>> m_components;
 };
 
+template <class T>
+Ref<T>::Ref(const T& c) : m_handle(c.gameObject().handle()), m_index(c.index()) {}
+
 }  // namespace bs

@@ -19,8 +19,6 @@ public:
     void start(Engine& e, Behaviour& owner, Routine r);
     // Drops every routine of this owner (deferred while one of them runs).
     void cancelOwner(const Behaviour* owner);
-    // Drops routines whose owner is destroyed or hidden.
-    void cancelDead(Engine& e);
     // The routine step of a frame: resumes every routine whose wait has ended.
     void resumeDue(Engine& e);
     size_t count() const;
