@@ -101,13 +101,15 @@ void deathReason(const Session& s, Outcome& out) {
     out.reason = "the character died";
     const autoplay::Course* c = s.bot.course();
     if (!c) return;
+    bool hit = false;
     c->forEachBetween(ch.back() - 0.2f, ch.front() + 0.2f, [&](size_t, const Feature& f, const Box& b) {
         if (autoplay::isHazard(f.kind) && b.y0 < ch.top() + 0.2f && b.y1 > ch.bottom() - 0.2f) {
+            hit = true;
             out.failX = b.x0;
             out.reason = std::string("killed by the ") + autoplay::kindName(f.kind) + " " + f.name;
         }
     });
-    if (out.reason == "the character died") stuckReason(s, out);
+    if (!hit) stuckReason(s, out);
 }
 
 // Why the character stopped: the solid in front of it, and how many blocks
