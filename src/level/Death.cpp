@@ -4,6 +4,7 @@
 #include "level/CanavasCall.h"
 #include "physics/Body.h"
 #include "physics/BoxCollider.h"
+#include "player/Personnagescrp.h"
 #include "core/Engine.h"
 #include "render/ParticleSystem.h"
 #include "render/SoundSource.h"
@@ -18,6 +19,14 @@ constexpr int kVibrationMs = 55;
 constexpr bs::Color kDeadCharacter{0.16f, 0.1f, 0.1f, 0.5f};
 constexpr bs::Color kDeadHitBox{0.16f, 0.1f, 0.1f, 0.14f};
 }  // namespace
+
+void killCharacter(const bs::Behaviour& hazard, const Victim& v, BurstAt at) {
+    Personnagescrp& p = *Personnagescrp::instance;
+    p.isdeing = true;
+    if (p.isfiring) p.stopfire = true;
+    p.isBlocked = true;
+    strike(hazard, v, nullptr, at);
+}
 
 void strike(const bs::Behaviour& hazard, const Victim& v, const bs::ObjectRef* alsoStopped, BurstAt at) {
     bs::Engine& e = bs::engine();

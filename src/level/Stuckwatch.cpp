@@ -65,11 +65,7 @@ void Stuckwatch::onFrame() {
 }
 
 void Stuckwatch::endRun() {
-    Personnagescrp& p = *Personnagescrp::instance;
-    p.isdeing = true;
-    if (p.isfiring) p.stopfire = true;
-    p.isBlocked = true;
     stillTime = 0;
-    strike(*this, {Personnage, personnagecd, ParticleSytemedie}, nullptr, BurstAt::Body);
+    killCharacter(*this, {Personnage, personnagecd, ParticleSytemedie}, BurstAt::Body);
     startRoutine(deathSequence(this, Personnage, ParticleSytemedie));
 }

@@ -18,10 +18,7 @@ const bs::TypeInfo& diepersonnage1::typeInfo() {
 void diepersonnage1::onTriggerEnter(bs::GameObject& other) {
     Personnagescrp& p = *Personnagescrp::instance;
     if (p.isdeing || !other.compareTag(tags::Player())) return;
-    p.isdeing = true;
-    if (p.isfiring) p.stopfire = true;
-    p.isBlocked = true;
-    strike(*this, {Personnage, personnagecd, ParticleSytemedie}, nullptr, BurstAt::Body);
+    killCharacter(*this, {Personnage, personnagecd, ParticleSytemedie}, BurstAt::Body);
     startRoutine(diesequence());
 }
 

@@ -24,10 +24,7 @@ void diepersonnage2::onTriggerEnter(bs::GameObject& other) {
     // While the character dies, blocks are left alone too.
     if (p.isdeing) return;
     if (other.compareTag(tags::Player())) {
-        p.isdeing = true;
-        if (p.isfiring) p.stopfire = true;
-        p.isBlocked = true;
-        strike(*this, {Personnage, personnagecd, ParticleSytemedie}, nullptr, BurstAt::Body);
+        killCharacter(*this, {Personnage, personnagecd, ParticleSytemedie}, BurstAt::Body);
         startRoutine(diesequence());
     }
     if (!other.compareTag(tags::PlayerClone())) return;

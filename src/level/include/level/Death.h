@@ -24,6 +24,11 @@ enum class BurstAt { Transform, Body };
 // and hit box with its collider off, and the burst moved onto the character.
 void strike(const bs::Behaviour& hazard, const Victim& v, const bs::ObjectRef* alsoStopped, BurstAt at);
 
+// A death that fire mode does not prevent: the controller dies (a fire mode
+// ends at its next tick), stacking stops, then the strike. The caller starts
+// its death sequence.
+void killCharacter(const bs::Behaviour& hazard, const Victim& v, BurstAt at);
+
 // About a second after the strike: the burst plays, the character stops, the
 // game-over panel opens and then the game freezes (time scale 0).
 bs::Routine deathSequence(const bs::Behaviour* hazard, bs::ObjectRef Personnage, bs::ObjectRef ParticleSytemedie);
