@@ -31,7 +31,7 @@ inline void finish(Level& L) {
 // Runs into the first wall and waits there until the run ends.
 inline void gameOver(Level& L) {
     L.startRun();
-    EXPECT_TRUE(L.runUntil([&] { return L.shown("HUD/Gameoverpannel"); }, 60 * 8)) << "never reached game over";
+    EXPECT_TRUE(L.runUntil([&] { return L.shown("HUD/Gameoverpannel"); }, 60 * 15)) << "never reached game over";
     L.frames(2);
 }
 

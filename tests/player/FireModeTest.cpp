@@ -58,7 +58,8 @@ TEST(FireMode, ThreePickupsGiveFiftyTicksAndTheGaugeRunsDownToZero) {
 TEST(FireMode, ThreeMorePickupsDuringFireModeStartItAfresh) {
     Level L;
     L.frames(2);
-    L.at("StuckWatch").setActive(false);  // the character stands at the first wall for most of it
+    L.at("StuckWatch").setActive(false);  // the character may stand at the first wall
+    L.removeFirePickups();                // only the pickups the test counts
     L.startRun();
     L.e().prefs().setInt(state::keys::FIRE, 3);
     Ticks t;

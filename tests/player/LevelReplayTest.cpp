@@ -30,7 +30,7 @@ struct ReplayRun {
         return o && o->shown();
     }
     bool running() {
-        return L.e().time().timeScale > 0 && !L.ctl().isdeing && !shown("HUD/Gameoverpannel") &&
+        return L.e().time().timeScale > 0 && !L.ctl().isBlocked && !L.ctl().isdeing && !shown("HUD/Gameoverpannel") &&
                !shown("HUD/Startcontinue") && !shown("HUD/NextLevel");
     }
     void step() {

@@ -59,10 +59,11 @@ TEST(Sensors, RunningIntoAWallBlocksStackingThroughPhysics) {
     Level L;
     L.frames(2);
     // Without its fire pickups: fire mode would let the character stack at the wall.
-    for (bs::GameObject* o : L.e().sceneObjects())
-        if (o->name().starts_with("FirePickup_")) bs::destroy(*o);
+    L.removeFirePickups();
     L.startRun();
-    L.frames(240);  // no taps: the first wall stops the character
+    // No taps: the first wall stops the character.
+    ASSERT_TRUE(L.runUntil([&] { return L.ctl().isBlocked; }, 60 * 20));
+    L.frames(10);
     EXPECT_TRUE(L.ctl().isBlocked);
     EXPECT_NEAR(L.body().velocity().x, 0, 1e-3);
 }

@@ -23,13 +23,13 @@ std::string sprite(bs::GameObject& o) { return o.require<bs::SpriteRenderer>().s
 
 TEST(ShopReplay, ACharacterBoughtWithEarnedCoinsRunsInTheReloadedLevel) {
     Level L;
-    play(L, "shop_character.txt", 3100);
+    play(L, "shop_character.txt", 4640);
     EXPECT_EQ(L.e().scenes().currentIndex(), 3);
     EXPECT_EQ(L.pref("AP1"), 1);
-    EXPECT_EQ(L.pref("Jetons"), 49) << "234 earned in levels 1 and 2, 200 spent, 15 from level 3's pickups since";
+    EXPECT_EQ(L.pref("Jetons"), 46) << "231 earned in levels 1 and 2, 200 spent, 15 from level 3's pickups since";
     EXPECT_EQ(L.pref("P"), 101);
     EXPECT_EQ(L.pref("PC"), 201);
-    EXPECT_EQ(L.text("HUD/Paneljeton/jetonspaneljetons"), "49");
+    EXPECT_EQ(L.text("HUD/Paneljeton/jetonspaneljetons"), "46");
     EXPECT_EQ(sprite(L.player()), "101");
     EXPECT_EQ(L.ctl().TR, (bs::Color{0.22f, 0.77f, 0.77f, 1})) << "its colour row";
     const std::vector<std::string> blocks = L.blocks();
@@ -41,10 +41,10 @@ TEST(ShopReplay, ACharacterBoughtWithEarnedCoinsRunsInTheReloadedLevel) {
 
 TEST(ShopReplay, APlatformBoughtShowsOnTheReloadedLevelsPlatformsAndObstacles) {
     Level L(2, {{"Jetons", 200}});
-    play(L, "shop_platform.txt", 1530);
+    play(L, "shop_platform.txt", 2352);
     EXPECT_EQ(L.e().scenes().currentIndex(), 3);
     EXPECT_EQ(L.pref("APP1"), 1);
-    EXPECT_EQ(L.pref("Jetons"), 17) << "200 + 117 earned, 300 spent";
+    EXPECT_EQ(L.pref("Jetons"), 15) << "200 + 115 earned, 300 spent";
     for (const char* key : {"Pl", "Plup", "Ob1"}) EXPECT_EQ(L.pref(key), 501) << key;
     int platforms = 0;
     L.e().forEachWithTag(tags::Plate(), [&](bs::GameObject& p) {

@@ -69,6 +69,11 @@ struct LevelScene {
     }
 
     void startRun() { hud().startgame(); }
+    // The level without its fire pickups, for tests of what happens without them.
+    void removeFirePickups() {
+        for (bs::GameObject* o : engine->sceneObjects())
+            if (o->name().starts_with("FirePickup_")) bs::destroy(*o);
+    }
     // The character at x on the fixture's hazard lane, running.
     void runOnLane(float x) {
         startRun();
