@@ -70,6 +70,7 @@ void Bot::beforeFrame(bs::Engine& e, int frame) {
     const bool live = m_ch.present && !m_ch.dying && e.time().timeScale > 0 && m_planner;
     // A continue puts the character back before obstacles it had started a column for.
     if (m_ch.dying && m_planner) m_planner->forget();
+    if (m_ch.dying) m_holdBackPast = std::numeric_limits<float>::infinity();
     if (!(live && m_ch.vx > 0.5f) && dismissPanels(e, frame)) return;
     if (live) stack(e, frame);
     else if (m_down) up(e, frame);
@@ -115,6 +116,7 @@ bool Bot::clickWhenReady(bs::Engine& e, bs::GameObject& button, size_t k, int fr
 void Bot::stack(bs::Engine& e, int frame) {
     StackPlanner::Need need = m_planner->need(m_ch, frame, m_shift, e.time().unscaledDelta);
     if (m_shift.feature >= 0 && frame >= m_shift.waitFrom && frame < m_shift.frame) need = {};
+    if (m_ch.x > m_holdBackPast) need = {};
     if (need.blocks > 0 && m_ch.blocked) {
         m_short = need.blocks;
         m_shortFeature = need.feature;

@@ -9,20 +9,21 @@ namespace {
 const char* const kFixture = FIXTURES_DIR "/autoplay";
 }
 
-TEST(PlayCheck, AWallTooHighForItsRunUpFailsWithItsColumnAndTheReason) {
-    const AppResult r = runProgram(LEVELCHECK_EXE, {"--play", "--assets", kFixture});
+TEST(PlayCheck, AnUnbeatableWallAndAnUnfairContinuePointFailWithTheirColumnAndTheReason) {
+    const AppResult r = runProgram(LEVELCHECK_EXE, {"--play", "--no-tightness", "--assets", kFixture});
     EXPECT_EQ(r.status, 1) << r.err;
-    EXPECT_EQ(lineCount(r.err), 1u) << r.err << "only the unbeatable level is reported";
-    EXPECT_NE(r.err.find("scenes/wall.json (level 2): column 22: stopped by the terrain Terrain/Wall_0"),
-              std::string::npos)
-        << r.err;
-    EXPECT_NE(r.err.find("6 blocks high: the column reached 4 blocks before stacking was blocked at its face, the run-up "
-                         "before it is too short"),
-              std::string::npos)
-        << r.err;
-    // The table still lists both levels; the fair one is finished.
-    EXPECT_NE(r.out.find("| 1 | "), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("| 2 | "), std::string::npos) << r.out;
+    EXPECT_EQ(lineCount(r.err), 2u) << r.err << "only the two broken levels are reported";
+    const char* const expected[] = {
+        // A wall higher than a column can climb in the run-up before it.
+        "scenes/wall.json (level 2): column 22: stopped by the terrain Terrain/Wall_0, 6 blocks high: the column reached 4 "
+        "blocks before stacking was blocked at its face, the run-up before it is too short for a column that high",
+        // A score gate too close to a high wall: the run gets over, a continue from the gate cannot.
+        "scenes/gate.json (level 3): column 49: a continue from the score gate here does not finish the level: stopped by "
+        "the terrain Terrain/Wall_0, 5 blocks high: the column reached 4 blocks before stacking was blocked at its face",
+    };
+    for (const char* line : expected) EXPECT_NE(r.err.find(line), std::string::npos) << line << "\n" << r.err;
+    // The table still lists every level; the fair one and the gate one are finished.
+    for (const char* row : {"| 1 | ", "| 2 | ", "| 3 | "}) EXPECT_NE(r.out.find(row), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("not finished |"), std::string::npos) << r.out;
 }
 
@@ -34,6 +35,7 @@ TEST(PlayCheck, TheFairLevelIsFinishedWithoutADeathAndItsRecordingReplays) {
     EXPECT_EQ(p.deaths, 0);
     EXPECT_TRUE(p.failure.empty()) << p.failure;
     EXPECT_TRUE(p.replays);
+    EXPECT_EQ(p.gates, 1) << "a continue from its gate finishes it too";
     EXPECT_EQ(p.coins, 101) << "the level's 100 and one block that reached the finish";
     // A press for the wall and one for the spikes, each with room either side.
     ASSERT_EQ(p.tightness.size(), 2u);

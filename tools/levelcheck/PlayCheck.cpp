@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -15,6 +16,7 @@
 #include "boot/Boot.h"
 #include "core/Engine.h"
 #include "flow/CanavasManager.h"
+#include "level/Postiondetector.h"
 #include "scene/LevelLayout.h"
 #include "scene/Scenes.h"
 #include "state/PrefKeys.h"
@@ -84,6 +86,7 @@ struct Outcome {
     float startX = 0;
     int deaths = 0, fireModes = 0;
     float failX = 0;
+    float continueX = 0;  // where the first death's continue puts the character back
     std::string reason;
 };
 
@@ -139,10 +142,20 @@ void stuckReason(const Session& s, Outcome& out) {
                       " before stacking was blocked at its face, the run-up before it is too short for a column that high";
 }
 
+// What a run plays for.
+struct RunGoal {
+    int maxFrames = 0;
+    int probeFeature = -1;          // a tightness probe: done once past this feature
+    app::Recorder* rec = nullptr;
+    bool stopAtDeath = false;
+    int explainDeath = 1;           // which death the outcome explains
+    bool progressFromDeath = false;  // a continue probe: more patience before its death
+};
+
 // Runs frames until the next-level panel (or, for a probe, until the
 // character is past the probed feature) or a failure.
-Outcome run(Session& s, const PlaySettings& set, int maxFrames, int probeFeature, app::Recorder* rec,
-            bool stopAtDeath) {
+Outcome run(Session& s, const PlaySettings& set, const RunGoal& goal) {
+    const int maxFrames = goal.maxFrames, probeFeature = goal.probeFeature;
     Outcome out;
     const double dt = 1.0 / set.fps;
     bool started = false, wasDying = false, wasFiring = false;
@@ -151,7 +164,7 @@ Outcome run(Session& s, const PlaySettings& set, int maxFrames, int probeFeature
     for (int k = 1; k <= maxFrames; ++k) {
         s.bot.beforeFrame(*s.e, k);
         s.e->frame(dt);
-        if (rec) rec->afterFrame(*s.e, k);
+        if (goal.rec) goal.rec->afterFrame(*s.e, k);
         out.frames = k;
         if (s.panelShown()) {
             out.end = Outcome::End::Panel;
@@ -164,8 +177,9 @@ Outcome run(Session& s, const PlaySettings& set, int maxFrames, int probeFeature
         wasFiring = ch.firing;
         if (ch.dying && !wasDying) {
             ++out.deaths;
-            if (out.deaths == 1) deathReason(s, out);
-            if (stopAtDeath) {
+            if (out.deaths == 1) out.continueX = s.e->prefs().getFloat(state::keys::Positiondux);
+            if (out.deaths == goal.explainDeath) deathReason(s, out);
+            if (goal.stopAtDeath) {
                 out.end = Outcome::End::Died;
                 return out;
             }
@@ -185,14 +199,15 @@ Outcome run(Session& s, const PlaySettings& set, int maxFrames, int probeFeature
             }
         }
         if (ch.x > bestX + 0.2f) bestX = ch.x, lastProgress = k;
-        if (k - lastProgress > 2 * set.fps) {
-            stuckReason(s, out);
+        // A continue probe waits for the game's own rule to end the held-back run.
+        const int patience = goal.progressFromDeath && out.deaths == 0 ? 4 : 2;
+        if (k - lastProgress > patience * set.fps) {
+            if (out.deaths < goal.explainDeath) stuckReason(s, out);
             out.end = Outcome::End::Stuck;
             return out;
         }
         if (ch.y < -30) {
-            out.failX = ch.x;
-            out.reason = "fell out of the level";
+            if (out.deaths < goal.explainDeath) out.failX = ch.x, out.reason = "fell out of the level";
             out.end = Outcome::End::Fell;
             return out;
         }
@@ -203,7 +218,7 @@ Outcome run(Session& s, const PlaySettings& set, int maxFrames, int probeFeature
 
 bool probePasses(const PlaySettings& set, int index, const autoplay::CriticalTap& c, int frame) {
     Session s(set, index, {.feature = c.feature, .frame = frame, .waitFrom = frame > c.frame ? c.frame : frame});
-    const Outcome o = run(s, set, frame + 20 * set.fps, c.feature, nullptr, true);
+    const Outcome o = run(s, set, {.maxFrames = frame + 20 * set.fps, .probeFeature = c.feature, .stopAtDeath = true});
     return o.end == Outcome::End::Passed || o.end == Outcome::End::Panel;
 }
 
@@ -240,6 +255,37 @@ bool replaysExactly(const PlaySettings& set, int index, const std::filesystem::p
     return app::makeDump(*s.e) == expected;
 }
 
+// The score gates of the loaded level, left to right.
+std::vector<float> gates(bs::Engine& e) {
+    std::vector<float> xs;
+    for (bs::GameObject* o : e.sceneObjects())
+        if (o->get<Postiondetector>()) xs.push_back(o->position().x);
+    std::sort(xs.begin(), xs.end());
+    return xs;
+}
+
+// A death just past the gate (the bot stops stacking there), then the bot
+// plays on from the continue: it must reach the next-level panel without a
+// second death.
+void checkContinue(const PlaySettings& set, int index, float gateX, const std::vector<float>& gateXs,
+                   const MapColumns& cols, LevelPlay& p) {
+    Session s(set, index, {});
+    s.bot.holdBackPast(gateX + 0.5f);
+    const Outcome o = run(s, set, {.maxFrames = int(set.maxSeconds * float(set.fps)), .explainDeath = 2,
+                                   .progressFromDeath = true});
+    if (o.end == Outcome::End::Panel && o.deaths <= 1) return;
+    if (!p.failure.empty()) return;
+    // The gate the continue put the character back at (a later one when the
+    // held-back run got past it).
+    float from = gateX;
+    if (o.deaths >= 1)
+        for (float x : gateXs)
+            if (std::abs(x - o.continueX) < std::abs(from - o.continueX)) from = x;
+    p.failColumn = cols.column(from);
+    p.failure = "a continue from the score gate here does not finish the level: " + o.reason;
+    if (o.end != Outcome::End::Timeout) p.failure += " (column " + std::to_string(cols.column(o.failX)) + ")";
+}
+
 }  // namespace
 
 LevelPlay playLevel(const PlaySettings& set, int index) {
@@ -253,12 +299,15 @@ LevelPlay playLevel(const PlaySettings& set, int index) {
     bs::Json finalDump;
     std::vector<Feature> features;
     std::vector<autoplay::CriticalTap> critical;
+    std::vector<float> gateXs;
     {
         Session s(set, index, {});
         p.scene = s.e->scenes().fileOf(index);
+        gateXs = gates(*s.e);
+        p.gates = int(gateXs.size());
         {
             app::Recorder recorder(rec, s.e->config().seed);
-            o = run(s, set, int(set.maxSeconds * float(set.fps)), -1, &recorder, false);
+            o = run(s, set, {.maxFrames = int(set.maxSeconds * float(set.fps)), .rec = &recorder});
         }
         p.taps = s.bot.presses();
         p.coins = s.e->prefs().getInt(state::keys::Jetons);
@@ -280,6 +329,8 @@ LevelPlay playLevel(const PlaySettings& set, int index) {
     }
     if (p.finished && set.replay) p.replays = replaysExactly(set, index, rec, o.frames, finalDump);
     std::filesystem::remove(rec);
+    if (p.finished && o.deaths == 0 && set.continues)
+        for (float x : gateXs) checkContinue(set, index, x, gateXs, cols, p);
     if (p.finished && o.deaths == 0 && set.tightness) {
         for (const autoplay::CriticalTap& c : critical) {
             const Feature& f = features[size_t(c.feature)];
@@ -310,8 +361,8 @@ std::vector<LevelPlay> playAll(const PlaySettings& set) {
 
 std::string table(const std::vector<LevelPlay>& plays) {
     std::string t =
-        "| level | length (units) | time to finish (s) | taps | deaths | fire modes | coins | tightness: frames earlier / later "
-        "per obstacle (column) |\n|---|---|---|---|---|---|---|---|\n";
+        "| level | length (units) | time to finish (s) | taps | deaths | fire modes | coins | gates | tightness: frames earlier / "
+        "later per obstacle (column) |\n|---|---|---|---|---|---|---|---|---|\n";
     char buf[160];
     for (const LevelPlay& p : plays) {
         std::string tight;
@@ -320,8 +371,8 @@ std::string table(const std::vector<LevelPlay>& plays) {
                           x.earlier >= kMaxShift ? "+" : "", x.later, x.later >= kMaxShift ? "+" : "");
             tight += buf;
         }
-        std::snprintf(buf, sizeof buf, "| %d | %.1f | %.1f | %d | %d | %d | %d | ", p.index, p.length, p.seconds, p.taps,
-                      p.deaths, p.fireModes, p.coins);
+        std::snprintf(buf, sizeof buf, "| %d | %.1f | %.1f | %d | %d | %d | %d | %d | ", p.index, p.length, p.seconds,
+                      p.taps, p.deaths, p.fireModes, p.coins, p.gates);
         t += buf + (p.finished ? tight : "not finished") + " |\n";
     }
     return t;

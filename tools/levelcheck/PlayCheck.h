@@ -26,6 +26,7 @@ struct LevelPlay {
     std::vector<Tightness> tightness;
     bool finished = false;
     bool replays = false;     // the recorded script gives the same final dump
+    int gates = 0;            // score gates, a continue from each of them tried
     int failColumn = 0;       // where it failed, as a column of the level's map
     std::string failure;      // why; empty when finished without a death
 };
@@ -35,6 +36,7 @@ struct PlaySettings {
     int fps = 60;
     bool tightness = true;
     bool replay = true;
+    bool continues = true;   // a death past every score gate, and the continue from it
     float maxSeconds = 120;  // of game time, per level
 };
 

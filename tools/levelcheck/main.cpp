@@ -2,8 +2,9 @@
 // templates beside them, ../templates/); prints one line a problem as
 // file:line:column: message and exits non-zero when there is any.
 // levelcheck --play [--assets DIR]: the bot plays every level of the build
-// list; prints the table of the runs and one line for each level it could not
-// finish without a death, and exits non-zero when there is any.
+// list, and again with a death past each score gate; prints the table of the
+// runs and one line for each level it could not finish without a death (or
+// after a continue from one of its gates), and exits non-zero when there is any.
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -44,6 +45,7 @@ int play(int argc, char** argv) {
     for (int i = 2; i < argc; ++i) {
         if (std::strcmp(argv[i], "--assets") == 0 && i + 1 < argc) s.assets = argv[++i];
         else if (std::strcmp(argv[i], "--no-tightness") == 0) s.tightness = false;
+        else if (std::strcmp(argv[i], "--no-continues") == 0) s.continues = false;
         else {
             std::fprintf(stderr, "levelcheck --play: unknown argument '%s'\n", argv[i]);
             return 2;
@@ -75,7 +77,7 @@ int play(int argc, char** argv) {
 int main(int argc, char** argv) {
     if (argc >= 2 && std::strcmp(argv[1], "--play") == 0) return play(argc, argv);
     if (argc < 2) {
-        std::fprintf(stderr, "usage: levelcheck <level.txt>...\n       levelcheck --play [--assets DIR] [--no-tightness]\n");
+        std::fprintf(stderr, "usage: levelcheck <level.txt>...\n       levelcheck --play [--assets DIR] [--no-tightness] [--no-continues]\n");
         return 2;
     }
     return checkLayouts(argc, argv);

@@ -1,4 +1,5 @@
 #pragma once
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -39,6 +40,8 @@ public:
     void beforeFrame(bs::Engine& e, int frame);
     // Tightness probes: force the critical press of one feature to one frame.
     void setShift(Shift s) { m_shift = s; }
+    // Continue probes: no stacking once the character is past x, until it dies.
+    void holdBackPast(float x) { m_holdBackPast = x; }
 
     // The current level's course (null on a scene without a character).
     const Course* course() const { return m_course.get(); }
@@ -60,6 +63,7 @@ private:
 
     Options m_opt;
     Shift m_shift;
+    float m_holdBackPast = std::numeric_limits<float>::infinity();
     int m_sceneIndex = -1;
     bs::Handle m_player;
     std::unique_ptr<Course> m_course;
