@@ -10,7 +10,8 @@
 using namespace testing_support;
 
 namespace {
-// Plays a replay to `frames`.
+// Plays a replay to `frames` (scripts/replays.py writes both replays and
+// prints the frames to play them to).
 void play(Level& L, const char* file, int frames) {
     app::Script script = app::Script::parse(std::string(FIXTURES_DIR "/replays/") + file);
     for (int f = 1; f <= frames; ++f) {
@@ -23,7 +24,7 @@ std::string sprite(bs::GameObject& o) { return o.require<bs::SpriteRenderer>().s
 
 TEST(ShopReplay, ACharacterBoughtWithEarnedCoinsRunsInTheReloadedLevel) {
     Level L;
-    play(L, "shop_character.txt", 4640);
+    play(L, "shop_character.txt", 4631);
     EXPECT_EQ(L.e().scenes().currentIndex(), 3);
     EXPECT_EQ(L.pref("AP1"), 1);
     EXPECT_EQ(L.pref("Jetons"), 46) << "231 earned in levels 1 and 2, 200 spent, 15 from level 3's pickups since";
@@ -41,7 +42,7 @@ TEST(ShopReplay, ACharacterBoughtWithEarnedCoinsRunsInTheReloadedLevel) {
 
 TEST(ShopReplay, APlatformBoughtShowsOnTheReloadedLevelsPlatformsAndObstacles) {
     Level L(2, {{"Jetons", 200}});
-    play(L, "shop_platform.txt", 2352);
+    play(L, "shop_platform.txt", 2344);
     EXPECT_EQ(L.e().scenes().currentIndex(), 3);
     EXPECT_EQ(L.pref("APP1"), 1);
     EXPECT_EQ(L.pref("Jetons"), 15) << "200 + 115 earned, 300 spent";
