@@ -37,7 +37,7 @@ void camerascrp::onStart() {
     hud.backtoprefrence();
     Personnagescrp::instance->isBlocked = true;
 
-    CanavasManager* first = e.findBehaviour<CanavasManager>();
+    CanavasManager* first = liveHud();
     if (!first) throw bs::MissingObject("no CanavasManager in the scene");
     first->scorepannel->setActive(false);
     const int index = e.scenes().currentIndex();
@@ -53,6 +53,12 @@ void camerascrp::onStart() {
     e.requireWithTag(tags::life()).require<bs::Label>().setText(std::to_string(e.prefs().getInt(state::keys::Continuegame)));
 }
 
+CanavasManager* camerascrp::liveHud() {
+    if (!m_hud)
+        if (CanavasManager* m = bs::engine().findBehaviour<CanavasManager>()) m_hud = bs::Ref<CanavasManager>(*m);
+    return m_hud.get();
+}
+
 void camerascrp::onFrame() {
     bs::Engine& e = bs::engine();
     const bs::Camera* cam = gameObject().get<bs::Camera>();
@@ -63,7 +69,7 @@ void camerascrp::onFrame() {
     // back across a steady frame, and the camera gives way only to keep it
     // in sight. A continue (which shows Startcontinue) follows it again.
     const Personnagescrp* p = Personnagescrp::instance.get();
-    CanavasManager* hud = e.findBehaviour<CanavasManager>();
+    CanavasManager* hud = liveHud();
     if (p && p->isdeing && hud && !hud->Startcontinue->activeSelf())
         x = std::min(gameObject().position().x, characterX + halfWidth - kKeepInSight);
     gameObject().setPosition({x, height, -10});

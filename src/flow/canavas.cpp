@@ -12,6 +12,7 @@ const bs::TypeInfo& canavas::typeInfo() {
 }
 
 void canavas::onCreate() {
+    m_scenes = &bs::engine().scenes();
     if (Instance.alive()) {
         bs::destroy(gameObject());
         return;
@@ -21,5 +22,5 @@ void canavas::onCreate() {
 }
 
 void canavas::onFrame() {
-    if (bs::engine().scenes().currentIndex() == 0) gameObject().setActive(false);
+    if (m_scenes->currentIndex() == 0) gameObject().setActive(false);
 }

@@ -6,16 +6,14 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <string>
 
-#include "app/GameTypes.h"
 #include "base/Errors.h"
-#include "boot/Boot.h"
 #include "core/Engine.h"
 #include "scene/Scenes.h"
-#include "store/PrefStore.h"
-#include "support/Recorder.h"
+#include "support/TestEngine.h"
 
 namespace fuzz {
 namespace fs = std::filesystem;
@@ -26,36 +24,42 @@ inline void writeFile(const fs::path& file, const std::string& text) {
     std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
 }
 
-// <tmp>/blockstep-fuzz-<pid>: the game's asset folders linked file by file,
-// so a target can add its own file beside them, the given build list and,
-// when given, a fixed scenes/fuzz.json that places what is fuzzed.
-inline const fs::path& scratch(const std::string& buildList, const char* scene = nullptr) {
-    static const fs::path dir = [&] {
-        const fs::path assets = BLOCKSTEP_ASSETS;
-        const fs::path d = fs::temp_directory_path() / ("blockstep-fuzz-" + std::to_string(::getpid()));
-        fs::remove_all(d);
-        for (const char* sub : {"scenes", "templates", "levels"}) {
-            fs::create_directories(d / sub);
-            for (const auto& f : fs::directory_iterator(assets / sub))
-                fs::create_symlink(f.path(), d / sub / f.path().filename());
-        }
-        for (const char* sub : {"sprites", "sounds"})
-            if (fs::exists(assets / sub)) fs::create_directory_symlink(assets / sub, d / sub);
-        writeFile(d / "build.json", buildList);
-        if (scene) writeFile(d / "scenes/fuzz.json", scene);
-        return d;
-    }();
-    return dir;
+// <tmp>/blockstep-fuzz-<pid>, removed when the process ends.
+struct ScratchRoot {
+    fs::path dir = fs::temp_directory_path() / ("blockstep-fuzz-" + std::to_string(::getpid()));
+    ScratchRoot() { fs::remove_all(dir); }
+    ~ScratchRoot() {
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
+};
+
+// <root>/<target>: the game's asset folders linked file by file, so a target
+// can add its own file beside them, the given build list and, when given, a
+// fixed scenes/fuzz.json that places what is fuzzed. Made once per target.
+inline const fs::path& scratch(const std::string& target, const std::string& buildList,
+                               const char* scene = nullptr) {
+    static ScratchRoot root;
+    static std::map<std::string, fs::path> made;
+    if (auto it = made.find(target); it != made.end()) return it->second;
+    const fs::path assets = ASSETS_DIR;
+    const fs::path d = root.dir / target;
+    for (const char* sub : {"scenes", "templates", "levels"}) {
+        fs::create_directories(d / sub);
+        for (const auto& f : fs::directory_iterator(assets / sub))
+            fs::create_symlink(f.path(), d / sub / f.path().filename());
+    }
+    for (const char* sub : {"sprites", "sounds"})
+        if (fs::exists(assets / sub)) fs::create_directory_symlink(assets / sub, d / sub);
+    writeFile(d / "build.json", buildList);
+    if (scene) writeFile(d / "scenes/fuzz.json", scene);
+    return made.emplace(target, d).first->second;
 }
 
-// A headless engine on the scratch folder with every game type (and the
-// tests' Recorder, which the fixture seeds use), its build list read.
+// The tests' engine (every game type and the Recorder, which the fixture
+// seeds use) on the scratch folder, its build list read.
 inline std::unique_ptr<bs::Engine> engine(const fs::path& assets) {
-    bs::EngineConfig cfg;
-    cfg.assets = assets;
-    auto e = bs::createEngine(cfg, bs::PrefStore::inMemory());
-    app::registerGameTypes(e->registry());
-    e->registry().add<testing_support::Recorder>();
+    auto e = testing_support::makeEngine(assets.c_str());
     e->scenes().readBuildList();
     return e;
 }
@@ -71,7 +75,5 @@ inline bool loadAndRun(bs::Engine& e, int index, int frames) {
         return false;
     }
 }
-
-inline std::string text(const uint8_t* data, size_t size) { return {reinterpret_cast<const char*>(data), size}; }
 
 }  // namespace fuzz

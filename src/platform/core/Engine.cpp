@@ -176,12 +176,14 @@ void Engine::attachTree(GameObject& root) {
         for (GameObject* ch : o.m_children) self(self, *ch);
     };
     show(show, root);
-    auto create = [&](auto& self, GameObject& o) -> void {
-        if (!o.shown()) return;
-        createBehaviours(o);
-        for (size_t i = 0; i < o.m_children.size(); ++i) self(self, *o.m_children[i]);
-    };
-    create(create, root);
+    createShown(root);
+}
+
+// Index loops: an on-creation hook may add children to the object it runs on.
+void Engine::createShown(GameObject& o) {
+    if (!o.shown()) return;
+    createBehaviours(o);
+    for (size_t i = 0; i < o.m_children.size(); ++i) createShown(*o.m_children[i]);
 }
 
 void Engine::createBehaviours(GameObject& o) {
@@ -211,12 +213,7 @@ void Engine::setShownRecursive(GameObject& o, bool parentShown) {
         for (GameObject* ch : g.m_children) self(self, *ch, now);
     };
     update(update, o, parentShown);
-    auto create = [&](auto& self, GameObject& g) -> void {
-        if (!g.shown()) return;
-        createBehaviours(g);
-        for (size_t i = 0; i < g.m_children.size(); ++i) self(self, *g.m_children[i]);
-    };
-    create(create, o);
+    createShown(o);
 }
 
 void Engine::indexTag(GameObject& o) {
@@ -234,14 +231,20 @@ void Engine::unindexTag(GameObject& o) {
     v.erase(std::remove(v.begin(), v.end(), o.m_handle), v.end());
 }
 
-GameObject& Engine::copyNode(const GameObject& src, GameObject* parent, RemapTable& map,
-                             std::vector<GameObject*>& made) {
-    GameObject& o = newObject(src.m_name, parent);
+// What a copy takes from its source object; components and children are the callers'.
+void Engine::copyState(GameObject& o, const GameObject& src) {
+    o.m_name = src.m_name;
     o.m_tag = src.m_tag;
     o.m_activeSelf = src.m_activeSelf;
     o.m_localPos = src.m_localPos;
     o.m_localRot = src.m_localRot;
     o.m_localScale = src.m_localScale;
+}
+
+GameObject& Engine::copyNode(const GameObject& src, GameObject* parent, RemapTable& map,
+                             std::vector<GameObject*>& made) {
+    GameObject& o = newObject({}, parent);
+    copyState(o, src);
     o.m_components.reserve(src.m_components.size());
     for (auto& c : src.m_components) o.addComponent(std::unique_ptr<Component>(c->type().clone(*c)));
     map.add(src.m_handle, o.m_handle);
@@ -370,14 +373,9 @@ GameObject& Engine::resetNode(const GameObject& src, GameObject* parent, GameObj
     s.gen = newGeneration();
     o.m_handle = Handle{o.m_handle.slot, s.gen};
     o.m_seq = m_nextSeq++;
-    o.m_name = src.m_name;
-    o.m_tag = src.m_tag;
-    o.m_activeSelf = src.m_activeSelf;
+    copyState(o, src);
     o.m_shown = o.m_destroyed = o.m_inScene = o.m_kept = o.m_releasing = o.m_spare = false;
     o.m_pool = 0;
-    o.m_localPos = src.m_localPos;
-    o.m_localRot = src.m_localRot;
-    o.m_localScale = src.m_localScale;
     o.m_children.clear();
     o.m_parent = parent;
     if (parent) parent->m_children.push_back(&o);

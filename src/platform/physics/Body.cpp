@@ -29,24 +29,26 @@ b2BodyType toBox2D(BodyType t) {
 }
 }  // namespace
 
-Body::Body(const Body& o)
-    : Component(o),
-      m_type(o.m_type),
-      m_gravityScale(o.m_gravityScale),
-      m_mass(o.m_mass),
-      m_linearDamping(o.m_linearDamping),
-      m_angularDamping(o.m_angularDamping),
-      m_freezeRotation(o.m_freezeRotation),
-      m_allowSleep(o.m_allowSleep),
-      m_bullet(o.m_bullet),
-      m_velocity(o.velocity()),
-      m_angularVelocity(o.angularVelocity()) {
+Body::Body(const Body& o) : Component(o) {
+    takeSceneValues(o);
     m_colliders.reserve(4);  // room made with the copy, not in a frame's step
 }
 
 Body& Body::operator=(const Body& o) {
     if (this == &o || m_physics) return *this;
     Component::operator=(o);
+    takeSceneValues(o);
+    m_body = nullptr;
+    m_colliders.clear();
+    m_scaleSeen = {1, 1};
+    m_parentSeen = nullptr;
+    m_wasAwake = false;
+    m_angleSeen = m_degreesSeen = 0;
+    return *this;
+}
+
+// A live source gives its body's current motion.
+void Body::takeSceneValues(const Body& o) {
     m_type = o.m_type;
     m_gravityScale = o.m_gravityScale;
     m_mass = o.m_mass;
@@ -57,13 +59,6 @@ Body& Body::operator=(const Body& o) {
     m_bullet = o.m_bullet;
     m_velocity = o.velocity();
     m_angularVelocity = o.angularVelocity();
-    m_body = nullptr;
-    m_colliders.clear();
-    m_scaleSeen = {1, 1};
-    m_parentSeen = nullptr;
-    m_wasAwake = false;
-    m_angleSeen = m_degreesSeen = 0;
-    return *this;
 }
 
 Body::~Body() = default;

@@ -39,30 +39,18 @@ void wakeAround(b2World& world, b2Body* body) {
 }
 }  // namespace
 
-BoxCollider::BoxCollider(const BoxCollider& o)
-    : Component(o),
-      m_size(o.m_size),
-      m_offset(o.m_offset),
-      m_trigger(o.m_trigger),
-      m_enabled(o.m_enabled),
-      m_friction(o.m_friction),
-      m_restitution(o.m_restitution),
-      m_density(o.m_density) {
-    // Room made with the copy, not in the frame it joins or first touches.
+BoxCollider::BoxCollider() {
+    // Room made with the collider, not in the frame it joins or first touches.
     m_contacts.reserve(kContactsReserved);
     m_hooks.reserve(4);
 }
 
+BoxCollider::BoxCollider(const BoxCollider& o) : BoxCollider() { takeSceneValues(o); }
+
 BoxCollider& BoxCollider::operator=(const BoxCollider& o) {
     if (this == &o || m_physics) return *this;
     Component::operator=(o);
-    m_size = o.m_size;
-    m_offset = o.m_offset;
-    m_trigger = o.m_trigger;
-    m_enabled = o.m_enabled;
-    m_friction = o.m_friction;
-    m_restitution = o.m_restitution;
-    m_density = o.m_density;
+    takeSceneValues(o);
     m_id = 0;
     m_fixture = nullptr;
     m_staticBody = nullptr;
@@ -73,6 +61,16 @@ BoxCollider& BoxCollider::operator=(const BoxCollider& o) {
     m_hooks.clear();
     m_hooksSeen = 0;
     return *this;
+}
+
+void BoxCollider::takeSceneValues(const BoxCollider& o) {
+    m_size = o.m_size;
+    m_offset = o.m_offset;
+    m_trigger = o.m_trigger;
+    m_enabled = o.m_enabled;
+    m_friction = o.m_friction;
+    m_restitution = o.m_restitution;
+    m_density = o.m_density;
 }
 
 BoxCollider::~BoxCollider() = default;
@@ -129,9 +127,6 @@ void BoxCollider::bind() {
     fd.userData.pointer = reinterpret_cast<uintptr_t>(this);
     m_fixture = target->CreateFixture(&fd);
     m_parentSeen = o.parent();
-    // Made ready when it joins the world (a collider the loader made has no
-    // room yet), not at its first contact in a step.
-    m_contacts.reserve(kContactsReserved);
     hooks();
     if (owner) {
         owner->m_colliders.push_back(this);

@@ -39,15 +39,19 @@ Physics::Physics(Engine& e)
       m_world(std::make_unique<b2World>(b2Vec2(m_gravity.x, m_gravity.y))),
       m_listener(std::make_unique<Listener>(*this)) {
     m_world->SetContactListener(m_listener.get());
-    // Room for a busy level's contacts up front, so a step never grows these.
-    constexpr size_t kContacts = 4096;
+    // Room up front, so a level's steps never grow these. The busiest of the
+    // game's levels, played through, peaks at 71 contact records and 34
+    // bodies; a stacked column of 200 blocks needs about 1,200 contacts and
+    // grows the lists once, as it is built.
+    constexpr size_t kContacts = 512;
+    constexpr size_t kBodies = 256;
     m_records.reserve(kContacts);
     m_freeRecords.reserve(kContacts);
     m_begins.reserve(kContacts);
     m_ends.reserve(kContacts);
     m_solid.reserve(kContacts);
     m_pending.reserve(kContacts);
-    m_bodies.reserve(kContacts);
+    m_bodies.reserve(kBodies);
 }
 
 Physics::~Physics() { m_world->SetContactListener(nullptr); }

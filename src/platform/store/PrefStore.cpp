@@ -69,18 +69,27 @@ bool taken(const fs::path& p) {
     return fs::symlink_status(p, ec).type() != fs::file_type::not_found;
 }
 
+// The first "<tag>-<N>", N from 1, that free(suffix) accepts.
+template <class Free>
+std::string firstFreeSuffix(const char* tag, Free free) {
+    for (int n = 1;; ++n) {
+        std::string suffix = std::string(tag) + "-" + std::to_string(n);
+        if (free(suffix)) return suffix;
+    }
+}
+
 // Moves the file and its journal files to the first free "<file>.corrupt-<N>":
 // writes still in the WAL are part of what is kept.
 fs::path moveAside(const fs::path& file) {
     static constexpr const char* kSideFiles[] = {"-wal", "-shm", "-journal"};
-    fs::path target;
-    for (int n = 1;; ++n) {
-        target = file;
-        target += ".corrupt-" + std::to_string(n);
-        bool free = !taken(target);
-        for (const char* side : kSideFiles) free = free && !taken(fs::path(target) += side);
-        if (free) break;
-    }
+    fs::path target = file;
+    target += firstFreeSuffix(".corrupt", [&](const std::string& suffix) {
+        const fs::path t = fs::path(file) += suffix;
+        if (taken(t)) return false;
+        for (const char* side : kSideFiles)
+            if (taken(fs::path(t) += side)) return false;
+        return true;
+    });
     std::error_code ec;
     fs::rename(file, target, ec);
     if (ec)
@@ -105,12 +114,10 @@ struct MovedLog {
 
 MovedLog moveLogAside(const fs::path& file) {
     const fs::path log = fs::path(file) += "-wal", index = fs::path(file) += "-shm";
-    MovedLog to;
-    for (int n = 1;; ++n) {
-        to.log = fs::path(log) += ".foreign-" + std::to_string(n);
-        to.index = fs::path(index) += ".foreign-" + std::to_string(n);
-        if (!taken(to.log) && !taken(to.index)) break;
-    }
+    const std::string suffix = firstFreeSuffix(".foreign", [&](const std::string& s) {
+        return !taken(fs::path(log) += s) && !taken(fs::path(index) += s);
+    });
+    const MovedLog to{fs::path(log) += suffix, fs::path(index) += suffix};
     std::error_code ec;
     fs::rename(log, to.log, ec);
     if (ec)
@@ -401,31 +408,20 @@ const std::string& PrefStore::getString(std::string_view key) const {
     return v && v->type == Type::String ? v->s : empty;
 }
 
-void PrefStore::setInt(std::string_view key, int32_t v) {
-    Value& s = slot(key);
-    s.type = Type::Int;
-    s.i = v;
-    s.f = 0;
-    s.s.clear();
-    persist(key);
-}
+void PrefStore::setInt(std::string_view key, int32_t v) { write(key, Type::Int, v, 0, {}); }
 
-void PrefStore::setFloat(std::string_view key, float v) {
-    Value& s = slot(key);
-    s.type = Type::Float;
-    s.i = 0;
-    s.f = v;
-    s.s.clear();
-    persist(key);
-}
+void PrefStore::setFloat(std::string_view key, float v) { write(key, Type::Float, 0, v, {}); }
 
-void PrefStore::setString(std::string_view key, std::string_view v) {
-    Value& s = slot(key);
-    s.type = Type::String;
-    s.i = 0;
-    s.f = 0;
-    s.s.assign(v);
-    persist(key);
+void PrefStore::setString(std::string_view key, std::string_view v) { write(key, Type::String, 0, 0, v); }
+
+// The fields of the other types are cleared, so stored values compare whole.
+void PrefStore::write(std::string_view key, Type type, int32_t i, float f, std::string_view text) {
+    Value& v = slot(key);
+    v.type = type;
+    v.i = i;
+    v.f = f;
+    v.s.assign(text);
+    persist(key, v);
 }
 
 std::vector<std::pair<std::string, PrefStore::Value>> PrefStore::all() const {
@@ -436,10 +432,10 @@ std::vector<std::pair<std::string, PrefStore::Value>> PrefStore::all() const {
 
 const fs::path& PrefStore::file() const { return m_file; }
 
-void PrefStore::persist(std::string_view key) {
+void PrefStore::persist(std::string_view key, const Value& v) {
     if (!m_db) return;  // in memory
     if (!m_unsaved.empty()) retryUnsaved(key);
-    const int rc = upsert(key, *find(key));
+    const int rc = upsert(key, v);
     auto it = std::find(m_unsaved.begin(), m_unsaved.end(), key);
     if (rc == SQLITE_OK) {
         if (it != m_unsaved.end()) m_unsaved.erase(it);

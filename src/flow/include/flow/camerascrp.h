@@ -1,5 +1,6 @@
 #pragma once
 #include "core/Behaviour.h"
+#include "flow/CanavasManager.h"
 
 // The level camera: the level-start set-up of the HUD, then every frame it
 // leads the character and fills the progress slider.
@@ -21,4 +22,8 @@ public:
 
     void onStart() override;
     void onFrame() override;
+
+private:
+    CanavasManager* liveHud();  // the first live HUD, found once, not every frame
+    bs::Ref<CanavasManager> m_hud;
 };

@@ -174,12 +174,14 @@ private:
     void indexTag(GameObject& o);
     void unindexTag(GameObject& o);
     void createBehaviours(GameObject& o);
+    void createShown(GameObject& o);  // on creation for o and its shown descendants
     void runStarts();
     void runFixedSteps();
     void runFrameHooks();
     void release(GameObject& o);
     void freeReleased();
     GameObject& copyNode(const GameObject& src, GameObject* parent, RemapTable& map, std::vector<GameObject*>& made);
+    static void copyState(GameObject& o, const GameObject& src);
 
     EngineConfig m_config;
     Registry m_registry;

@@ -94,6 +94,7 @@ private:
     void massChanged();
     void reshapeColliders();
     void keepState();
+    void takeSceneValues(const Body& o);
 
     // Scene values.
     BodyType m_type = BodyType::Dynamic;

@@ -25,7 +25,7 @@ struct Extent {
 class BoxCollider : public Component {
 public:
     BS_TYPE()
-    BoxCollider() = default;
+    BoxCollider();
     BoxCollider(const BoxCollider& o);
     // Only on a collider out of the scene (a recycled copy): the other's scene
     // values, and the run time of a fresh copy, keeping its lists' room.
@@ -79,6 +79,7 @@ private:
     void reshape();
     void moveStaticBody();
     void materialChanged();
+    void takeSceneValues(const BoxCollider& o);
     // The behaviours on this object, refreshed when components were added.
     const std::vector<Behaviour*>& hooks();
 

@@ -96,7 +96,8 @@ private:
     std::string attachWithoutLog(std::string& reason);
     const Value* find(std::string_view key) const;
     Value& slot(std::string_view key);
-    void persist(std::string_view key);
+    void write(std::string_view key, Type type, int32_t i, float f, std::string_view text);
+    void persist(std::string_view key, const Value& v);
     int upsert(std::string_view key, const Value& v);
     void retryUnsaved(std::string_view skip);
     void reportWriteError(std::string_view key, int rc);
