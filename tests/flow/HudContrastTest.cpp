@@ -3,7 +3,8 @@
 // with them, the pixels that change inside a label's rectangle are its text,
 // and the text's colour is held against the pixels it covers (for an outlined
 // text, against its outline). The text also stays inside the frame of the
-// panel it sits on. All at 16:9, 19.5:9 and 4:3.
+// panel it sits on, and the pieces a state names stay clear of each other.
+// All at 16:9, 19.5:9 and 4:3.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -73,8 +74,33 @@ std::vector<Shown> shownLabels(Level& L) {
     return out;
 }
 
-// The worst contrasts of one state, as lines for the failure message.
-std::string check(Level& L, const std::string& where) {
+// A piece the state keeps apart from the others: a label by the text it
+// draws, anything else by its rectangle.
+struct Piece {
+    std::string path;
+    bs::Rect box;
+};
+
+// Pieces closer than a few reference pixels read as touching.
+std::string overlaps(Level& L, const std::vector<Piece>& pieces) {
+    std::ostringstream bad;
+    const int W = L.e().screenWidth(), H = L.e().screenHeight();
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        const bs::Rect& a = pieces[i].box;
+        if (a.x < 0 || a.y < 0 || a.x + a.w > float(W) || a.y + a.h > float(H)) bad << "\n  " << pieces[i].path << ": off screen";
+        const float gap = 4 * L.e().ui().scaleOf(*L.e().findByPath(pieces[i].path));
+        const bs::Rect grown{a.x - gap, a.y - gap, a.w + 2 * gap, a.h + 2 * gap};
+        for (size_t j = i + 1; j < pieces.size(); ++j)
+            if (grown.overlaps(pieces[j].box))
+                bad << "\n  " << pieces[i].path << " (" << a.x << "," << a.y << " " << a.w << "x" << a.h << ") touches " << pieces[j].path
+                    << " (" << pieces[j].box.x << "," << pieces[j].box.y << " " << pieces[j].box.w << "x" << pieces[j].box.h << ")";
+    }
+    return bad.str();
+}
+
+// The worst contrasts of one state, and the pieces it keeps apart that touch,
+// as lines for the failure message.
+std::string check(Level& L, const std::string& where, const std::vector<std::string>& apart) {
     std::vector<Shown> labels = shownLabels(L);
     std::vector<float> alphas;
     for (Shown& s : labels) {
@@ -99,6 +125,12 @@ std::string check(Level& L, const std::string& where) {
     };
     std::ostringstream bad;
     const int W = with.width, H = with.height;
+    std::vector<Piece> pieces;
+    for (const std::string& path : apart) {
+        const bs::GameObject* o = L.e().findByPath(path);
+        if (!o || !o->shown()) bad << "\n  " << path << ": not shown";
+        else if (!o->get<bs::Label>()) pieces.push_back({path, L.e().ui().rectOf(*o)});
+    }
     for (const Shown& s : labels) {
         const bs::Label& l = *s.label;
         const bs::Rect r = L.e().ui().rectOf(*s.object);
@@ -131,6 +163,8 @@ std::string check(Level& L, const std::string& where) {
             ratio = ratios[ratios.size() / 20];  // all but the faintest twentieth
         }
         if (ratio < 4.5) bad << "\n  " << name << ": contrast " << ratio << ":1";
+        if (std::find(apart.begin(), apart.end(), s.object->path()) != apart.end())
+            pieces.push_back({s.object->path(), bs::Rect{float(minX), float(minY), float(maxX - minX + 1), float(maxY - minY + 1)}});
         if (s.frame) {
             const bs::Rect f = L.e().ui().rectOf(*s.frame);
             const float rim = 14 * L.e().ui().scaleOf(*s.frame);
@@ -138,6 +172,9 @@ std::string check(Level& L, const std::string& where) {
                 bad << "\n  " << name << ": runs into the frame of " << s.frame->path() << " (text " << minX << "," << minY << " to " << maxX << "," << maxY << ", frame " << f.x << "," << f.y << " " << f.w << "x" << f.h << ")";
         }
     }
+    for (const std::string& path : apart)
+        if (std::none_of(pieces.begin(), pieces.end(), [&](const Piece& p) { return p.path == path; })) bad << "\n  " << path << ": not measured";
+    bad << overlaps(L, pieces);
     return bad.str().empty() ? "" : where + ":" + bad.str();
 }
 
@@ -151,7 +188,7 @@ TEST(HudLook, EveryTextReadsAgainstWhatIsBehindItAtEveryAspect) {
             L.frames(2);
             s.reach(L);
             const std::string where = s.name + " at " + std::to_string(w) + "x" + std::to_string(h);
-            EXPECT_EQ(check(L, where), "");
+            EXPECT_EQ(check(L, where, s.apart), "");
         }
     }
 }

@@ -40,7 +40,18 @@ struct State {
     int level;
     testing_support::PrefInts prefs;
     std::function<void(Level&)> reach;
+    std::vector<std::string> apart = {};  // pieces that must stay clear of each other
 };
+
+// What a run shows at once: the top row, the running score with both flashes
+// beside it and the fire gauge.
+inline const std::vector<std::string>& runPieces() {
+    static const std::vector<std::string> p = {
+        "HUD/lives", "HUD/progress", "HUD/progress/levelnumber", "HUD/pausebutton", "HUD/Paneljeton",
+        "HUD/scorepannel/Scoretomporaire", "HUD/Panelscore", "HUD/Panelfire", "Personnage/GaugeCanvas/slide",
+    };
+    return p;
+}
 
 inline const std::vector<State>& all() {
     static const std::vector<State> s = {
@@ -56,6 +67,14 @@ inline const std::vector<State>& all() {
              L.hud().addscore1();
              L.frames(2);
          }},
+        {"firemode", 1, {}, [](Level& L) {
+             L.startRun();
+             L.frames(40);
+             L.e().prefs().setInt(state::keys::FIRE, 3);  // the third pickup
+             L.hud().FirecounterOn();
+             L.hud().addscore1();
+             L.frames(2);
+         }, runPieces()},
         {"gameover", 1, {}, gameOver},
         {"continue", 1, {}, [](Level& L) {
              gameOver(L);
