@@ -22,7 +22,7 @@ constexpr std::array<GroundLook, 6> kLooks{{
     {"ground_sand", "pale sand with fine grains, tiles both ways", {0.88, 0.74, 0.48, 1}, {1.0, 0.95, 0.8, 1}, 0.08,
      0, GroundDetail::Grains, 70, 11},
     {"ground_clay", "red clay in strata with pebbles, tiles both ways", {0.72, 0.34, 0.24, 1},
-     {0.72, 0.34, 0.24, 1}, 0.1, 0.16, GroundDetail::Pebbles, 6, 23},
+     {0.72, 0.34, 0.24, 1}, 0.1, 0.12, GroundDetail::Pebbles, 6, 23},
     {"ground_basalt", "dark basalt with cracks and glinting shards, tiles both ways", {0.36, 0.34, 0.4, 1},
      {0.62, 0.6, 0.7, 1}, 0.14, 0, GroundDetail::Shards, 7, 31},
     {"ground_frost", "frozen pale blue-grey earth with rime streaks, tiles both ways", {0.7, 0.78, 0.85, 1},
@@ -74,7 +74,7 @@ void shards(Canvas& c, const GroundLook& g, double yMin, Scatter& r) {
         wrapped(s, [&](Vec2 q) {
             const Sdf chip = roundPolygon({q + Vec2{-k, k * 0.6}, q + Vec2{0, -k}, q + Vec2{k, k * 0.4}}, 0.8);
             c.fill(grow(chip, 1.2), darker(g.soil, 0.3));
-            c.fill(chip, mix(g.soil, g.accent, 0.6));
+            c.fill(chip, mix(g.soil, g.accent, 0.45));
         });
     }
 }
@@ -117,8 +117,8 @@ Paint groundPaint(const GroundLook& look) {
         const double n = valueNoiseWrap({p.x / 16.0, p.y / 16.0}, 8, 8, 3);
         Rgba col = mix(look.soil, darker(look.soil, look.shade), n);
         if (look.bands > 0) {
-            // Four strata a tile, bent by the noise so the lines are not ruled.
-            const double wave = std::sin((p.y + 6.0 * n) * std::numbers::pi / 16.0);
+            // Two strata a tile, bent by the noise so the lines are not ruled.
+            const double wave = std::sin((p.y + 10.0 * n) * std::numbers::pi / 32.0);
             col = wave > 0 ? darker(col, look.bands * wave) : lighter(col, -0.5 * look.bands * wave);
         }
         return col;
