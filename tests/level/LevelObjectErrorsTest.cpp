@@ -51,14 +51,30 @@ struct Assets {
         return "";
     }
 };
+
+// One load per case: "" loads, anything else is the start of its error line.
+struct ErrorCase {
+    const char* legend;
+    const char* error;
+    const char* ground = "  = tile Ground\n";
+};
+
+void expectLoadErrors(const std::vector<ErrorCase>& cases) {
+    for (const ErrorCase& c : cases) {
+        SCOPED_TRACE(std::string(c.ground) + c.legend);
+        Assets a(c.legend, c.ground);
+        const std::string err = a.loadError();
+        if (!*c.error) {
+            EXPECT_EQ(err, "");
+        } else {
+            EXPECT_EQ(err.substr(0, std::string(c.error).size()), c.error);
+        }
+    }
+}
 }  // namespace
 
 TEST(LevelObjectErrors, ASlidingTrapNeedsItsTargetAndOnlyTrapsTakeOne) {
-    struct Case {
-        const char* legend;
-        const char* error;
-    };
-    const Case cases[] = {
+    expectLoadErrors({
         {"  V place DropSaw target=0,-1\n  W place SlideWall target=0,-1\n", ""},
         {"  V place DropSaw\n  W place SlideWall target=0,-1\n",
          "levels/l.txt:7:5: 'DropSaw' slides to a target: give its legend entry target=<dx>,<dy> (cells)"},
@@ -67,17 +83,7 @@ TEST(LevelObjectErrors, ASlidingTrapNeedsItsTargetAndOnlyTrapsTakeOne) {
         {"  V place DropSaw target=0\n  W place SlideWall target=0,-1\n",
          "levels/l.txt:4:19: expected: target=<dx>,<dy> (cells from the symbol's cell)"},
         {"  V place DropSaw target=a,b\n  W place SlideWall target=0,-1\n", "levels/l.txt:4:19: expected: target="},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.legend);
-        Assets a(c.legend);
-        const std::string err = a.loadError();
-        if (!*c.error) {
-            EXPECT_EQ(err, "");
-        } else {
-            EXPECT_EQ(err.substr(0, std::string(c.error).size()), c.error);
-        }
-    }
+    });
 }
 
 TEST(LevelObjectErrors, ADestructibleObstacleWithoutFourChildrenIsRefusedByName) {
@@ -103,25 +109,12 @@ TEST(LevelObjectErrors, ALegendSpriteGivesOnlyThatSymbolsCopiesAnotherLook) {
 }
 
 TEST(LevelObjectErrors, ALegendSpriteMustExistAndHaveASpriteRendererToTakeIt) {
-    struct Case {
-        const char* ground;
-        const char* error;
-    };
-    const Case cases[] = {
-        {"  = tile Ground sprite=ground_frost\n", ""},
-        {"  = tile Ground sprite=ground_lava\n", "levels/l.txt:3:17: no sprite 'ground_lava' (sprites/<name>.png)"},
-        {"  = tile Ground sprite=../sprites/ground\n", "levels/l.txt:3:17: no sprite '../sprites/ground'"},
-        {"  = tile Ground sprite=\n", "levels/l.txt:3:17: expected: sprite=<sprite name>"},
-        {"  = tile StopZone sprite=ground\n", "levels/l.txt:3:19: 'StopZone' has no SpriteRenderer to take sprite="},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.ground);
-        Assets a("  V place Rock\n  W place Rock\n", c.ground);
-        const std::string err = a.loadError();
-        if (!*c.error) {
-            EXPECT_EQ(err, "");
-        } else {
-            EXPECT_EQ(err.substr(0, std::string(c.error).size()), c.error);
-        }
-    }
+    const char* rocks = "  V place Rock\n  W place Rock\n";
+    expectLoadErrors({
+        {rocks, "", "  = tile Ground sprite=ground_frost\n"},
+        {rocks, "levels/l.txt:3:17: no sprite 'ground_lava' (sprites/<name>.png)", "  = tile Ground sprite=ground_lava\n"},
+        {rocks, "levels/l.txt:3:17: no sprite '../sprites/ground'", "  = tile Ground sprite=../sprites/ground\n"},
+        {rocks, "levels/l.txt:3:17: expected: sprite=<sprite name>", "  = tile Ground sprite=\n"},
+        {rocks, "levels/l.txt:3:19: 'StopZone' has no SpriteRenderer to take sprite=", "  = tile StopZone sprite=ground\n"},
+    });
 }
