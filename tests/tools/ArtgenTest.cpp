@@ -130,6 +130,9 @@ void forEachPixel(const SDL_Surface* s, F&& f) {
     }
 }
 
+// The ground looks a level's legend may name.
+constexpr const char* kGroundLooks[] = {"ground_sand", "ground_clay", "ground_basalt", "ground_frost", "ground_moss"};
+
 struct Required {
     std::string name;
     int width;
@@ -147,6 +150,7 @@ std::vector<Required> requiredSprites() {
     for (int id = 500; id <= 519; ++id) r.push_back({std::to_string(id), 256, 128});
     for (int id = 600; id <= 621; ++id) r.push_back({std::to_string(id), 128, 128});
     for (const char* n : {"ground", "ground_top", "wall", "rock", "spikes", "saw", "lava"}) r.push_back({n, 128, 128});
+    for (const char* n : kGroundLooks) r.push_back({n, 128, 128});
     r.push_back({"beam", 256, 64});
     for (const char* n : {"gate", "finish", "endmarker"}) r.push_back({n, 128, 256});
     for (const char* n : {"particle", "spark", "star", "debris", "smoke"}) r.push_back({n, 64, 64});
@@ -275,6 +279,36 @@ TEST_F(ArtgenTest, AtlasListsEverySpriteWithItsRealSize) {
     }
     for (const auto& [name, size] : listed)
         EXPECT_TRUE(pngs.count(name + ".png")) << "ATLAS.md lists " << name << " with no file";
+}
+
+// How far apart two lines of pixels are, on average over the channels: across
+// a seam of a tile that repeats well, no further than neighbouring lines inside it.
+double lineDistance(const SDL_Surface* s, int a, int b, bool columns) {
+    double sum = 0;
+    for (int i = 0; i < (columns ? s->h : s->w); ++i) {
+        const auto* px = static_cast<const std::uint8_t*>(s->pixels);
+        const auto* p = px + (columns ? i * s->pitch + a * 4 : a * s->pitch + i * 4);
+        const auto* q = px + (columns ? i * s->pitch + b * 4 : b * s->pitch + i * 4);
+        for (int c = 0; c < 3; ++c) sum += std::abs(int(p[c]) - int(q[c]));
+    }
+    return sum / (3.0 * (columns ? s->h : s->w));
+}
+
+TEST_F(ArtgenTest, GroundsAndWallsTileWithoutASeam) {
+    std::vector<std::string> tiles{"ground", "wall"};
+    tiles.insert(tiles.end(), std::begin(kGroundLooks), std::end(kGroundLooks));
+    for (const std::string& name : tiles) {
+        const SurfacePtr s = loadRgba(committed() / "sprites" / (name + ".png"));
+        ASSERT_TRUE(s) << name;
+        for (bool columns : {true, false}) {
+            const int last = (columns ? s->w : s->h) - 1;
+            double inside = 0;
+            for (int i = 1; i < last; ++i) inside += lineDistance(s.get(), i - 1, i, columns);
+            inside /= last - 1;
+            EXPECT_LE(lineDistance(s.get(), last, 0, columns), 2 * inside + 2)
+                << name << (columns ? ": its right edge does not meet its left" : ": its bottom does not meet its top");
+        }
+    }
 }
 
 TEST_F(ArtgenTest, TintableSpritesAreGreyscale) {

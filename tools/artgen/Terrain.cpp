@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "Families.h"
+#include "Ground.h"
 #include "Noise.h"
 #include "Style.h"
 
@@ -10,40 +11,9 @@ using namespace shape;
 
 namespace {
 
-constexpr Rgba kDirt{0.69, 0.45, 0.27, 1.0};
+const Rgba kDirt = soilLook().soil;
 constexpr Rgba kGrass{0.36, 0.78, 0.25, 1.0};
 constexpr Rgba kStone{0.6, 0.64, 0.74, 1.0};
-
-// Soil that tiles in both directions: wrapped noise plus pebbles repeated at the edges.
-Paint soil() {
-    return [](Vec2 p) {
-        const double n = valueNoiseWrap({p.x / 16.0, p.y / 16.0}, 8, 8, 3);
-        return mix(kDirt, darker(kDirt, 0.12), n);
-    };
-}
-
-void pebbles(Canvas& c, double yMin, std::uint32_t seed) {
-    Scatter r(seed);
-    for (int i = 0; i < 9; ++i) {
-        const Vec2 p{r.range(0, 128), r.range(yMin, 124)};
-        const double rx = r.range(4, 8);
-        const double ry = rx * r.range(0.55, 0.8);
-        for (int dy = -128; dy <= 128; dy += 128) {
-            for (int dx = -128; dx <= 128; dx += 128) {
-                const Vec2 q = p + Vec2{static_cast<double>(dx), static_cast<double>(dy)};
-                c.fill(ellipse(q, rx, ry), darker(kDirt, 0.28));
-                c.fill(ellipse(q + Vec2{-1, -1}, rx * 0.7, ry * 0.6), lighter(kDirt, 0.15));
-            }
-        }
-    }
-}
-
-Canvas ground() {
-    Canvas c(128, 128);
-    c.fill(rect(0, 0, 128, 128), soil());
-    pebbles(c, 4, 5);
-    return c;
-}
 
 Sdf grassEdge() {
     std::vector<Sdf> tufts{rect(-8, 0, 136, 30)};
@@ -53,8 +23,8 @@ Sdf grassEdge() {
 
 Canvas groundTop() {
     Canvas c(128, 128);
-    c.fill(rect(0, 14, 128, 128), soil());
-    pebbles(c, 56, 9);
+    c.fill(rect(0, 14, 128, 128), groundPaint(soilLook()));
+    groundDetails(c, soilLook(), 56, 9);
     const Sdf grass = intersect(grassEdge(), rect(0, 10, 128, 128));
     c.fill(intersect(grow(grass, 4), rect(0, 10, 128, 128)), darker(kDirt, 0.35));
     c.fill(grass, style::vertical(10, lighter(kGrass, 0.15), 42, kGrass));
@@ -73,8 +43,8 @@ Canvas groundEdge() {
     Canvas c(128, 128);
     const Sdf cliff = roundRect({100, 80}, {92, 86}, 22);
     c.fill(grow(cliff, 4), darker(kDirt, 0.35));
-    c.fill(cliff, soil());
-    pebbles(c, 56, 9);
+    c.fill(cliff, groundPaint(soilLook()));
+    groundDetails(c, soilLook(), 56, 9);
     const Sdf grass = intersect(grassEdge(), grow(cliff, 2));
     c.fill(grow(grass, 4), darker(kGrass, 0.45));
     c.fill(grass, style::vertical(6, lighter(kGrass, 0.15), 42, kGrass));
@@ -125,9 +95,9 @@ Canvas rock() {
 
 void addTerrain(SpriteSet& set) {
     set.beginGroup("Terrain",
-                   "Ground, walls and steps, 128 px per world unit; `ground` and `wall` tile in both directions, "
-                   "`ground_top` tiles sideways and sits on top of a `ground` column.");
-    set.add("ground", "soil with pebbles, tiles both ways", ground());
+                   "Ground, walls and steps, 128 px per world unit; `ground`, its `ground_<look>` variants and `wall` "
+                   "tile in both directions (a level picks its ground look in its map's legend); `ground_top` tiles sideways and sits on top of a `ground` column.");
+    for (const GroundLook& look : groundLooks()) set.add(look.name, look.shows, groundTile(look));
     set.add("ground_top", "grass edge over soil; transparent above the grass line at 6 px", groundTop());
     set.add("ground_edge", "left end of a grassy ground run at a gap (mirror for the right end)", groundEdge());
     set.add("wall", "stone bricks for walls and steps, tiles both ways", wall());

@@ -74,6 +74,12 @@ LevelLayout::Symbol legendEntry(const std::vector<std::string>& w, const std::st
             s.hasTarget = true;
             continue;
         }
+        if (w[i].starts_with("sprite=")) {
+            if (w[i].size() == 7) fail(file, n, column(line, w[i]), "expected: sprite=<sprite name>");
+            s.sprite = w[i].substr(7);
+            s.spriteColumn = column(line, w[i]);
+            continue;
+        }
         if (!w[i].starts_with("role=") || w[i].size() == 5) fail(file, n, 1, "unknown option '" + w[i] + "'");
         s.role = w[i].substr(5);
     }

@@ -170,6 +170,7 @@ GameObject& SceneLoader::buildLayout(const Json& entry) {
         o.setName(sym.templateName + "_" + std::to_string(counts[sym.templateName]++));
         o.setLocalPosition({c.x, c.y, tmpl->localPosition().z});
         applyTarget(o, layout, p);
+        applySprite(o, layout, sym);
         if (sym.kind == LevelLayout::Kind::Tile) {
             // A merged tile takes its rectangle's size in every "size" field.
             const Json size = Json::array({layout.size(p).x, layout.size(p).y});
@@ -220,6 +221,30 @@ void SceneLoader::applyTarget(GameObject& copy, const LevelLayout& layout, const
     }
     m_ctx.owner = nullptr;
     m_ctx.component.clear();
+}
+
+// sprite=<name> gives the copy's own SpriteRenderer another sprite (a level's
+// ground look). The name must be a sprite that exists: a typo would otherwise
+// only show as the placeholder.
+void SceneLoader::applySprite(GameObject& copy, const LevelLayout& layout, const LevelLayout::Symbol& sym) {
+    if (sym.sprite.empty()) return;
+    const std::string at = layout.file + ":" + std::to_string(sym.line) + ":" + std::to_string(sym.spriteColumn) + ": ";
+    std::error_code ec;
+    if (!isSafeName(sym.sprite) ||
+        !std::filesystem::is_regular_file(m_engine.config().assets / "sprites" / (sym.sprite + ".png"), ec))
+        throw DataError(at + "no sprite '" + sym.sprite + "' (sprites/<name>.png)");
+    for (auto& c : copy.components()) {
+        if (c->type().name != "SpriteRenderer") continue;
+        const FieldInfo* f = c->type().field("sprite");
+        if (!f || f->kind != FieldKind::String) break;
+        m_ctx.owner = &copy;
+        m_ctx.component = c->type().name;
+        f->load(*c, Json(sym.sprite), m_ctx);
+        m_ctx.owner = nullptr;
+        m_ctx.component.clear();
+        return;
+    }
+    throw DataError(at + "'" + sym.templateName + "' has no SpriteRenderer to take sprite=");
 }
 
 void SceneLoader::validateTree(GameObject& o) {

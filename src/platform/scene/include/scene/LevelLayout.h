@@ -22,6 +22,10 @@ struct LevelLayout {
         // target=dx,dy: where a sliding copy ends up, in cells from its own cell.
         bool hasTarget = false;
         Vec2 target;
+        // sprite=<name>: the sprite the copy's SpriteRenderer draws instead of
+        // its template's (a level's own ground look); empty keeps the template's.
+        std::string sprite;
+        int spriteColumn = 0;
     };
     // A merged rectangle of one tile symbol, or one placed cell.
     struct Piece {

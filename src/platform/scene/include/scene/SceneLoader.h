@@ -56,6 +56,7 @@ private:
     GameObject& buildLayout(const Json& entry);
     void validateTree(GameObject& o);
     void applyTarget(GameObject& copy, const LevelLayout& layout, const LevelLayout::Piece& p);
+    void applySprite(GameObject& copy, const LevelLayout& layout, const LevelLayout::Symbol& sym);
 
     Engine& m_engine;
     std::filesystem::path m_path;
