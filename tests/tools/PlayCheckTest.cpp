@@ -35,7 +35,8 @@ TEST(PlayCheck, TheFairLevelIsFinishedWithoutADeathAndItsRecordingReplays) {
     EXPECT_EQ(p.deaths, 0);
     EXPECT_TRUE(p.failure.empty()) << p.failure;
     EXPECT_TRUE(p.replays);
-    EXPECT_EQ(p.gates, 1) << "a continue from its gate finishes it too";
+    EXPECT_EQ(p.gates, 1);
+    EXPECT_EQ(p.continued, 1) << "the held-back run died at the spikes past the gate and the continue finished it";
     EXPECT_EQ(p.coins, 101) << "the level's 100 and one block that reached the finish";
     // A press for the wall and one for the spikes, each with room either side.
     ASSERT_EQ(p.tightness.size(), 2u);

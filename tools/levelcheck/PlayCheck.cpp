@@ -148,14 +148,17 @@ struct RunGoal {
     int probeFeature = -1;          // a tightness probe: done once past this feature
     app::Recorder* rec = nullptr;
     bool stopAtDeath = false;
-    int explainDeath = 1;           // which death the outcome explains
-    bool progressFromDeath = false;  // a continue probe: more patience before its death
+    // A continue probe: the run's first death is the one it asked for; the
+    // outcome explains the second, and the game's own stuck rule gets time
+    // to end the held-back run.
+    bool continueProbe = false;
 };
 
 // Runs frames until the next-level panel (or, for a probe, until the
 // character is past the probed feature) or a failure.
 Outcome run(Session& s, const PlaySettings& set, const RunGoal& goal) {
     const int maxFrames = goal.maxFrames, probeFeature = goal.probeFeature;
+    const int explainDeath = goal.continueProbe ? 2 : 1;
     Outcome out;
     const double dt = 1.0 / set.fps;
     bool started = false, wasDying = false, wasFiring = false;
@@ -178,7 +181,7 @@ Outcome run(Session& s, const PlaySettings& set, const RunGoal& goal) {
         if (ch.dying && !wasDying) {
             ++out.deaths;
             if (out.deaths == 1) out.continueX = s.e->prefs().getFloat(state::keys::Positiondux);
-            if (out.deaths == goal.explainDeath) deathReason(s, out);
+            if (out.deaths == explainDeath) deathReason(s, out);
             if (goal.stopAtDeath) {
                 out.end = Outcome::End::Died;
                 return out;
@@ -199,15 +202,14 @@ Outcome run(Session& s, const PlaySettings& set, const RunGoal& goal) {
             }
         }
         if (ch.x > bestX + 0.2f) bestX = ch.x, lastProgress = k;
-        // A continue probe waits for the game's own rule to end the held-back run.
-        const int patience = goal.progressFromDeath && out.deaths == 0 ? 4 : 2;
+        const int patience = goal.continueProbe && out.deaths == 0 ? 4 : 2;
         if (k - lastProgress > patience * set.fps) {
-            if (out.deaths < goal.explainDeath) stuckReason(s, out);
+            if (out.deaths < explainDeath) stuckReason(s, out);
             out.end = Outcome::End::Stuck;
             return out;
         }
         if (ch.y < -30) {
-            if (out.deaths < goal.explainDeath) out.failX = ch.x, out.reason = "fell out of the level";
+            if (out.deaths < explainDeath) out.failX = ch.x, out.reason = "fell out of the level";
             out.end = Outcome::End::Fell;
             return out;
         }
@@ -271,10 +273,9 @@ void checkContinue(const PlaySettings& set, int index, float gateX, const std::v
                    const MapColumns& cols, LevelPlay& p) {
     Session s(set, index, {});
     s.bot.holdBackPast(gateX + 0.5f);
-    const Outcome o = run(s, set, {.maxFrames = int(set.maxSeconds * float(set.fps)), .explainDeath = 2,
-                                   .progressFromDeath = true});
+    const Outcome o = run(s, set, {.maxFrames = int(set.maxSeconds * float(set.fps)), .continueProbe = true});
+    p.continued += o.deaths >= 1;
     if (o.end == Outcome::End::Panel && o.deaths <= 1) return;
-    if (!p.failure.empty()) return;
     // The gate the continue put the character back at (a later one when the
     // held-back run got past it).
     float from = gateX;
@@ -330,7 +331,8 @@ LevelPlay playLevel(const PlaySettings& set, int index) {
     if (p.finished && set.replay) p.replays = replaysExactly(set, index, rec, o.frames, finalDump);
     std::filesystem::remove(rec);
     if (p.finished && o.deaths == 0 && set.continues)
-        for (float x : gateXs) checkContinue(set, index, x, gateXs, cols, p);
+        for (size_t g = 0; g < gateXs.size() && p.failure.empty(); ++g)
+            checkContinue(set, index, gateXs[g], gateXs, cols, p);
     if (p.finished && o.deaths == 0 && set.tightness) {
         for (const autoplay::CriticalTap& c : critical) {
             const Feature& f = features[size_t(c.feature)];
