@@ -13,8 +13,11 @@ is a tap, or a hold of as many frames as the finger stayed down.
 It prints the coins each run ends with: tests/shop/ShopReplayTest.cpp checks
 them, so update its figures when they change.
 """
+import atexit
+import functools
 import json
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -25,12 +28,13 @@ BUILD = sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, "build", "debug
 GAME = os.path.join(BUILD, "src", "blockstep")
 WIDTH, HEIGHT = 1920, 1080
 TMP = tempfile.mkdtemp(prefix="blockstep-replays-")
+atexit.register(shutil.rmtree, TMP, True)
 
 
 def game(args, data):
     """Runs the game headless from a fresh data folder; returns its final dump."""
     dump = os.path.join(TMP, "dump.json")
-    subprocess.run(["rm", "-rf", data], check=True)
+    shutil.rmtree(data, ignore_errors=True)
     r = subprocess.run([GAME, "--headless", "--data", data, "--size", f"{WIDTH}x{HEIGHT}", "--set", "privacy=1",
                         "--dump", dump] + args, capture_output=True, text=True)
     if r.returncode != 0:
@@ -39,6 +43,7 @@ def game(args, data):
         return json.load(f)
 
 
+@functools.cache
 def record(scene, frames, sets=()):
     """The bot's presses in a run from build index `scene`: (down frame, up frame, centre?)."""
     path = os.path.join(TMP, f"run{scene}.txt")
@@ -146,7 +151,7 @@ def shop_replays():
            f"level 3 from frame {level3}: the character shop."], lines(presses, 2) + shop)
     print(f"  play it to frame {level3 + 132}")
 
-    presses, _ = record(2, 60 * 70, ["Jetons=200"])
+    presses, _ = record(2, 60 * 70, ("Jetons=200",))
     level3 = next_frames(presses)[0] + 2
     shop = [f"{level3 + 8} click Plateformeselection",
             f"{level3 + 18} click AP1",
