@@ -53,28 +53,26 @@ inline const std::vector<std::string>& runPieces() {
     return p;
 }
 
+// A run 40 frames in with `fire` pickups counted, the fire flash and a gate's score up.
+inline std::function<void(Level&)> running(int fire) {
+    return [fire](Level& L) {
+        L.startRun();
+        L.frames(40);
+        L.e().prefs().setInt(state::keys::FIRE, fire);
+        L.hud().FirecounterOn();
+        L.hud().addscore1();
+        L.frames(2);
+    };
+}
+
 inline const std::vector<State>& all() {
     static const std::vector<State> s = {
         {"start", 1, {}, [](Level&) {}},
         {"heroes", 1, {}, [](Level& L) { L.hud().personnageselect(); }},
         {"blocks", 1, {}, [](Level& L) { L.hud().Plateformeselection(); }},
         {"fire", 1, {}, [](Level& L) { L.hud().Floorselection(); }},
-        {"run", 1, {}, [](Level& L) {
-             L.startRun();
-             L.frames(40);
-             L.e().prefs().setInt(state::keys::FIRE, 1);
-             L.hud().FirecounterOn();
-             L.hud().addscore1();
-             L.frames(2);
-         }},
-        {"firemode", 1, {}, [](Level& L) {
-             L.startRun();
-             L.frames(40);
-             L.e().prefs().setInt(state::keys::FIRE, 3);  // the third pickup
-             L.hud().FirecounterOn();
-             L.hud().addscore1();
-             L.frames(2);
-         }, runPieces()},
+        {"run", 1, {}, running(1)},
+        {"firemode", 1, {}, running(3), runPieces()},  // the third pickup starts fire mode
         {"gameover", 1, {}, gameOver},
         {"continue", 1, {}, [](Level& L) {
              gameOver(L);
