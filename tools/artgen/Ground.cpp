@@ -14,29 +14,12 @@ namespace {
 
 constexpr double kTile = 128;
 
-// Each look reads against the character, blocks, hazards and the HUD: mid
-// tones, never so dark that spikes or a dark skin vanish on it.
-constexpr std::array<GroundLook, 6> kLooks{{
-    {"ground", "soil with pebbles, tiles both ways", {0.69, 0.45, 0.27, 1}, {0.69, 0.45, 0.27, 1}, 0.12, 0,
-     GroundDetail::Pebbles, 9, 5},
-    {"ground_sand", "pale sand with fine grains, tiles both ways", {0.88, 0.74, 0.48, 1}, {1.0, 0.95, 0.8, 1}, 0.08,
-     0, GroundDetail::Grains, 70, 11},
-    {"ground_clay", "red clay in strata with pebbles, tiles both ways", {0.72, 0.34, 0.24, 1},
-     {0.72, 0.34, 0.24, 1}, 0.1, 0.12, GroundDetail::Pebbles, 6, 23},
-    {"ground_basalt", "dark basalt with cracks and glinting shards, tiles both ways", {0.36, 0.34, 0.4, 1},
-     {0.62, 0.6, 0.7, 1}, 0.14, 0, GroundDetail::Shards, 7, 31},
-    {"ground_frost", "frozen pale blue-grey earth with rime streaks, tiles both ways", {0.7, 0.78, 0.85, 1},
-     {0.96, 0.99, 1.0, 1}, 0.1, 0, GroundDetail::Frost, 10, 43},
-    {"ground_moss", "dark loam with moss patches, tiles both ways", {0.45, 0.32, 0.22, 1}, {0.42, 0.62, 0.24, 1},
-     0.12, 0, GroundDetail::Moss, 8, 57},
-}};
-
 // Draws at p and at its copies one tile away, so a detail cut by an edge goes
 // on at the opposite edge.
 template <class Draw>
 void wrapped(Vec2 p, Draw&& draw) {
-    for (int dy = -128; dy <= 128; dy += 128)
-        for (int dx = -128; dx <= 128; dx += 128) draw(p + Vec2{static_cast<double>(dx), static_cast<double>(dy)});
+    for (double dy = -kTile; dy <= kTile; dy += kTile)
+        for (double dx = -kTile; dx <= kTile; dx += kTile) draw(p + Vec2{dx, dy});
 }
 
 void pebbles(Canvas& c, const GroundLook& g, double yMin, Scatter& r) {
@@ -106,6 +89,23 @@ void moss(Canvas& c, const GroundLook& g, double yMin, Scatter& r) {
     }
 }
 
+// Each look reads against the character, blocks, hazards and the HUD: mid
+// tones, never so dark that spikes or a dark skin vanish on it.
+const std::array<GroundLook, 6> kLooks{{
+    {"ground", "soil with pebbles, tiles both ways", {0.69, 0.45, 0.27, 1}, {0.69, 0.45, 0.27, 1}, 0.12, 0,
+     pebbles, 9, 5},
+    {"ground_sand", "pale sand with fine grains, tiles both ways", {0.88, 0.74, 0.48, 1}, {1.0, 0.95, 0.8, 1}, 0.08,
+     0, grains, 70, 11},
+    {"ground_clay", "red clay in strata with pebbles, tiles both ways", {0.72, 0.34, 0.24, 1},
+     {0.72, 0.34, 0.24, 1}, 0.1, 0.12, pebbles, 6, 23},
+    {"ground_basalt", "dark basalt with cracks and glinting shards, tiles both ways", {0.36, 0.34, 0.4, 1},
+     {0.62, 0.6, 0.7, 1}, 0.14, 0, shards, 7, 31},
+    {"ground_frost", "frozen pale blue-grey earth with rime streaks, tiles both ways", {0.7, 0.78, 0.85, 1},
+     {0.96, 0.99, 1.0, 1}, 0.1, 0, frost, 10, 43},
+    {"ground_moss", "dark loam with moss patches, tiles both ways", {0.45, 0.32, 0.22, 1}, {0.42, 0.62, 0.24, 1},
+     0.12, 0, moss, 8, 57},
+}};
+
 }  // namespace
 
 std::span<const GroundLook> groundLooks() { return kLooks; }
@@ -127,17 +127,11 @@ Paint groundPaint(const GroundLook& look) {
 
 void groundDetails(Canvas& c, const GroundLook& look, double yMin, std::uint32_t seed) {
     Scatter r(seed);
-    switch (look.detail) {
-        case GroundDetail::Pebbles: pebbles(c, look, yMin, r); break;
-        case GroundDetail::Grains: grains(c, look, yMin, r); break;
-        case GroundDetail::Shards: shards(c, look, yMin, r); break;
-        case GroundDetail::Frost: frost(c, look, yMin, r); break;
-        case GroundDetail::Moss: moss(c, look, yMin, r); break;
-    }
+    look.detail(c, look, yMin, r);
 }
 
 Canvas groundTile(const GroundLook& look) {
-    Canvas c(128, 128);
+    Canvas c(static_cast<int>(kTile), static_cast<int>(kTile));
     c.fill(rect(0, 0, kTile, kTile), groundPaint(look));
     groundDetails(c, look, 4, look.seed);
     return c;

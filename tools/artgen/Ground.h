@@ -7,8 +7,10 @@
 
 namespace artgen {
 
-// What is strewn over a ground look's soil.
-enum class GroundDetail { Pebbles, Grains, Shards, Frost, Moss };
+class Scatter;
+struct GroundLook;
+// Strews a look's details over its soil from yMin down.
+using GroundDetail = void (*)(Canvas& c, const GroundLook& look, double yMin, Scatter& r);
 
 // One ground look: a 128 px tile that repeats both ways, so a level gives its
 // terrain a look by naming the sprite.
@@ -19,7 +21,7 @@ struct GroundLook {
     Rgba accent;        // the detail's own colour (moss, rime, glints)
     double shade;       // how much darker the soil's noise gets
     double bands;       // strength of horizontal strata, 0 for none
-    GroundDetail detail;
+    GroundDetail detail;  // what is strewn over the soil
     int count;          // how many details a tile holds
     std::uint32_t seed;
 };
