@@ -93,4 +93,6 @@ TEST(LevelCheck, TheLegendMatchesTheTemplates) {
     EXPECT_EQ(problems(" V place DropSaw\n"), std::vector<std::string>{"4:1 'DropSaw' slides to a target"});
     EXPECT_EQ(problems(" V place Saw target=0,-1\n"), std::vector<std::string>{"4:1 'Saw' has nothing that slides"});
     EXPECT_EQ(problems(" V place Sawblade\n"), std::vector<std::string>{"4:1 no template 'Sawblade' in " ASSETS_DIR "/templates"});
+    EXPECT_EQ(problems(" V place Rock sprite=ground_clay\n"), std::vector<std::string>{});
+    EXPECT_EQ(problems(" V place Rock sprite=ground_lava\n"), std::vector<std::string>{"4:15 no sprite 'ground_lava' (sprites/<name>.png)"});
 }
