@@ -12,6 +12,7 @@
 #include "shop/buttonmanagerfloor.h"
 #include "shop/buttonmanagerplateforme.h"
 #include "state/PrefKeys.h"
+#include "state/Prefs.h"
 #include "ui/Button.h"
 #include "ui/Image.h"
 #include "ui/Label.h"
@@ -192,7 +193,7 @@ void ShopGrid::afterBuy(int item) {
     bs::Engine& e = bs::engine();
     if (!buy->shown()) {
         // Bought: the buy button hid itself.
-        if (e.prefs().getInt(state::keys::sononoff) == 0)
+        if (state::soundOn(e.prefs()))
             if (auto* s = gameObject().get<bs::SoundSource>()) s->play();
         restPrices();  // the new balance may no longer reach some prices
         return;
