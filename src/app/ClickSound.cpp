@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/Engine.h"
-#include "state/PrefKeys.h"
+#include "state/Prefs.h"
 #include "ui/Ui.h"
 
 namespace app {
@@ -11,7 +11,7 @@ namespace app {
 void installClickSound(bs::Engine& e) {
     e.ui().setClickHook([&e](bs::GameObject& button) {
         static const std::string kClip = "click";
-        if (e.prefs().getInt(state::keys::sononoff) == 0) e.playSound(kClip, button);
+        if (state::soundOn(e.prefs())) e.playSound(kClip, button);
     });
 }
 

@@ -12,12 +12,7 @@ using bs::Json;
 
 namespace {
 Json prefValue(const bs::PrefStore::Value& v) {
-    switch (v.type) {
-        case bs::PrefStore::Type::Int: return v.i;
-        case bs::PrefStore::Type::Float: return v.f;
-        case bs::PrefStore::Type::String: return v.s;
-    }
-    return nullptr;
+    return std::visit([](const auto& x) { return Json(x); }, v);
 }
 
 Json objectEntry(const bs::GameObject& o) {

@@ -15,6 +15,7 @@
 #include "state/Coins.h"
 #include "state/Decimal.h"
 #include "state/PrefKeys.h"
+#include "state/Prefs.h"
 #include "state/Tags.h"
 #include "state/WebPages.h"
 
@@ -103,7 +104,7 @@ void CanavasManager::onFrame() {
 }
 
 void CanavasManager::playSound(const char* clip) {
-    if (prefs().getInt(state::keys::sononoff) == 0) bs::engine().playSound(clip, gameObject());
+    if (state::soundOn(prefs())) bs::engine().playSound(clip, gameObject());
 }
 
 // ---------------------------------------------------------------- panels

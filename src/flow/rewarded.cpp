@@ -7,7 +7,7 @@
 #include "core/Engine.h"
 #include "ui/Label.h"
 #include "state/Coins.h"
-#include "state/PrefKeys.h"
+#include "state/Prefs.h"
 
 const bs::TypeInfo& rewarded::typeInfo() {
     using T = rewarded;
@@ -67,7 +67,7 @@ bs::Routine rewarded::CRPlayRewardAnim(int rewardValue) {
     congratsText->setActive(true);
     sunburst->setActive(true);
     reward->require<bs::Animator>().setTrigger("Reward");
-    if (e.prefs().getInt(state::keys::sononoff) == 0) e.playSound("reward", gameObject());
+    if (state::soundOn(e.prefs())) e.playSound("reward", gameObject());
     state::creditCoins(rewardValue);
     co_await bs::waitSeconds(0.5f);
     isRewarding = false;

@@ -10,7 +10,7 @@
 #include "render/SoundSource.h"
 #include "render/SpriteRenderer.h"
 #include "render/Trail.h"
-#include "state/PrefKeys.h"
+#include "state/Prefs.h"
 #include "state/Tags.h"
 
 namespace {
@@ -30,14 +30,14 @@ void killCharacter(const bs::Behaviour& hazard, const Victim& v, BurstAt at) {
 
 void strike(const bs::Behaviour& hazard, const Victim& v, const bs::ObjectRef* alsoStopped, BurstAt at) {
     bs::Engine& e = bs::engine();
-    if (e.prefs().getInt(state::keys::sononoff) == 0) hazard.gameObject().require<bs::SoundSource>().play();
+    if (state::soundOn(e.prefs())) hazard.gameObject().require<bs::SoundSource>().play();
 
     bs::Body& body = v.Personnage->require<bs::Body>();
     body.setFreezeRotation(false);
     body.setVelocity(kKnockBack);
     if (alsoStopped) (*alsoStopped)->require<bs::Body>().setVelocity({0, 0});
     e.forEachWithTag(tags::PlayerClone(), [](bs::GameObject& block) { block.require<bs::Body>().setVelocity({0, 0}); });
-    if (e.prefs().getInt(state::keys::vibreuronoff) == 0) e.vibrate(kVibrationMs);
+    if (state::vibrationOn(e.prefs())) e.vibrate(kVibrationMs);
 
     // The ribbon ends at the hit instead of streaming after the knock-back.
     if (auto* trail = v.Personnage->get<bs::Trail>()) {

@@ -15,6 +15,7 @@
 #include "render/Trail.h"
 #include "player/Skins.h"
 #include "state/PrefKeys.h"
+#include "state/Prefs.h"
 #include "state/Tags.h"
 
 bs::Ref<Personnagescrp> Personnagescrp::instance;
@@ -147,8 +148,8 @@ void Personnagescrp::createsquare() {
     const bs::Vec3 now = player->position();
     block.setPosition({now.x, now.y - 0.5f, 0});
 
-    if (e.prefs().getInt(state::keys::sononoff) == 0) Personnage->require<bs::SoundSource>().play();
-    if (e.prefs().getInt(state::keys::vibreuronoff) == 0) e.vibrate(15);
+    if (state::soundOn(e.prefs())) Personnage->require<bs::SoundSource>().play();
+    if (state::vibrationOn(e.prefs())) e.vibrate(15);
 }
 
 void Personnagescrp::enablediebox() { PersonnageCD->require<bs::BoxCollider>().setEnabled(true); }

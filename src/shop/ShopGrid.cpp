@@ -12,6 +12,7 @@
 #include "shop/buttonmanagerfloor.h"
 #include "shop/buttonmanagerplateforme.h"
 #include "state/PrefKeys.h"
+#include "state/Prefs.h"
 #include "ui/Button.h"
 #include "ui/Image.h"
 #include "ui/Label.h"
@@ -83,6 +84,8 @@ void showPrice(bs::GameObject& price, const shop::Item& item) {
     setShown(price, "icon", !free);
 }
 
+int32_t balance() { return bs::engine().prefs().getInt(state::keys::Jetons); }
+
 constexpr int kShakeFrames = 24;
 constexpr float kShakePixels = 14;
 const bs::Color kRefused{1, 0.45f, 0.45f, 1};
@@ -104,6 +107,7 @@ void ShopGrid::build() {
     if (!found) throw bs::StopOperation("ShopGrid: no shop '" + shop + "'");
     const ShopKind& kind = *found;
     const shop::Table& t = kind.table();
+    m_table = &t;
     bs::Engine& e = bs::engine();
     const int count = int(t.items.size());
     const int cols = columns > 0 ? columns : 1;
@@ -155,28 +159,28 @@ void ShopGrid::build() {
 
 // What the panel shows when it opens: the balance, the chosen item, the prices at rest.
 void ShopGrid::refresh() {
-    if (bs::Label* l = coins.get()) l->setText(std::to_string(bs::engine().prefs().getInt(state::keys::Jetons)));
-    restPrices();
+    const int32_t coinsHeld = balance();
+    if (bs::Label* l = coins.get()) l->setText(std::to_string(coinsHeld));
+    restPrices(coinsHeld);
     markChosen();
 }
 
 // Prices at rest: in place, greyed while the balance is below them.
-void ShopGrid::restPrices() {
-    for (size_t n = 0; n < m_cards.size(); ++n) restPrice(n);
+void ShopGrid::restPrices(int32_t coinsHeld) {
+    for (size_t n = 0; n < m_cards.size(); ++n) restPrice(n, coinsHeld);
 }
 
-void ShopGrid::restPrice(size_t item) {
+void ShopGrid::restPrice(size_t item, int32_t coinsHeld) {
     bs::GameObject* p = m_cards[item].price.get();
     if (!p) return;
-    const bool affordable = bs::engine().prefs().getInt(state::keys::Jetons) >= m_cards[item].cost;
+    const bool affordable = coinsHeld >= m_cards[item].cost;
     p->require<bs::UiRect>().position.x = 0;
     p->require<bs::Image>().color = affordable ? bs::Color{1, 1, 1, 1} : kTooDear;
 }
 
 void ShopGrid::markChosen() {
-    const ShopKind* kind = findKind(shop);
-    if (!kind) return;
-    const int chosen = shop::chosenItem(kind->table());
+    if (!m_table) return;
+    const int chosen = shop::chosenItem(*m_table);
     for (size_t n = 0; n < m_cards.size(); ++n) {
         bs::GameObject* sel = m_cards[n].select.get();
         if (!sel) continue;
@@ -192,9 +196,9 @@ void ShopGrid::afterBuy(int item) {
     bs::Engine& e = bs::engine();
     if (!buy->shown()) {
         // Bought: the buy button hid itself.
-        if (e.prefs().getInt(state::keys::sononoff) == 0)
+        if (state::soundOn(e.prefs()))
             if (auto* s = gameObject().get<bs::SoundSource>()) s->play();
-        restPrices();  // the new balance may no longer reach some prices
+        restPrices(balance());  // the new balance may no longer reach some prices
         return;
     }
     startRoutine(shakePrice(item));
@@ -211,5 +215,5 @@ bs::Routine ShopGrid::shakePrice(int item) {
         p->require<bs::Image>().color = kRefused;
         co_await bs::nextFrame();
     }
-    restPrice(size_t(item));
+    restPrice(size_t(item), balance());
 }

@@ -33,4 +33,8 @@ bool isOwned(const bs::PrefStore& store, std::string_view ownershipKey) { return
 
 void markOwned(bs::PrefStore& store, std::string_view ownershipKey) { store.setInt(ownershipKey, 1); }
 
+bool soundOn(const bs::PrefStore& store) { return store.getInt(keys::sononoff) == 0; }
+
+bool vibrationOn(const bs::PrefStore& store) { return store.getInt(keys::vibreuronoff) == 0; }
+
 }  // namespace state

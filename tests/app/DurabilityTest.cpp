@@ -92,11 +92,9 @@ std::string stateOf(const bs::PrefStore& s) {
     std::string out;
     for (const auto& [k, v] : s.all()) {
         out += k + " ";
-        switch (v.type) {
-            case bs::PrefStore::Type::Int: out += "int=" + std::to_string(v.i); break;
-            case bs::PrefStore::Type::Float: out += "float=" + std::to_string(std::bit_cast<uint32_t>(v.f)); break;
-            case bs::PrefStore::Type::String: out += "string=" + v.s; break;
-        }
+        if (const int32_t* i = std::get_if<int32_t>(&v)) out += "int=" + std::to_string(*i);
+        else if (const float* f = std::get_if<float>(&v)) out += "float=" + std::to_string(std::bit_cast<uint32_t>(*f));
+        else out += "string=" + std::get<std::string>(v);
         out += "\n";
     }
     return out;

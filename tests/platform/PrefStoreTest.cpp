@@ -22,7 +22,6 @@
 namespace {
 namespace fs = std::filesystem;
 using bs::PrefStore;
-using Type = PrefStore::Type;
 
 std::string readBytes(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
@@ -139,15 +138,14 @@ TEST_F(PrefStoreTest, KeyHoldsTheTypeOfItsLastWrite) {
         const auto all = s->all();
         ASSERT_EQ(all.size(), 1u);
         EXPECT_EQ(all[0].first, "k");
-        EXPECT_EQ(all[0].second.type, Type::String);
-        EXPECT_EQ(all[0].second.s, "x");
+        EXPECT_EQ(all[0].second, PrefStore::Value("x"));
         s->setInt("k", 9);
         EXPECT_EQ(s->getString("k"), "");
     }
     auto s = open();
     EXPECT_EQ(s->getInt("k"), 9);
     EXPECT_EQ(s->getString("k"), "");
-    EXPECT_EQ(s->all()[0].second.type, Type::Int);
+    EXPECT_EQ(s->all()[0].second, PrefStore::Value(9));
 }
 
 TEST_F(PrefStoreTest, EveryValueSurvivesReopenAndIsListedInKeyOrder) {

@@ -87,4 +87,17 @@ TEST_F(PrefsTest, OwnedMeansExactlyOne) {
     EXPECT_FALSE(state::isOwned(*s, "AP4"));
 }
 
+TEST_F(PrefsTest, SoundAndVibrationAreOnUntilSwitchedOff) {
+    auto s = open();
+    EXPECT_TRUE(state::soundOn(*s));  // a fresh install plays both
+    EXPECT_TRUE(state::vibrationOn(*s));
+    s->setInt(keys::sononoff, 1);
+    EXPECT_FALSE(state::soundOn(*s));
+    EXPECT_TRUE(state::vibrationOn(*s)) << "the two settings are apart";
+    s->setInt(keys::vibreuronoff, 7);  // anything but 0 is off
+    EXPECT_FALSE(state::vibrationOn(*s));
+    s->setInt(keys::sononoff, 0);
+    EXPECT_TRUE(state::soundOn(*s));
+}
+
 }  // namespace

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "LevelCheck.h"
 #include "support/LevelScene.h"
+#include "support/TempDir.h"
 
 namespace {
 std::string header() {
@@ -59,12 +62,13 @@ TEST(LevelCheck, ObstaclesAreWallsUnlessFireModeBurnsThroughAndPickupsInFireMode
 }
 
 TEST(LevelCheck, TheGamesLevelsPassAndEachHasFireModeObstaclesAndATrap) {
+    const levelcheck::Templates templates(ASSETS_DIR "/templates");
     for (int n = 1; n <= testing_support::lastLevel(); ++n) {
         const std::string file = "levels/level" + std::to_string(n) + ".txt";
         SCOPED_TRACE(file);
         const bs::LevelLayout L = bs::LevelLayout::read(std::string(ASSETS_DIR "/") + file, file);
         for (const auto& p : levelcheck::check(L)) ADD_FAILURE() << p.line << ":" << p.column << ": " << p.message;
-        for (const auto& p : levelcheck::checkTemplates(L, ASSETS_DIR "/templates"))
+        for (const auto& p : levelcheck::checkTemplates(L, templates))
             ADD_FAILURE() << p.line << ":" << p.column << ": " << p.message;
         int pickups = 0, obstacles = 0, traps = 0;
         for (const auto& p : L.pieces) {
@@ -81,10 +85,11 @@ TEST(LevelCheck, TheGamesLevelsPassAndEachHasFireModeObstaclesAndATrap) {
 
 TEST(LevelCheck, TheLegendMatchesTheTemplates) {
     const std::string head = "legend\n = tile Ground role=solid\n @ start\n";
+    const levelcheck::Templates templates(ASSETS_DIR "/templates");
     auto problems = [&](const std::string& legend) {
         std::vector<std::string> out;
         const auto L = bs::LevelLayout::parse(head + legend + "map\n@V\n==\n", "l.txt");
-        for (const auto& p : levelcheck::checkTemplates(L, ASSETS_DIR "/templates"))
+        for (const auto& p : levelcheck::checkTemplates(L, templates))
             out.push_back(std::to_string(p.line) + ":" + std::to_string(p.column) + " " + p.message.substr(0, p.message.find(':')));
         return out;
     };
@@ -95,4 +100,26 @@ TEST(LevelCheck, TheLegendMatchesTheTemplates) {
     EXPECT_EQ(problems(" V place Sawblade\n"), std::vector<std::string>{"4:1 no template 'Sawblade' in " ASSETS_DIR "/templates"});
     EXPECT_EQ(problems(" V place Rock sprite=ground_clay\n"), std::vector<std::string>{});
     EXPECT_EQ(problems(" V place Rock sprite=ground_lava\n"), std::vector<std::string>{"4:15 no sprite 'ground_lava' (sprites/<name>.png)"});
+}
+
+TEST(LevelCheck, TemplatesAreReadOnceAndSlideThroughWhatTheyCopy) {
+    testing_support::TempDir dir;
+    const std::pair<const char*, const char*> files[] = {
+        {"Rail.json", R"({"components": [{"type": "moveobstacle"}]})"},
+        {"Trap.json", R"({"name": "Trap", "children": [{"template": "Rail"}]})"},
+        {"Loop.json", R"({"template": "Loop"})"},  // copies itself: must not recurse for ever
+        {"Broken.json", "{not json"},
+        {"notes.txt", "{}"},
+    };
+    for (const auto& [name, text] : files) std::ofstream(dir / name) << text;
+    const levelcheck::Templates t(dir.path);
+    std::filesystem::remove_all(dir.path);  // nothing is read again after this
+
+    EXPECT_TRUE(t.slides("Rail"));
+    EXPECT_TRUE(t.slides("Trap"));
+    EXPECT_FALSE(t.slides("Loop"));
+    EXPECT_TRUE(t.has("Broken"));
+    EXPECT_FALSE(t.slides("Broken"));
+    EXPECT_FALSE(t.has("notes"));
+    EXPECT_FALSE(t.has("Missing"));
 }

@@ -121,41 +121,66 @@ std::vector<Problem> check(const LevelLayout& L, const Rules& rules) {
 
 namespace {
 using Json = nlohmann::json;
+using Parsed = std::map<std::string, Json>;
 
 // Whether an object tree of a template file, or a template it copies, slides.
-bool slides(const Json& o, const std::filesystem::path& dir, std::set<std::string>& seen);
+bool slides(const Json& o, const Parsed& files, std::set<std::string>& seen);
 
-bool templateSlides(const std::string& name, const std::filesystem::path& dir, std::set<std::string>& seen) {
+bool templateSlides(const std::string& name, const Parsed& files, std::set<std::string>& seen) {
     if (!seen.insert(name).second) return false;
-    std::ifstream in(dir / (name + ".json"));
-    const Json t = Json::parse(in, nullptr, false);
-    return !t.is_discarded() && slides(t, dir, seen);
+    auto it = files.find(name);
+    return it != files.end() && slides(it->second, files, seen);
 }
 
-bool slides(const Json& o, const std::filesystem::path& dir, std::set<std::string>& seen) {
+bool slides(const Json& o, const Parsed& files, std::set<std::string>& seen) {
     if (!o.is_object()) return false;
-    if (auto t = o.find("template"); t != o.end() && t->is_string() && templateSlides(t->get<std::string>(), dir, seen))
+    if (auto t = o.find("template"); t != o.end() && t->is_string() && templateSlides(t->get<std::string>(), files, seen))
         return true;
     if (auto cs = o.find("components"); cs != o.end() && cs->is_array())
         for (const Json& c : *cs)
             if (c.is_object() && c.value("type", "") == "moveobstacle") return true;
     if (auto ch = o.find("children"); ch != o.end() && ch->is_array())
         for (const Json& c : *ch)
-            if (slides(c, dir, seen)) return true;
+            if (slides(c, files, seen)) return true;
     return false;
+}
+
+// Every "<name>.json" of the folder; a file that does not parse holds nothing.
+Parsed readFolder(const std::filesystem::path& dir) {
+    Parsed files;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
+        const std::filesystem::path& p = entry.path();
+        if (p.extension() != ".json" || !entry.is_regular_file(ec)) continue;
+        std::ifstream in(p);
+        files.emplace(p.stem().string(), Json::parse(in, nullptr, false));
+    }
+    return files;
 }
 }  // namespace
 
-std::vector<Problem> checkTemplates(const LevelLayout& L, const std::filesystem::path& dir) {
+Templates::Templates(std::filesystem::path dir) : m_dir(std::move(dir)) {
+    const Parsed files = readFolder(m_dir);
+    for (const auto& entry : files) {
+        std::set<std::string> seen;
+        m_slides.emplace(entry.first, templateSlides(entry.first, files, seen));
+    }
+}
+
+bool Templates::slides(const std::string& name) const {
+    auto it = m_slides.find(name);
+    return it != m_slides.end() && it->second;
+}
+
+std::vector<Problem> checkTemplates(const LevelLayout& L, const Templates& templates) {
     std::vector<Problem> out;
     for (const auto& [ch, sym] : L.legend) {
         if (sym.kind == LevelLayout::Kind::Start) continue;
-        if (!std::filesystem::exists(dir / (sym.templateName + ".json"))) {
-            out.push_back({sym.line, 1, "no template '" + sym.templateName + "' in " + dir.string()});
+        if (!templates.has(sym.templateName)) {
+            out.push_back({sym.line, 1, "no template '" + sym.templateName + "' in " + templates.dir().string()});
             continue;
         }
-        std::set<std::string> seen;
-        const bool slider = templateSlides(sym.templateName, dir, seen);
+        const bool slider = templates.slides(sym.templateName);
         if (slider && !sym.hasTarget)
             out.push_back({sym.line, 1, "'" + sym.templateName + "' slides to a target: give it target=<dx>,<dy> (cells)"});
         if (!slider && sym.hasTarget)

@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -30,9 +31,23 @@ struct Problem {
 // by every third pickup (role=pickup), burns through them.
 std::vector<Problem> check(const bs::LevelLayout& layout, const Rules& rules = {});
 
-// Checks the legend against the template files in `templatesDir`: every
-// template exists, and a symbol has a target exactly when its template holds
-// something that slides (a `moveobstacle`, also inside nested templates).
-std::vector<Problem> checkTemplates(const bs::LevelLayout& layout, const std::filesystem::path& templatesDir);
+// The template files of one folder, read once for all the layouts checked
+// against it: which exist, and which hold something that slides (a
+// `moveobstacle`, also inside nested templates).
+class Templates {
+public:
+    explicit Templates(std::filesystem::path dir);
+    const std::filesystem::path& dir() const { return m_dir; }
+    bool has(const std::string& name) const { return m_slides.contains(name); }
+    bool slides(const std::string& name) const;
+
+private:
+    std::filesystem::path m_dir;
+    std::map<std::string, bool> m_slides;  // by template name
+};
+
+// Checks the legend against the templates: every template exists, and a
+// symbol has a target exactly when its template slides.
+std::vector<Problem> checkTemplates(const bs::LevelLayout& layout, const Templates& templates);
 
 }  // namespace levelcheck

@@ -12,6 +12,7 @@
 #include "app/GameTypes.h"
 #include "app/Recorder.h"
 #include "app/Script.h"
+#include "app/Window.h"
 #include "base/Errors.h"
 #include "boot/Boot.h"
 #include "core/Engine.h"
@@ -165,9 +166,7 @@ Outcome run(Session& s, const PlaySettings& set, const RunGoal& goal) {
     float bestX = -1e9f;
     int lastProgress = 0;
     for (int k = 1; k <= maxFrames; ++k) {
-        s.bot.beforeFrame(*s.e, k);
-        s.e->frame(dt);
-        if (goal.rec) goal.rec->afterFrame(*s.e, k);
+        app::runFrame(*s.e, {.bot = &s.bot, .recorder = goal.rec}, k, dt);
         out.frames = k;
         if (s.panelShown()) {
             out.end = Outcome::End::Panel;
@@ -250,10 +249,7 @@ bool replaysExactly(const PlaySettings& set, int index, const std::filesystem::p
                     const bs::Json& expected) {
     Session s(set, index, {});
     app::Script sc = app::Script::parse(script);
-    for (int k = 1; k <= frames; ++k) {
-        sc.applyInput(k, *s.e);
-        s.e->frame(1.0 / set.fps);
-    }
+    for (int k = 1; k <= frames; ++k) app::runScriptFrame(*s.e, &sc, k, 1.0 / set.fps);
     return app::makeDump(*s.e) == expected;
 }
 

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <map>
 
 #include "LevelCheck.h"
 #include "PlayCheck.h"
@@ -20,13 +21,16 @@
 namespace {
 int checkLayouts(int argc, char** argv) {
     int bad = 0;
+    std::map<std::filesystem::path, levelcheck::Templates> folders;  // each read once
     for (int i = 1; i < argc; ++i) {
         try {
             const bs::LevelLayout L = bs::LevelLayout::read(argv[i], argv[i]);
             auto problems = levelcheck::check(L);
-            const auto templates = std::filesystem::absolute(argv[i]).parent_path().parent_path() / "templates";
-            if (std::filesystem::is_directory(templates))
+            const auto dir = std::filesystem::absolute(argv[i]).parent_path().parent_path() / "templates";
+            if (std::filesystem::is_directory(dir)) {
+                const levelcheck::Templates& templates = folders.try_emplace(dir, dir).first->second;
                 for (auto& p : levelcheck::checkTemplates(L, templates)) problems.push_back(std::move(p));
+            }
             for (const auto& p : problems) {
                 std::printf("%s:%d:%d: %s\n", argv[i], p.line, p.column, p.message.c_str());
                 ++bad;

@@ -39,13 +39,16 @@ constexpr const char* kUpsert =
     "INSERT INTO prefs(key, type, value) VALUES (?1, ?2, ?3) "
     "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value";
 
-const char* typeName(PrefStore::Type t) {
-    switch (t) {
-        case PrefStore::Type::Int: return "int";
-        case PrefStore::Type::Float: return "float";
-        case PrefStore::Type::String: return "string";
-    }
-    return "int";
+// The type column, in the order of the value's alternatives.
+const char* typeName(const PrefStore::Value& v) {
+    static constexpr const char* kNames[] = {"int", "float", "string"};
+    return kNames[v.index()];
+}
+
+// The value when the key's last write had type T.
+template <class T>
+const T* as(const PrefStore::Value* v) {
+    return v ? std::get_if<T>(v) : nullptr;
 }
 
 std::string columnText(sqlite3_stmt* st, int col) {
@@ -310,13 +313,11 @@ PrefStore::Attach PrefStore::loadRows(Map& values, std::string& reason) {
         const int64_t n = sqlite3_column_int64(st, 2);
         Value v;
         if (type == "int" && integer && n >= INT32_MIN && n <= INT32_MAX) {
-            v.i = int32_t(n);
+            v = int32_t(n);
         } else if (type == "float" && integer && n >= 0 && n <= int64_t(UINT32_MAX)) {
-            v.type = Type::Float;
-            v.f = bitCast<float>(uint32_t(n));
+            v = bitCast<float>(uint32_t(n));
         } else if (type == "string" && columnText(st, 3) == "text") {
-            v.type = Type::String;
-            v.s = columnText(st, 2);
+            v = columnText(st, 2);
         } else {
             if (badRow.empty()) badRow = key;
             return;
@@ -393,35 +394,33 @@ PrefStore::Value& PrefStore::slot(std::string_view key) {
 }
 
 int32_t PrefStore::getInt(std::string_view key) const {
-    const Value* v = find(key);
-    return v && v->type == Type::Int ? v->i : 0;
+    const int32_t* v = as<int32_t>(find(key));
+    return v ? *v : 0;
 }
 
 float PrefStore::getFloat(std::string_view key) const {
-    const Value* v = find(key);
-    return v && v->type == Type::Float ? v->f : 0.0f;
+    const float* v = as<float>(find(key));
+    return v ? *v : 0.0f;
 }
 
 const std::string& PrefStore::getString(std::string_view key) const {
     static const std::string empty;
-    const Value* v = find(key);
-    return v && v->type == Type::String ? v->s : empty;
+    const std::string* v = as<std::string>(find(key));
+    return v ? *v : empty;
 }
 
-void PrefStore::setInt(std::string_view key, int32_t v) { write(key, Type::Int, v, 0, {}); }
+void PrefStore::setInt(std::string_view key, int32_t v) { write(key, v); }
 
-void PrefStore::setFloat(std::string_view key, float v) { write(key, Type::Float, 0, v, {}); }
+void PrefStore::setFloat(std::string_view key, float v) { write(key, v); }
 
-void PrefStore::setString(std::string_view key, std::string_view v) { write(key, Type::String, 0, 0, v); }
+void PrefStore::setString(std::string_view key, std::string_view v) {
+    write(key, Value(std::in_place_type<std::string>, v));
+}
 
-// The fields of the other types are cleared, so stored values compare whole.
-void PrefStore::write(std::string_view key, Type type, int32_t i, float f, std::string_view text) {
-    Value& v = slot(key);
-    v.type = type;
-    v.i = i;
-    v.f = f;
-    v.s.assign(text);
-    persist(key, v);
+void PrefStore::write(std::string_view key, Value v) {
+    Value& stored = slot(key);
+    stored = std::move(v);
+    persist(key, stored);
 }
 
 std::vector<std::pair<std::string, PrefStore::Value>> PrefStore::all() const {
@@ -449,14 +448,13 @@ int PrefStore::upsert(std::string_view key, const Value& v) {
     if (const int prepared = prepareUpsert(); prepared != SQLITE_OK) return prepared;
     sqlite3_stmt* st = m_upsert;
     int rc = sqlite3_bind_text64(st, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
-    if (rc == SQLITE_OK) rc = sqlite3_bind_text(st, 2, typeName(v.type), -1, SQLITE_STATIC);
+    if (rc == SQLITE_OK) rc = sqlite3_bind_text(st, 2, typeName(v), -1, SQLITE_STATIC);
     if (rc == SQLITE_OK) {
-        switch (v.type) {
-            case Type::Int: rc = sqlite3_bind_int64(st, 3, v.i); break;
-            case Type::Float: rc = sqlite3_bind_int64(st, 3, bitCast<uint32_t>(v.f)); break;
-            case Type::String:
-                rc = sqlite3_bind_text64(st, 3, v.s.data(), v.s.size(), SQLITE_STATIC, SQLITE_UTF8);
-                break;
+        if (const int32_t* i = std::get_if<int32_t>(&v)) rc = sqlite3_bind_int64(st, 3, *i);
+        else if (const float* f = std::get_if<float>(&v)) rc = sqlite3_bind_int64(st, 3, bitCast<uint32_t>(*f));
+        else {
+            const std::string& text = std::get<std::string>(v);
+            rc = sqlite3_bind_text64(st, 3, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
         }
     }
     if (rc == SQLITE_OK) {

@@ -7,6 +7,9 @@
 namespace bs {
 class Label;
 }
+namespace shop {
+struct Table;
+}
 
 // The cards of one shop panel, laid out as a grid that fits its rectangle: for
 // every item of the shop's table a card from the `card` template with the
@@ -35,11 +38,12 @@ public:
 private:
     void build();
     void refresh();
-    void restPrices();
-    void restPrice(size_t item);
+    void restPrices(int32_t coinsHeld);
+    void restPrice(size_t item, int32_t coinsHeld);
     struct Card {
         bs::ObjectRef select, buy, price;
         int32_t cost = 0;
     };
     std::vector<Card> m_cards;
+    const shop::Table* m_table = nullptr;  // the shop's, once built
 };

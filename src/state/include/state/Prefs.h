@@ -24,4 +24,9 @@ bool spendCoins(bs::PrefStore& store, int32_t price);
 bool isOwned(const bs::PrefStore& store, std::string_view ownershipKey);
 void markOwned(bs::PrefStore& store, std::string_view ownershipKey);
 
+// The sound and vibration settings: on until the player switches them off
+// (the key then holds 1).
+bool soundOn(const bs::PrefStore& store);
+bool vibrationOn(const bs::PrefStore& store);
+
 }  // namespace state

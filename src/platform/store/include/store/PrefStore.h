@@ -7,6 +7,7 @@
 #include <string_view>
 #include <unordered_map>
 #include <utility>
+#include <variant>
 #include <vector>
 
 struct sqlite3;
@@ -20,14 +21,8 @@ namespace bs {
 // loses nothing it was told was written.
 class PrefStore {
 public:
-    enum class Type { Int, Float, String };
-    struct Value {
-        Type type = Type::Int;
-        int32_t i = 0;
-        float f = 0;
-        std::string s;
-        friend bool operator==(const Value&, const Value&) = default;
-    };
+    // A key holds the type of its last write.
+    using Value = std::variant<int32_t, float, std::string>;
 
     // Opens (creating if needed) the SQLite file, and its folder when missing.
     // A file that cannot be opened or is corrupt (not a database, failed
@@ -96,7 +91,7 @@ private:
     std::string attachWithoutLog(std::string& reason);
     const Value* find(std::string_view key) const;
     Value& slot(std::string_view key);
-    void write(std::string_view key, Type type, int32_t i, float f, std::string_view text);
+    void write(std::string_view key, Value v);
     void persist(std::string_view key, const Value& v);
     int upsert(std::string_view key, const Value& v);
     void retryUnsaved(std::string_view skip);
