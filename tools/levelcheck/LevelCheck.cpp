@@ -185,7 +185,7 @@ std::vector<Problem> checkTemplates(const LevelLayout& L, const Templates& templ
             out.push_back({sym.line, 1, "'" + sym.templateName + "' slides to a target: give it target=<dx>,<dy> (cells)"});
         if (!slider && sym.hasTarget)
             out.push_back({sym.line, 1, "'" + sym.templateName + "' has nothing that slides: remove its target="});
-        if (!sym.sprite.empty() && !std::filesystem::exists(dir.parent_path() / "sprites" / (sym.sprite + ".png")))
+        if (!sym.sprite.empty() && !std::filesystem::exists(templates.dir().parent_path() / "sprites" / (sym.sprite + ".png")))
             out.push_back({sym.line, sym.spriteColumn, "no sprite '" + sym.sprite + "' (sprites/<name>.png)"});
     }
     return out;

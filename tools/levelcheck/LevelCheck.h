@@ -47,7 +47,8 @@ private:
 };
 
 // Checks the legend against the templates: every template exists, and a
-// symbol has a target exactly when its template slides.
+// symbol has a target exactly when its template slides, and a sprite= names a
+// sprite file beside the templates folder.
 std::vector<Problem> checkTemplates(const bs::LevelLayout& layout, const Templates& templates);
 
 }  // namespace levelcheck
