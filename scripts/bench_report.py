@@ -115,20 +115,32 @@ for n in [1, 2, 3]:
                  f"{fmt((int(yes[0]) - int(no[0])) / 1024)} MB | {yes[1]} s |")
 lines += [""]
 
-pc, pm = pacing["PacedByCounter/iterations:1"], pacing["PacedByWholeMilliseconds/iterations:1"]
+pc, pf, pm = (pacing[n + "/iterations:1"] for n in ["PacedByCounter", "PacedByCounterFixedMargin",
+                                                     "PacedByWholeMilliseconds"])
+
+
+def pacing_row(name, b):
+    return (f"| {name} | {fmt(b['interval_med_ms'], 2)} | {fmt(b['interval_p99_ms'], 2)} | "
+            f"{fmt(b['interval_max_ms'], 2)} | {fmt(b['over_17.2ms'], 0)} | {fmt(b['over_17.2ms_work_fit'], 0)} | "
+            f"{fmt(b['wait_cpu_ms_per_frame'], 2)} |")
+
+
 lines += ["## Frame pacing without vsync", "",
           "`PacingBench`: 240 frames whose work takes 2 to 13 ms, paced to 60 Hz. `FramePacer` (the window's) "
-          "keeps deadlines a period apart by the performance counter, sleeps to 1 ms short of the deadline and "
-          "watches the counter for the rest; the old way slept the whole milliseconds left. Goal: p99 interval at "
-          "most 17.2 ms.", "",
-          "| pacing | median ms | p99 ms | max ms | intervals over 17.2 ms | of those, the work left room |",
-          "|---|---|---|---|---|---|",
-          f"| performance counter (now) | {fmt(pc['interval_med_ms'], 2)} | {fmt(pc['interval_p99_ms'], 2)} | "
-          f"{fmt(pc['interval_max_ms'], 2)} | {fmt(pc['over_17.2ms'], 0)} | {fmt(pc['over_17.2ms_work_fit'], 0)} |",
-          f"| whole-millisecond delay (before) | {fmt(pm['interval_med_ms'], 2)} | {fmt(pm['interval_p99_ms'], 2)} | "
-          f"{fmt(pm['interval_max_ms'], 2)} | {fmt(pm['over_17.2ms'], 0)} | {fmt(pm['over_17.2ms_work_fit'], 0)} |",
+          "keeps deadlines a period apart by the performance counter, sleeps to a margin short of the deadline "
+          "and watches the counter for the rest; the margin follows how late the sleeps wake (up at once, an "
+          "eighth of the way down a frame), between 0.3 and 1 ms. Beside it in the same run: the same pacer with "
+          "the margin held at 1 ms (as it was before), and the old way, sleeping the whole milliseconds left. "
+          "The last column is the CPU time the wait spent on the core each frame (the thread's CPU clock). "
+          "Goal: p99 interval at most 17.2 ms.", "",
+          "| pacing | median ms | p99 ms | max ms | intervals over 17.2 ms | of those, the work left room | "
+          "wait on the core, ms a frame |",
+          "|---|---|---|---|---|---|---|",
+          pacing_row("performance counter, margin following the wake-ups (now)", pc),
+          pacing_row("performance counter, 1 ms margin (before)", pf),
+          pacing_row("whole-millisecond delay (older)", pm),
           "", "It runs unpinned: pinned to a core that other programs share, every sleep wakes late. On a loaded "
-          "machine the work itself is cut off the core now and then; the last column counts the late intervals "
+          "machine the work itself is cut off the core now and then; the sixth column counts the late intervals "
           "whose work, as measured, still left 2 ms of the frame, which are the pacer's own.", ""]
 
 firsts = {"baseline": [], "game": []}
