@@ -59,27 +59,28 @@ TEST(FramePacer, TheMarginFollowsTheWakeUpsBetweenItsFloorAndCeiling) {
     bs::FramePacer p(1.0 / 60, c);
     EXPECT_EQ(p.margin(), 1000u) << "the ceiling until sleeps have been seen";
 
-    // A quiet machine: wake-ups 100 us late bring the margin down to the floor,
-    // and the core is watched for a fraction of the old millisecond.
+    // A quiet machine: wake-ups 100 us late bring the margin down to the floor
+    // over a few seconds, and then the core is watched for a fraction of the
+    // old millisecond.
     c.late = 100;
-    frames(p, c, 60, 5000);
+    frames(p, c, 600, 5000);
     EXPECT_EQ(p.margin(), 300u);
     c.watched = 0;
     frames(p, c, 10, 5000);
     EXPECT_LT(c.watched / 10, 250u) << "ticks on the core a frame";
 
     // One late wake-up raises it at once, with room...
-    c.late = 600;
+    c.late = 400;
     frames(p, c, 1, 5000);
-    EXPECT_NEAR(double(p.margin()), 900, 2);
-    // ...never past the ceiling, and quiet frames bring it down step by step.
+    EXPECT_NEAR(double(p.margin()), 800, 3);
+    // ...never past the ceiling, and quiet frames bring it down slowly.
     c.late = 5000;
     frames(p, c, 1, 5000);
     EXPECT_EQ(p.margin(), 1000u);
     c.late = 100;
-    frames(p, c, 1, 5000);
-    EXPECT_GT(p.margin(), 800u) << "one quiet frame does not drop the guard";
-    frames(p, c, 60, 5000);
+    frames(p, c, 30, 5000);
+    EXPECT_GT(p.margin(), 800u) << "half a second of quiet frames does not drop the guard";
+    frames(p, c, 600, 5000);
     EXPECT_EQ(p.margin(), 300u);
 
     // Equal ends hold the margin where it is set, as the pacer was before.

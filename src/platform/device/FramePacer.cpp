@@ -68,13 +68,13 @@ void FramePacer::waitForNextFrame() {
     m_deadline += m_period;
 }
 
-// Half as much again as the latest wake-up when that is more than the margin;
-// otherwise an eighth of the way down to it, so one quiet frame after a busy
-// stretch does not drop the guard.
+// Twice the latest wake-up when that is more than the margin; otherwise a
+// 128th of the way down to it a frame, so a machine has to stay quiet for
+// seconds before the margin drops, and a loaded one keeps it up.
 void FramePacer::learn(uint64_t late) {
-    const uint64_t want = late + late / 2;
+    const uint64_t want = 2 * late;
     if (want >= m_margin) m_margin = want;
-    else m_margin -= (m_margin - want) / 8;
+    else m_margin -= (m_margin - want + 127) / 128;  // at least a tick, or it stalls short of want
     m_margin = std::clamp(m_margin, m_minMargin, m_maxMargin);
 }
 

@@ -17,9 +17,9 @@ public:
 // Keeps frames a fixed period apart when nothing else does (no vsync): each
 // frame has a deadline one period after the last one's; the wait sleeps to a
 // margin short of it, then watches the counter until it passes. The margin
-// follows how late the sleeps wake (up at once, down slowly), between a floor
-// and a ceiling, so a quiet machine spends little of the frame on the core and
-// a busy one as much as it needs. A frame that ran past its deadline by more
+// follows how late the sleeps wake (up at once, down over seconds), between a
+// floor and a ceiling, so a machine that stays quiet spends little of the frame
+// on the core and a busy one as much as it always did. A frame that ran past its deadline by more
 // than a period starts the count again from now instead of rushing to catch up.
 class FramePacer {
 public:
