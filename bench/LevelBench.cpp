@@ -117,7 +117,7 @@ void Replay(benchmark::State& state, int index, const char* replay, int continue
     state.counters["frame_p99_us"] = percentile(f.frameSeconds, 0.99) * us;
     state.counters["frame_max_us"] = percentile(f.frameSeconds, 1.0) * us;
     state.counters["allocs_max_frame"] = double(f.maxAllocs);
-    state.counters["alloc_frames"] = double(f.allocFrames);
+    state.counters["alloc_frames"] = double(f.allocFrames) / double(state.iterations());  // a play's, as frames
     state.counters["allocs_per_frame"] = double(f.allocs) / double(std::max(1L, f.steadyFrames));
     state.counters["engine_us_per_step"] = f.engineSeconds / double(std::max<uint64_t>(1, f.steps)) * us;
     state.counters["raw_us_per_step"] = f.rawSeconds / double(std::max<uint64_t>(1, f.steps)) * us;

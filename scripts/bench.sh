@@ -16,7 +16,7 @@ cmake --build --preset release -j"$jobs" --target blockstep LevelBench RenderBen
 out="${BENCH_OUT:-$(mktemp -d)}"
 mkdir -p "$out"
 bin=build/release
-game="$bin/src/app/blockstep"
+game="$bin/src/blockstep"
 # One core when it can be had, so a run competes with itself only.
 pin=()
 command -v taskset >/dev/null && pin=(taskset -c "$(( $(nproc) - 1 ))")

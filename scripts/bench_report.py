@@ -63,13 +63,13 @@ lines += ["## Levels as played", "",
           "the other columns are later plays on the same store. Per physics step: the engine's frames over their "
           "steps, beside raw Box2D stepping a copy of the same world (no contact listener) at every step of the "
           "run.", "",
-          "| replay | frames | median µs | p99 µs | max µs | allocs, most in a frame | frames that allocate | "
+          "| replay | frames | median µs | p99 µs | max µs | allocs, most in a frame | frames that allocate, a play | "
           "first play: most in a frame | engine µs/step | raw Box2D µs/step | engine / raw |",
           "|---|---|---|---|---|---|---|---|---|---|---|"]
 for key in ["level1", "level2", "level2_continue", "level3"]:
     b = next(v for k, v in level.items() if k.startswith("Replay/" + key + "/"))
     lines.append(f"| {key} | {fmt(b['frames'], 0)} | {fmt(b['frame_med_us'])} | {fmt(b['frame_p99_us'])} | "
-                 f"{fmt(b['frame_max_us'])} | {fmt(b['allocs_max_frame'], 0)} | {fmt(b['alloc_frames'], 0)} | "
+                 f"{fmt(b['frame_max_us'])} | {fmt(b['allocs_max_frame'], 0)} | {fmt(b['alloc_frames'], 1)} | "
                  f"{fmt(b['first_play_allocs_max_frame'], 0)} | {fmt(b['engine_us_per_step'], 2)} | "
                  f"{fmt(b['raw_us_per_step'], 2)} | {fmt(b['engine_over_raw'], 2)} |")
 lines += ["", "The engine's side holds the whole game (behaviours, sensors, routines, the HUD), the raw side "
@@ -115,20 +115,33 @@ for n in [1, 2, 3]:
                  f"{fmt((int(yes[0]) - int(no[0])) / 1024)} MB | {yes[1]} s |")
 lines += [""]
 
-pc, pm = pacing["PacedByCounter/iterations:1"], pacing["PacedByWholeMilliseconds/iterations:1"]
+pc, pf, pm = (pacing[n + "/iterations:1"] for n in ["PacedByCounter", "PacedByCounterFixedMargin",
+                                                     "PacedByWholeMilliseconds"])
+
+
+def pacing_row(name, b):
+    return (f"| {name} | {fmt(b['interval_med_ms'], 2)} | {fmt(b['interval_p99_ms'], 2)} | "
+            f"{fmt(b['interval_max_ms'], 2)} | {fmt(b['over_17.2ms'], 0)} | {fmt(b['over_17.2ms_work_fit'], 0)} | "
+            f"{fmt(b['wait_cpu_ms_per_frame'], 2)} |")
+
+
 lines += ["## Frame pacing without vsync", "",
           "`PacingBench`: 240 frames whose work takes 2 to 13 ms, paced to 60 Hz. `FramePacer` (the window's) "
-          "keeps deadlines a period apart by the performance counter, sleeps to 1 ms short of the deadline and "
-          "watches the counter for the rest; the old way slept the whole milliseconds left. Goal: p99 interval at "
-          "most 17.2 ms.", "",
-          "| pacing | median ms | p99 ms | max ms | intervals over 17.2 ms | of those, the work left room |",
-          "|---|---|---|---|---|---|",
-          f"| performance counter (now) | {fmt(pc['interval_med_ms'], 2)} | {fmt(pc['interval_p99_ms'], 2)} | "
-          f"{fmt(pc['interval_max_ms'], 2)} | {fmt(pc['over_17.2ms'], 0)} | {fmt(pc['over_17.2ms_work_fit'], 0)} |",
-          f"| whole-millisecond delay (before) | {fmt(pm['interval_med_ms'], 2)} | {fmt(pm['interval_p99_ms'], 2)} | "
-          f"{fmt(pm['interval_max_ms'], 2)} | {fmt(pm['over_17.2ms'], 0)} | {fmt(pm['over_17.2ms_work_fit'], 0)} |",
+          "keeps deadlines a period apart by the performance counter, sleeps to a margin short of the deadline "
+          "and watches the counter for the rest; the margin follows how late the sleeps wake (up at once to twice "
+          "a late wake-up, a 128th of the way down a frame), between 0.3 and 1 ms; it starts at 1 ms, so in the "
+          "bench's four seconds it comes only part of the way down on a quiet machine. Beside it in the same run: the same pacer with "
+          "the margin held at 1 ms (as it was before), and the old way, sleeping the whole milliseconds left. "
+          "The last column is the CPU time the wait spent on the core each frame (the thread's CPU clock). "
+          "Goal: p99 interval at most 17.2 ms.", "",
+          "| pacing | median ms | p99 ms | max ms | intervals over 17.2 ms | of those, the work left room | "
+          "wait on the core, ms a frame |",
+          "|---|---|---|---|---|---|---|",
+          pacing_row("performance counter, margin following the wake-ups (now)", pc),
+          pacing_row("performance counter, 1 ms margin (before)", pf),
+          pacing_row("whole-millisecond delay (older)", pm),
           "", "It runs unpinned: pinned to a core that other programs share, every sleep wakes late. On a loaded "
-          "machine the work itself is cut off the core now and then; the last column counts the late intervals "
+          "machine the work itself is cut off the core now and then; the sixth column counts the late intervals "
           "whose work, as measured, still left 2 ms of the frame, which are the pacer's own.", ""]
 
 firsts = {"baseline": [], "game": []}
@@ -162,6 +175,25 @@ lines += ["## What still allocates", "",
           "- Box2D growing its broad-phase tree or pair buffer past their largest size so far;",
           "- a tag first used after load (interned once per run).", ""]
 
+def goals():
+    def verdict(ok):
+        return "holds" if ok else "**missed**"
+
+    worst_level = max((v for k, v in render.items() if k.startswith("LevelFrameSoftware1080p/")),
+                      key=lambda v: v["level_over_synthetic"])
+    added = max(int(read(f"mem-{n}-yes.txt")[0]) - int(read(f"mem-{n}-no.txt")[0]) for n in [1, 2, 3]) / 1024
+    rows = [("pacing: p99 interval at most 17.2 ms", pc["interval_p99_ms"] <= 17.2,
+             f"{fmt(pc['interval_p99_ms'], 2)} ms"),
+            ("drawing: a level's frame at most twice the synthetic one", worst_level["level_over_synthetic"] <= 2,
+             f"at most {worst_level['level_over_synthetic']:.3f} times"),
+            ("a screenshot adds at most 40 MB", added <= 40, f"at most {fmt(added)} MB"),
+            ("exec to first present at most 1.3 times the bare SDL program's", gm / bm <= 1.3,
+             f"{fmt(gm / bm, 2)} times"),
+            ("peak memory at most 1.3 times the bare SDL program's", rg / rb <= 1.3, f"{fmt(rg / rb, 2)} times")]
+    return (["## The goals on this machine", "", "| goal | measured | |", "|---|---|---|"] +
+            [f"| {g} | {m} | {verdict(ok)} |" for g, ok, m in rows] + [""])
+
+
 si = prefs["BM_SetInt"]
 fr = engine["FrameWithIdleBehaviours/1000"]
 lines += ["## Smaller figures", "",
@@ -169,7 +201,7 @@ lines += ["## Smaller figures", "",
           f"{fmt(si['allocs_per_write'], 2)} allocations (SQLite's memory comes from blocks it freed before).",
           f"- An engine frame with 1,100 idle behaviours (`EngineBench`): {fmt(fr['real_time'], 1)} µs, "
           f"{fmt(fr['allocs_per_frame'], 2)} allocations a frame.", "",
-          "## Commands", "",
+          ] + goals() + ["## Commands", "",
           "    bash scripts/bench.sh                      # everything, then this file",
           "    build/release/bench/LevelBench             # any one program, Google Benchmark options apply",
           "    build/release/bench/LevelBench --benchmark_filter=Column", ""]

@@ -1,13 +1,25 @@
-// The game window with SDL's dummy video driver: screen size, and the pause
-// while the window is away.
+// The game window with SDL's dummy video driver: screen size, the pause
+// while the window is away, and the first frame on screen.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <SDL.h>
+
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <thread>
+#include <vector>
 
+#include "app/Options.h"
+#include "app/Window.h"
+#include "app/WindowLoop.h"
+#include "core/Engine.h"
 #include "device/GameWindow.h"
+#include "render/Camera.h"
+#include "support/TempDir.h"
 #include "support/TestEngine.h"
 
 using namespace testing_support;
@@ -70,4 +82,66 @@ TEST(Window, SetsTheScreenSizeAndPausesWhileAwayWithoutCountingTheTime) {
     e->frame(1.0 / 60);
     EXPECT_TRUE(e->pointer().released);
     EXPECT_FALSE(e->pointer().held);
+}
+
+namespace {
+// SDL's dummy driver writes every presented frame into the working folder
+// when asked; the test works in a folder of its own.
+struct SavedFrames {
+    TempDir dir;
+    std::filesystem::path oldCwd = std::filesystem::current_path();
+    SavedFrames() {
+        std::filesystem::current_path(dir.path);
+        setenv("SDL_VIDEO_DUMMY_SAVE_FRAMES", "1", 1);
+    }
+    ~SavedFrames() {
+        unsetenv("SDL_VIDEO_DUMMY_SAVE_FRAMES");
+        std::filesystem::current_path(oldCwd);
+    }
+    std::vector<std::filesystem::path> files() const {
+        std::vector<std::filesystem::path> out;
+        for (const auto& f : std::filesystem::directory_iterator(dir.path))
+            if (f.path().extension() == ".bmp") out.push_back(f.path());
+        std::sort(out.begin(), out.end());
+        return out;
+    }
+    // The share of the frame's pixels that are black.
+    static double blackShare(const std::filesystem::path& file) {
+        SDL_Surface* loaded = SDL_LoadBMP(file.c_str());
+        if (!loaded) return -1;
+        SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(loaded);
+        if (!s) return -1;
+        long black = 0;
+        for (int y = 0; y < s->h; ++y)
+            for (int x = 0; x < s->w; ++x)
+                black += (static_cast<const uint32_t*>(s->pixels)[y * (s->pitch / 4) + x] & 0xFFFFFFu) == 0;
+        const double share = double(black) / double(s->w * s->h);
+        SDL_FreeSurface(s);
+        return share;
+    }
+};
+}  // namespace
+
+TEST(Window, ACleanFrameIsOnScreenBeforeTheFirstSceneIsRead) {
+    DummyVideo dummy;
+    SavedFrames saved;
+    auto e = makeEngine();
+    app::Options o;
+    o.width = 320;
+    o.height = 180;
+    app::FrameInputs in;
+    std::vector<std::filesystem::path> before;
+    app::WindowLoop loop(*e, o, in, [&] {
+        before = saved.files();
+        // The scene: a red sky, so its frames tell apart from the cleared one.
+        bs::GameObject& cam = e->createObject("Main Camera");
+        cam.add<bs::Camera>().backgroundColor = {1, 0, 0, 1};
+    });
+    ASSERT_EQ(before.size(), 1u) << "one frame presented before the scene was read";
+    EXPECT_EQ(SavedFrames::blackShare(before[0]), 1.0) << "cleared to black";
+    ASSERT_EQ(loop.pass(), app::WindowLoop::Pass::Ran);
+    const auto after = saved.files();
+    ASSERT_EQ(after.size(), 2u);
+    EXPECT_EQ(SavedFrames::blackShare(after[1]), 0.0) << "the scene's own frame";
 }

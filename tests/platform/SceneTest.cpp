@@ -117,6 +117,8 @@ TEST(SceneFiles, EachErrorIsOneLineNamingFileAndObject) {
          "scenes/bad.json: /A: Image.color: expected \"#RRGGBB\""},
         {R"({"objects": [{"name": "A", "components": [{"type": "Image", "fillAmount": 1e39}]}]})",
          "scenes/bad.json: /A: Image.fillAmount: number out of range"},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Image", "fill": "diagonal"}]}]})",
+         "scenes/bad.json: /A: Image.fill: expected \"none\", \"horizontal\", \"vertical\" or \"radial\""},
     };
     for (const Case& c : cases) {
         const std::string err = loadError(c.scene);

@@ -219,18 +219,19 @@ TEST(UiLook, DisabledAndPressedButtonsAreTintedWithEverythingOnThem) {
 
 TEST(UiLook, FillAmountCutsTheImageFromItsOrigin) {
     struct Case {
-        const char* fill;
+        bs::ImageFill fill;
+        const char* name;
         float amount;
         bool leftTop, rightTop, leftBottom, rightBottom;  // filled quarters
     };
     const Case cases[] = {
-        {"horizontal", 0.5f, true, false, true, false},
-        {"vertical", 0.5f, false, false, true, true},
-        {"radial", 0.5f, false, true, false, true},   // clockwise from the top: the right half
-        {"radial", 0.25f, false, true, false, false},
-        {"radial", 0.75f, false, true, true, true},
-        {"horizontal", 0, false, false, false, false},
-        {"none", 0.2f, true, true, true, true},
+        {bs::ImageFill::Horizontal, "horizontal", 0.5f, true, false, true, false},
+        {bs::ImageFill::Vertical, "vertical", 0.5f, false, false, true, true},
+        {bs::ImageFill::Radial, "radial", 0.5f, false, true, false, true},   // clockwise from the top: the right half
+        {bs::ImageFill::Radial, "radial", 0.25f, false, true, false, false},
+        {bs::ImageFill::Radial, "radial", 0.75f, false, true, true, true},
+        {bs::ImageFill::Horizontal, "horizontal", 0, false, false, false, false},
+        {bs::ImageFill::None, "none", 0.2f, true, true, true, true},
     };
     for (const Case& c : cases) {
         for (const char* sprite : {"", "white"}) {
@@ -248,7 +249,7 @@ TEST(UiLook, FillAmountCutsTheImageFromItsOrigin) {
             f.render(*e);
             const bs::Picture p = f.picture();
             auto on = [&](int x, int y) { return p.at(x, y).g > 200; };
-            const std::string what = std::string(c.fill) + " " + std::to_string(c.amount) + " '" + sprite + "'";
+            const std::string what = std::string(c.name) + " " + std::to_string(c.amount) + " '" + sprite + "'";
             EXPECT_EQ(on(160 - 30, 90 - 30), c.leftTop) << what;
             EXPECT_EQ(on(160 + 30, 90 - 30), c.rightTop) << what;
             EXPECT_EQ(on(160 - 30, 90 + 30), c.leftBottom) << what;

@@ -26,16 +26,17 @@ SDL_Color toSdl(Color c) {
 }
 
 // Magenta and black checks: nobody mistakes it for art.
-SDL_Texture* makePlaceholder(SDL_Renderer* r) {
+Texture makePlaceholder(SDL_Renderer* r) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!s) return nullptr;
+    if (!s) return {};
     auto* px = static_cast<uint32_t*>(s->pixels);
     for (int y = 0; y < 4; ++y)
         for (int x = 0; x < 4; ++x) px[y * (s->pitch / 4) + x] = ((x + y) % 2) ? 0xFF000000u : 0xFFFF00FFu;
     SDL_Texture* t = SDL_CreateTextureFromSurface(r, s);
     SDL_FreeSurface(s);
-    if (t) SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
-    return t;
+    if (!t) return {};
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
+    return {t, 4, 4};
 }
 }  // namespace
 
@@ -56,26 +57,27 @@ Renderer::Renderer(SDL_Renderer* target)
 
 Renderer::~Renderer() {
     m_text->clear();
-    for (SDL_Texture* t : m_textures)
-        if (t) SDL_DestroyTexture(t);
-    if (m_placeholder) SDL_DestroyTexture(m_placeholder);
+    for (const Texture& t : m_textures)
+        if (t) SDL_DestroyTexture(t.sdl);
+    if (m_placeholder) SDL_DestroyTexture(m_placeholder.sdl);
 }
 
-SDL_Texture* Renderer::texture(const SpriteImage* image) {
-    if (!image) return nullptr;
+Texture Renderer::texture(const SpriteImage* image) {
+    if (!image) return {};
     if (image->missing()) return m_placeholder;
-    if (image->id >= m_textures.size()) m_textures.resize(image->id + 1, nullptr);
-    SDL_Texture*& t = m_textures[image->id];
+    if (image->id >= m_textures.size()) m_textures.resize(image->id + 1);
+    Texture& t = m_textures[image->id];
     if (!t) {
-        t = SDL_CreateTextureFromSurface(m_sdl, image->surface);
-        if (!t) return m_placeholder;
-        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+        SDL_Texture* made = SDL_CreateTextureFromSurface(m_sdl, image->surface);
+        if (!made) return m_placeholder;
+        SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(made, SDL_ScaleModeLinear);
+        t = {made, image->surface->w, image->surface->h};
     }
     return t;
 }
 
-void Renderer::copy(SDL_Texture* t, const Rect* src, Rect dst, Color tint, float degrees, Vec2 pivot, bool flipX,
+void Renderer::copy(const Texture& t, const Rect* src, Rect dst, Color tint, float degrees, Vec2 pivot, bool flipX,
                     bool flipY) {
     if (!t || dst.w <= 0 || dst.h <= 0 || tint.a <= 0) return;
     SDL_Rect s;
@@ -83,8 +85,7 @@ void Renderer::copy(SDL_Texture* t, const Rect* src, Rect dst, Color tint, float
         s = {int(std::lround(src->x)), int(std::lround(src->y)), std::max(1, int(std::lround(src->w))),
              std::max(1, int(std::lround(src->h)))};
     } else {
-        s = {0, 0, 0, 0};
-        SDL_QueryTexture(t, nullptr, nullptr, &s.w, &s.h);
+        s = {0, 0, t.width, t.height};
     }
     Rect d = dst;
     if (degrees == 0) {
@@ -96,15 +97,15 @@ void Renderer::copy(SDL_Texture* t, const Rect* src, Rect dst, Color tint, float
         return;
     }
     const SDL_Color c = toSdl(tint);
-    SDL_SetTextureColorMod(t, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(t, c.a);
+    SDL_SetTextureColorMod(t.sdl, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(t.sdl, c.a);
     const SDL_FRect fd{d.x, d.y, d.w, d.h};
     const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
     if (degrees == 0 && flip == 0) {
-        SDL_RenderCopyF(m_sdl, t, &s, &fd);
+        SDL_RenderCopyF(m_sdl, t.sdl, &s, &fd);
     } else {
         const SDL_FPoint p{pivot.x, pivot.y};
-        SDL_RenderCopyExF(m_sdl, t, &s, &fd, degrees, &p, SDL_RendererFlip(flip));
+        SDL_RenderCopyExF(m_sdl, t.sdl, &s, &fd, degrees, &p, SDL_RendererFlip(flip));
     }
 }
 
@@ -116,10 +117,9 @@ void Renderer::fill(Rect dst, Color c) {
     SDL_RenderFillRectF(m_sdl, &d);
 }
 
-void Renderer::copySliced(SDL_Texture* t, Vec2 border, float scale, Rect dst, Color tint) {
+void Renderer::copySliced(const Texture& t, Vec2 border, float scale, Rect dst, Color tint) {
     if (!t) return;
-    int tw = 0, th = 0;
-    SDL_QueryTexture(t, nullptr, nullptr, &tw, &th);
+    const int tw = t.width, th = t.height;
     // Borders never take more than half of the texture or of the target.
     const float bx = std::min(border.x, float(tw) / 2), by = std::min(border.y, float(th) / 2);
     const float dx = std::min(bx * scale, dst.w / 2), dy = std::min(by * scale, dst.h / 2);

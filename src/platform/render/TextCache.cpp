@@ -14,26 +14,23 @@ int alignOf(const std::string& a) {
     return TTF_WRAPPED_ALIGN_CENTER;
 }
 
-SDL_Texture* render(SDL_Renderer* r, TTF_Font* f, const std::string& text, int align, int wrap, int& w, int& h) {
-    if (!f) return nullptr;
+Texture render(SDL_Renderer* r, TTF_Font* f, const std::string& text, int align, int wrap) {
+    if (!f) return {};
     TTF_SetFontWrappedAlign(f, align);
     SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), SDL_Color{255, 255, 255, 255}, Uint32(wrap));
-    if (!s) return nullptr;
-    SDL_Texture* t = SDL_CreateTextureFromSurface(r, s);
-    w = s->w;
-    h = s->h;
+    if (!s) return {};
+    const Texture t{SDL_CreateTextureFromSurface(r, s), s->w, s->h};
     SDL_FreeSurface(s);
-    if (t) {
-        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-    }
+    if (!t) return {};
+    SDL_SetTextureBlendMode(t.sdl, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t.sdl, SDL_ScaleModeLinear);
     return t;
 }
 }  // namespace
 
 void TextCache::release(Text& t) {
-    if (t.fill) SDL_DestroyTexture(t.fill);
-    if (t.outline) SDL_DestroyTexture(t.outline);
+    if (t.fill) SDL_DestroyTexture(t.fill.sdl);
+    if (t.outline) SDL_DestroyTexture(t.outline.sdl);
     t = {};
 }
 
@@ -53,12 +50,11 @@ const TextCache::Text* TextCache::get(SDL_Renderer* r, const Label& l, int pixel
     s.align = align;
     s.bold = l.bold;
     FontLibrary& fonts = FontLibrary::shared();
-    s.drawn.fill = render(r, fonts.get(pixelSize, l.bold, 0), l.text, align, wrapWidth, s.drawn.width, s.drawn.height);
+    s.drawn.fill = render(r, fonts.get(pixelSize, l.bold, 0), l.text, align, wrapWidth);
     if (!s.drawn.fill) return nullptr;
     if (outlinePx > 0) {
-        int ow = 0, oh = 0;
         s.drawn.outline = render(r, fonts.get(pixelSize, l.bold, outlinePx), l.text, align,
-                                 wrapWidth > 0 ? wrapWidth + 2 * outlinePx : 0, ow, oh);
+                                 wrapWidth > 0 ? wrapWidth + 2 * outlinePx : 0);
         s.drawn.outlinePx = outlinePx;
     }
     return &s.drawn;

@@ -63,7 +63,7 @@ void UiPainter::image(const Image& im, Rect r, Color tint, float degrees, Vec2 p
     Color c = times(im.color, tint);
     if (c.a <= 0 || r.w <= 0 || r.h <= 0) return;
     const SpriteImage* si = im.image();
-    SDL_Texture* tex = m_r.texture(si);
+    const Texture tex = m_r.texture(si);
     const bool placeholder = tex && m_r.isPlaceholder(tex);
     if (placeholder) c = {1, 1, 1, 1};
     if (tex && si && !placeholder && im.preserveAspect && si->width > 0 && si->height > 0) {
@@ -72,7 +72,7 @@ void UiPainter::image(const Image& im, Rect r, Color tint, float degrees, Vec2 p
         pivot = {pivot.x * w / r.w, pivot.y * h / r.h};
         r = {r.x + (r.w - w) / 2, r.y + (r.h - h) / 2, w, h};
     }
-    if (tex && si && !placeholder && im.cover && si->width > 0 && si->height > 0 && im.fill == "none") {
+    if (tex && si && !placeholder && im.cover && si->width > 0 && si->height > 0 && im.fill == ImageFill::None) {
         // The middle of the sprite at the rect's shape: a backdrop never stretches.
         const float k = std::max(r.w / float(si->width), r.h / float(si->height));
         const float sw = r.w / k, sh = r.h / k;
@@ -81,7 +81,7 @@ void UiPainter::image(const Image& im, Rect r, Color tint, float degrees, Vec2 p
         return;
     }
     const float amount = std::clamp(im.fillAmount, 0.f, 1.f);
-    if (im.fill == "none" || (amount >= 1 && im.fill != "radial")) {
+    if (im.fill == ImageFill::None || (amount >= 1 && im.fill != ImageFill::Radial)) {
         if (!tex) m_r.fill(r, c);
         else if ((im.border.x > 0 || im.border.y > 0) && !placeholder && degrees == 0) m_r.copySliced(tex, im.border, scale, r, c);
         else m_r.copy(tex, nullptr, r, c, degrees, pivot);
@@ -89,14 +89,14 @@ void UiPainter::image(const Image& im, Rect r, Color tint, float degrees, Vec2 p
     }
     if (amount <= 0) return;
     const float tw = si ? float(si->width) : 1, th = si ? float(si->height) : 1;
-    if (im.fill == "horizontal") {
+    if (im.fill == ImageFill::Horizontal) {
         const Rect dst{r.x, r.y, r.w * amount, r.h};
         if (!tex) m_r.fill(dst, c);
         else {
             const Rect src{0, 0, tw * amount, th};
             m_r.copy(tex, &src, dst, c);
         }
-    } else if (im.fill == "vertical") {
+    } else if (im.fill == ImageFill::Vertical) {
         const Rect dst{r.x, r.y + r.h * (1 - amount), r.w, r.h * amount};
         if (!tex) m_r.fill(dst, c);
         else {
@@ -111,7 +111,7 @@ void UiPainter::image(const Image& im, Rect r, Color tint, float degrees, Vec2 p
 // Clockwise from the top, out to the rectangle's edge; the corners are
 // break points so every triangle has a straight outer side.
 void UiPainter::radial(const Image& im, Rect r, Color c, float amount) {
-    SDL_Texture* tex = m_r.texture(im.image());
+    const Texture tex = m_r.texture(im.image());
     const float hw = r.w / 2, hh = r.h / 2;
     const Vec2 centre{r.x + hw, r.y + hh};
     auto edge = [&](float a) {
@@ -132,13 +132,13 @@ void UiPainter::radial(const Image& im, Rect r, Color c, float amount) {
         const Vec2 uv[3] = {uvOf(pts[0]), uvOf(pts[1]), uvOf(pts[2])};
         m_r.triangle(pts, uv, c);
     }
-    m_r.flush(tex);
+    m_r.flush(tex.sdl);
 }
 
 void UiPainter::slider(const Slider& s, Rect r, Color tint, float scale) {
     auto part = [&](const SpriteImage* img, Rect dst, Color col) {
         col = times(col, tint);
-        SDL_Texture* tex = m_r.texture(img);
+        const Texture tex = m_r.texture(img);
         if (!tex) m_r.fill(dst, col);
         else if ((s.border.x > 0 || s.border.y > 0) && !m_r.isPlaceholder(tex)) m_r.copySliced(tex, s.border, scale, dst, col);
         else m_r.copy(tex, nullptr, dst, m_r.isPlaceholder(tex) ? Color{1, 1, 1, 1} : col);
@@ -158,7 +158,7 @@ void UiPainter::label(const Label& l, Rect r, Color tint, float canvasScale, Vec
     const int wrap = l.wrap ? std::max(1, int(std::floor(r.w / localScale.x))) : 0;
     const TextCache::Text* t = m_r.text().get(m_r.sdl(), l, px, outlinePx, wrap);
     if (!t) return;
-    const float w = float(t->width) * localScale.x, h = float(t->height) * localScale.y;
+    const float w = float(t->fill.width) * localScale.x, h = float(t->fill.height) * localScale.y;
     float x = r.x + (r.w - w) / 2;
     if (l.align == "left") x = r.x;
     else if (l.align == "right") x = r.x + r.w - w;
@@ -170,9 +170,8 @@ void UiPainter::label(const Label& l, Rect r, Color tint, float canvasScale, Vec
     }
     if (t->outline) {
         const float o = float(t->outlinePx);
-        int ow = 0, oh = 0;
-        SDL_QueryTexture(t->outline, nullptr, nullptr, &ow, &oh);
-        const Rect od{x - o * localScale.x, y - o * localScale.y, float(ow) * localScale.x, float(oh) * localScale.y};
+        const Rect od{x - o * localScale.x, y - o * localScale.y, float(t->outline.width) * localScale.x,
+                      float(t->outline.height) * localScale.y};
         m_r.copy(t->outline, nullptr, od, times(l.outlineColor, Color{1, 1, 1, c.a}));
     }
     m_r.copy(t->fill, nullptr, Rect{x, y, w, h}, c);

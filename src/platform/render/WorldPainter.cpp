@@ -56,7 +56,7 @@ void WorldPainter::draw(Engine& e, const Camera* cam) {
 
 void WorldPainter::sprite(const SpriteRenderer& s) {
     const SpriteImage* img = s.image();
-    SDL_Texture* tex = m_r.texture(img);
+    const Texture tex = m_r.texture(img);
     if (!tex) return;
     const GameObject& o = s.gameObject();
     const Vec3 p3 = o.position();
@@ -122,7 +122,7 @@ WorldPainter::TileRange WorldPainter::visibleTiles(Vec2 centre, float rot, bool 
 }
 
 void WorldPainter::particles(const ParticleSystem& ps) {
-    SDL_Texture* tex = m_r.texture(ps.image());
+    const Texture tex = m_r.texture(ps.image());
     static const Vec2 uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
     for (const ParticleSystem::Particle& p : ps.particles()) {
         const float u = std::clamp(p.age / p.lifetime, 0.f, 1.f);
@@ -138,7 +138,7 @@ void WorldPainter::particles(const ParticleSystem& ps) {
         for (Vec2& k : corners) k = m_view.toScreen(k);
         m_r.quad(corners, uv, c);
     }
-    m_r.flush(tex);
+    m_r.flush(tex.sdl);
 }
 
 void WorldPainter::trail(const Trail& t) {

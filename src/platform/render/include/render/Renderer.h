@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "base/Math.h"
+#include "render/Texture.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -33,17 +34,17 @@ public:
     // --- for the painters
     SDL_Renderer* sdl() const { return m_sdl; }
     // The sprite's texture (the placeholder when it is missing); null for null.
-    SDL_Texture* texture(const SpriteImage* image);
-    bool isPlaceholder(SDL_Texture* t) const { return t == m_placeholder; }
+    Texture texture(const SpriteImage* image);
+    bool isPlaceholder(const Texture& t) const { return t.sdl == m_placeholder.sdl; }
     TextCache& text() { return *m_text; }
     // src in texture pixels (null: all of it), dst in screen pixels; turned
     // clockwise on screen by degrees about pivot (screen pixels, relative to dst).
     // Cut to the screen first: what lies off it costs nothing.
-    void copy(SDL_Texture* t, const Rect* src, Rect dst, Color tint, float degrees = 0, Vec2 pivot = {},
+    void copy(const Texture& t, const Rect* src, Rect dst, Color tint, float degrees = 0, Vec2 pivot = {},
               bool flipX = false, bool flipY = false);
     void fill(Rect dst, Color c);
     // Nine-slice: the border (texture pixels) keeps its size times scale.
-    void copySliced(SDL_Texture* t, Vec2 border, float scale, Rect dst, Color tint);
+    void copySliced(const Texture& t, Vec2 border, float scale, Rect dst, Color tint);
     // Triangles gathered and drawn with one call: corners and texture
     // coordinates (0..1) in order around a quad.
     void quad(const Vec2 corners[4], const Vec2 uv[4], Color c);
@@ -58,8 +59,8 @@ private:
     void syncViewport();
     Rect m_viewport{};  // the target's pixels, what every copy is cut to
     SDL_Renderer* m_sdl;
-    SDL_Texture* m_placeholder = nullptr;
-    std::vector<SDL_Texture*> m_textures;  // by SpriteImage::id
+    Texture m_placeholder;
+    std::vector<Texture> m_textures;  // by SpriteImage::id
     std::unique_ptr<Batch> m_batch;
     std::unique_ptr<TextCache> m_text;
     std::unique_ptr<WorldPainter> m_world;

@@ -3,8 +3,9 @@
 #include <string>
 #include <unordered_map>
 
+#include "render/Texture.h"
+
 struct SDL_Renderer;
-struct SDL_Texture;
 
 namespace bs {
 
@@ -16,9 +17,8 @@ class Label;
 class TextCache {
 public:
     struct Text {
-        SDL_Texture* fill = nullptr;
-        SDL_Texture* outline = nullptr;  // drawn behind, offset by -outlinePx
-        int width = 0, height = 0;
+        Texture fill;
+        Texture outline;  // drawn behind, offset by -outlinePx
         int outlinePx = 0;
     };
     TextCache() = default;

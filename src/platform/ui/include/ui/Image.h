@@ -7,6 +7,13 @@
 
 namespace bs {
 
+template <class V>
+struct FieldTraits;
+
+// How an image is cut to its fill amount; read from the scene as "none",
+// "horizontal", "vertical" or "radial".
+enum class ImageFill { None, Horizontal, Vertical, Radial };
+
 // A UI image: a sprite (or a flat colour when none) filling the element's rect,
 // optionally cut to a fill amount: horizontal from the left, vertical from the
 // bottom, radial clockwise from the top.
@@ -15,7 +22,7 @@ public:
     BS_TYPE()
     std::string sprite;
     Color color{1, 1, 1, 1};
-    std::string fill = "none";  // none, horizontal, vertical, radial
+    ImageFill fill = ImageFill::None;
     float fillAmount = 1;
     bool raycastTarget = true;
     bool preserveAspect = false;  // fit the sprite inside the rect, centred
@@ -26,6 +33,14 @@ public:
 
 private:
     SpriteSlot m_image;
+};
+
+template <>
+struct FieldTraits<ImageFill> {
+    static constexpr FieldKind kind = FieldKind::String;
+    static constexpr bool isRef = false;
+    static void load(ImageFill& v, const Json& j, LoadContext& c);
+    static Json dump(ImageFill v);
 };
 
 }  // namespace bs
