@@ -37,22 +37,14 @@ const TypeInfo& BoxCollider::typeInfo() {
     return t;
 }
 
-void FieldTraits<BodyType>::load(BodyType& v, const Json& j, LoadContext& c) {
-    const std::string s = j.is_string() ? j.get<std::string>() : std::string();
-    if (s == "dynamic") v = BodyType::Dynamic;
-    else if (s == "kinematic") v = BodyType::Kinematic;
-    else if (s == "static") v = BodyType::Static;
-    else c.fail("expected \"dynamic\", \"kinematic\" or \"static\"");
-}
+namespace {
+constexpr EnumName<BodyType> kBodyTypeNames[] = {
+    {BodyType::Dynamic, "dynamic"}, {BodyType::Kinematic, "kinematic"}, {BodyType::Static, "static"}};
+}  // namespace
 
-Json FieldTraits<BodyType>::dump(BodyType v) {
-    switch (v) {
-        case BodyType::Dynamic: return "dynamic";
-        case BodyType::Kinematic: return "kinematic";
-        case BodyType::Static: return "static";
-    }
-    return nullptr;
-}
+void FieldTraits<BodyType>::load(BodyType& v, const Json& j, LoadContext& c) { loadNamed(v, j, c, kBodyTypeNames); }
+
+Json FieldTraits<BodyType>::dump(BodyType v) { return dumpNamed(v, kBodyTypeNames); }
 
 void FieldTraits<Amount>::load(Amount& v, const Json& j, LoadContext& c) {
     const float f = loadNumber(j, c);

@@ -60,32 +60,17 @@ const TypeInfo& Image::typeInfo() {
                                   .field<&Image::border>("border");
     return t;
 }
+
 namespace {
-struct FillName {
-    ImageFill fill;
-    const char* name;
-};
-constexpr FillName kFillNames[] = {{ImageFill::None, "none"},
-                                   {ImageFill::Horizontal, "horizontal"},
-                                   {ImageFill::Vertical, "vertical"},
-                                   {ImageFill::Radial, "radial"}};
+constexpr EnumName<ImageFill> kFillNames[] = {{ImageFill::None, "none"},
+                                              {ImageFill::Horizontal, "horizontal"},
+                                              {ImageFill::Vertical, "vertical"},
+                                              {ImageFill::Radial, "radial"}};
 }  // namespace
 
-void FieldTraits<ImageFill>::load(ImageFill& v, const Json& j, LoadContext& c) {
-    if (j.is_string())
-        for (const FillName& f : kFillNames)
-            if (j.get_ref<const std::string&>() == f.name) {
-                v = f.fill;
-                return;
-            }
-    c.fail("expected \"none\", \"horizontal\", \"vertical\" or \"radial\"");
-}
+void FieldTraits<ImageFill>::load(ImageFill& v, const Json& j, LoadContext& c) { loadNamed(v, j, c, kFillNames); }
 
-Json FieldTraits<ImageFill>::dump(ImageFill v) {
-    for (const FillName& f : kFillNames)
-        if (f.fill == v) return f.name;
-    return nullptr;
-}
+Json FieldTraits<ImageFill>::dump(ImageFill v) { return dumpNamed(v, kFillNames); }
 
 const SpriteImage* Image::image() const { return m_image.resolve(gameObject().engine(), sprite); }
 

@@ -21,6 +21,41 @@ struct FieldTraits {
     static_assert(sizeof(V) == 0, "this field type cannot be declared in a table");
 };
 
+// One value of an enum field and the name a scene file gives it.
+template <class E>
+struct EnumName {
+    E value;
+    const char* name;
+};
+
+// "expected \"a\", \"b\" or \"c\"", for an enum field's load error.
+template <class E, size_t N>
+std::string expectedNames(const EnumName<E> (&names)[N]) {
+    std::string s = "expected ";
+    for (size_t i = 0; i < N; ++i) s += std::string(i == 0 ? "" : i + 1 == N ? " or " : ", ") + '"' + names[i].name + '"';
+    return s;
+}
+
+// An enum field read and dumped as one of its names: its FieldTraits
+// load and dump call these with the enum's table of names.
+template <class E, size_t N>
+void loadNamed(E& v, const Json& j, LoadContext& c, const EnumName<E> (&names)[N]) {
+    if (j.is_string())
+        for (const EnumName<E>& n : names)
+            if (j.get_ref<const std::string&>() == n.name) {
+                v = n.value;
+                return;
+            }
+    c.fail(expectedNames(names));
+}
+
+template <class E, size_t N>
+Json dumpNamed(E v, const EnumName<E> (&names)[N]) {
+    for (const EnumName<E>& n : names)
+        if (n.value == v) return n.name;
+    return nullptr;
+}
+
 template <>
 struct FieldTraits<bool> {
     static constexpr FieldKind kind = FieldKind::Bool;
