@@ -119,6 +119,8 @@ TEST(SceneFiles, EachErrorIsOneLineNamingFileAndObject) {
          "scenes/bad.json: /A: Image.fillAmount: number out of range"},
         {R"({"objects": [{"name": "A", "components": [{"type": "Image", "fill": "diagonal"}]}]})",
          "scenes/bad.json: /A: Image.fill: expected \"none\", \"horizontal\", \"vertical\" or \"radial\""},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Label", "align": "justify"}]}]})",
+         "scenes/bad.json: /A: Label.align: expected \"left\", \"center\" or \"right\""},
     };
     for (const Case& c : cases) {
         const std::string err = loadError(c.scene);

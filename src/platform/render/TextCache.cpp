@@ -8,9 +8,12 @@
 
 namespace bs {
 namespace {
-int alignOf(const std::string& a) {
-    if (a == "left") return TTF_WRAPPED_ALIGN_LEFT;
-    if (a == "right") return TTF_WRAPPED_ALIGN_RIGHT;
+int alignOf(TextAlign a) {
+    switch (a) {
+        case TextAlign::Left: return TTF_WRAPPED_ALIGN_LEFT;
+        case TextAlign::Right: return TTF_WRAPPED_ALIGN_RIGHT;
+        case TextAlign::Center: break;
+    }
     return TTF_WRAPPED_ALIGN_CENTER;
 }
 

@@ -160,8 +160,8 @@ void UiPainter::label(const Label& l, Rect r, Color tint, float canvasScale, Vec
     if (!t) return;
     const float w = float(t->fill.width) * localScale.x, h = float(t->fill.height) * localScale.y;
     float x = r.x + (r.w - w) / 2;
-    if (l.align == "left") x = r.x;
-    else if (l.align == "right") x = r.x + r.w - w;
+    if (l.align == TextAlign::Left) x = r.x;
+    else if (l.align == TextAlign::Right) x = r.x + r.w - w;
     float y = r.y + (r.h - h) / 2;
     if (localScale.x == 1 && localScale.y == 1) {
         // Whole pixels keep unscaled text sharp.

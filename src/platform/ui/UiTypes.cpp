@@ -62,6 +62,15 @@ const TypeInfo& Image::typeInfo() {
 }
 
 namespace {
+constexpr EnumName<TextAlign> kAlignNames[] = {
+    {TextAlign::Left, "left"}, {TextAlign::Center, "center"}, {TextAlign::Right, "right"}};
+}  // namespace
+
+void FieldTraits<TextAlign>::load(TextAlign& v, const Json& j, LoadContext& c) { loadNamed(v, j, c, kAlignNames); }
+
+Json FieldTraits<TextAlign>::dump(TextAlign v) { return dumpNamed(v, kAlignNames); }
+
+namespace {
 constexpr EnumName<ImageFill> kFillNames[] = {{ImageFill::None, "none"},
                                               {ImageFill::Horizontal, "horizontal"},
                                               {ImageFill::Vertical, "vertical"},

@@ -6,6 +6,8 @@
 
 namespace bs {
 
+enum class TextAlign { Left, Center, Right };
+
 // A text label drawn with the system UI font, centred vertically in its
 // rectangle; long text wraps at the rectangle's width.
 class Label : public Component {
@@ -14,7 +16,7 @@ public:
     std::string text;
     float fontSize = 48;  // reference pixels
     Color color{1, 1, 1, 1};
-    std::string align = "center";  // left, center, right
+    TextAlign align = TextAlign::Center;  // "left", "center", "right" in a scene
     bool raycastTarget = false;
     bool bold = false;
     float outline = 0;  // reference pixels of outline around the glyphs
@@ -23,6 +25,14 @@ public:
 
     void setText(std::string t) { text = std::move(t); }
     void dumpInto(Json& object) const override;
+};
+
+template <>
+struct FieldTraits<TextAlign> {
+    static constexpr FieldKind kind = FieldKind::String;
+    static constexpr bool isRef = false;
+    static void load(TextAlign& v, const Json& j, LoadContext& c);
+    static Json dump(TextAlign v);
 };
 
 }  // namespace bs
