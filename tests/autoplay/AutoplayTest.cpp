@@ -126,13 +126,11 @@ TEST(Autoplay, PlaysThroughTheLevelsDismissingEveryPanelOnTheWay) {
     expected.insert(expected.end(), {0, 1});
     EXPECT_EQ(completed, last + 1);
     EXPECT_EQ(levels, expected);
-    std::vector<int> gifts, rates;
-    for (int n = 1; n <= last + 1; ++n) {
-        if (n % 3 == 0) gifts.push_back(n);
-        if (n % 5 == 0) rates.push_back(n);
-    }
-    EXPECT_EQ(giftAt, gifts);
-    EXPECT_EQ(rateAt, rates);
+    // Twelve levels and level 1 again: the gift box after the 3rd, 6th, 9th
+    // and 12th completed level, the rate prompt after the 5th and 10th.
+    ASSERT_EQ(last, 12) << "the counts below are those of a twelve-level set";
+    EXPECT_EQ(giftAt, (std::vector<int>{3, 6, 9, 12}));
+    EXPECT_EQ(rateAt, (std::vector<int>{5, 10}));
 }
 
 // Fire mode lifts the speed cap, lets spikes spare the character and blocks

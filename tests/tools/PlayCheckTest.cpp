@@ -1,6 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
+#include <string>
+
 #include "PlayCheck.h"
+#include "autoplay/Character.h"
+#include "autoplay/Course.h"
+#include "support/LevelScene.h"
 #include "support/RunApp.h"
 
 using namespace testing_support;
@@ -48,4 +55,39 @@ TEST(PlayCheck, TheFairLevelIsFinishedWithoutADeathAndItsRecordingReplays) {
     }
     EXPECT_GT(p.seconds, 5);
     EXPECT_NEAR(p.length, 27, 0.5);
+}
+
+// The set as a player meets it: at least twelve levels, each 30 to 60 s from
+// PLAY to its panel for the bot, every kind of level object somewhere in the
+// set, and level 1 opening with at least 7 s of running before anything to
+// stack over.
+TEST(PlayCheck, TheGamesLevelsAreTwelveOrMoreOfThirtyToSixtySecondsHoldingEveryKind) {
+    ASSERT_GE(lastLevel(), 12);
+    levelcheck::PlaySettings s;
+    s.assets = ASSETS_DIR;
+    s.tightness = s.continues = s.replay = false;
+    std::set<autoplay::Kind> kinds;
+    for (int n = 1; n <= lastLevel(); ++n) {
+        SCOPED_TRACE("level " + std::to_string(n));
+        const levelcheck::LevelPlay p = levelcheck::playLevel(s, n);
+        EXPECT_TRUE(p.finished && p.deaths == 0) << p.failure;
+        EXPECT_GE(p.seconds, 30);
+        EXPECT_LE(p.seconds, 60);
+        Level L(n);
+        for (const autoplay::Feature& f : autoplay::Course::read(L.e()).features()) kinds.insert(f.kind);
+    }
+    for (autoplay::Kind k : {autoplay::Kind::Terrain, autoplay::Kind::Rock, autoplay::Kind::Platform,
+                             autoplay::Kind::Destructible, autoplay::Kind::HazardSparedByFire, autoplay::Kind::Hazard,
+                             autoplay::Kind::HazardBurnsBlocks, autoplay::Kind::FirePickup, autoplay::Kind::SlidingTrap,
+                             autoplay::Kind::PoseStep, autoplay::Kind::Finish})
+        EXPECT_TRUE(kinds.contains(k)) << autoplay::kindName(k) << " appears in no level";
+
+    Level first(1);
+    const autoplay::Character ch = autoplay::readCharacter(first.e());
+    float ahead = 1e9f;
+    for (const autoplay::Feature& f : autoplay::Course::read(first.e()).features())
+        if (f.kind != autoplay::Kind::Ignore && f.kind != autoplay::Kind::FirePickup && f.box.x0 > ch.front() &&
+            f.box.y1 > ch.bottom() + 0.05f)
+            ahead = std::min(ahead, f.box.x0 - ch.front());
+    EXPECT_GE(ahead / 3.5f, 7) << "seconds of free running at the start of level 1";
 }
