@@ -1,5 +1,7 @@
 #include "LevelCheck.h"
 
+#include "core/SafeName.h"
+
 #include <algorithm>
 #include <cmath>
 #include <fstream>
@@ -185,7 +187,10 @@ std::vector<Problem> checkTemplates(const LevelLayout& L, const Templates& templ
             out.push_back({sym.line, 1, "'" + sym.templateName + "' slides to a target: give it target=<dx>,<dy> (cells)"});
         if (!slider && sym.hasTarget)
             out.push_back({sym.line, 1, "'" + sym.templateName + "' has nothing that slides: remove its target="});
-        if (!sym.sprite.empty() && !std::filesystem::exists(templates.dir().parent_path() / "sprites" / (sym.sprite + ".png")))
+        std::error_code ec;
+        if (!sym.sprite.empty() &&
+            (!bs::isSafeName(sym.sprite) ||
+             !std::filesystem::is_regular_file(templates.dir().parent_path() / "sprites" / (sym.sprite + ".png"), ec)))
             out.push_back({sym.line, sym.spriteColumn, "no sprite '" + sym.sprite + "' (sprites/<name>.png)"});
     }
     return out;

@@ -14,10 +14,6 @@
 #include "PlayCheck.h"
 #include "base/Errors.h"
 
-#ifndef BLOCKSTEP_ASSETS_DIR
-#define BLOCKSTEP_ASSETS_DIR "assets"
-#endif
-
 namespace {
 int checkLayouts(int argc, char** argv) {
     int bad = 0;

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <fstream>
 #include <map>
+#include <set>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -152,6 +153,7 @@ GameObject& SceneLoader::buildLayout(const Json& entry) {
     const LevelLayout layout = LevelLayout::read(m_engine.config().assets / file, file);
     GameObject& root = EngineAccess::newObject(m_engine, entry["name"].get<std::string>(), nullptr);
     std::map<std::string, int> counts;
+    std::set<char> spritesFound;  // symbols whose sprite= file was looked for
     for (const LevelLayout::Piece& p : layout.pieces) {
         const LevelLayout::Symbol& sym = layout.legend.at(p.ch);
         const Vec2 c = layout.centre(p);
@@ -169,7 +171,8 @@ GameObject& SceneLoader::buildLayout(const Json& entry) {
         GameObject& o = EngineAccess::copyTree(m_engine, *tmpl, &root);
         o.setName(sym.templateName + "_" + std::to_string(counts[sym.templateName]++));
         o.setLocalPosition({c.x, c.y, tmpl->localPosition().z});
-        applyTarget(o, layout, p);
+        applyTarget(o, layout, sym, p);
+        if (!sym.sprite.empty() && spritesFound.insert(sym.ch).second) checkSprite(layout, sym);
         applySprite(o, layout, sym);
         if (sym.kind == LevelLayout::Kind::Tile) {
             // A merged tile takes its rectangle's size in every "size" field.
@@ -195,8 +198,8 @@ void targetTakers(GameObject& o, std::vector<Component*>& out) {
 // A copy that slides somewhere (a trap's obstacle) gets its symbol's target as
 // a world point; a target on a symbol whose template has no use for it, or a
 // slider without one, is a mistake in the map.
-void SceneLoader::applyTarget(GameObject& copy, const LevelLayout& layout, const LevelLayout::Piece& p) {
-    const LevelLayout::Symbol& sym = layout.legend.at(p.ch);
+void SceneLoader::applyTarget(GameObject& copy, const LevelLayout& layout, const LevelLayout::Symbol& sym,
+                              const LevelLayout::Piece& p) {
     std::vector<Component*> takers;
     targetTakers(copy, takers);
     const std::string at = layout.file + ":" + std::to_string(p.line) + ":" + std::to_string(p.column) + ": ";
@@ -223,16 +226,20 @@ void SceneLoader::applyTarget(GameObject& copy, const LevelLayout& layout, const
     m_ctx.component.clear();
 }
 
-// sprite=<name> gives the copy's own SpriteRenderer another sprite (a level's
-// ground look). The name must be a sprite that exists: a typo would otherwise
-// only show as the placeholder.
-void SceneLoader::applySprite(GameObject& copy, const LevelLayout& layout, const LevelLayout::Symbol& sym) {
-    if (sym.sprite.empty()) return;
+// sprite=<name> must be a sprite that exists: a typo would otherwise only
+// show as the placeholder. Looked for once per symbol.
+void SceneLoader::checkSprite(const LevelLayout& layout, const LevelLayout::Symbol& sym) const {
     const std::string at = layout.file + ":" + std::to_string(sym.line) + ":" + std::to_string(sym.spriteColumn) + ": ";
     std::error_code ec;
     if (!isSafeName(sym.sprite) ||
         !std::filesystem::is_regular_file(m_engine.config().assets / "sprites" / (sym.sprite + ".png"), ec))
         throw DataError(at + "no sprite '" + sym.sprite + "' (sprites/<name>.png)");
+}
+
+// sprite=<name> gives the copy's own SpriteRenderer another sprite (a level's
+// ground look).
+void SceneLoader::applySprite(GameObject& copy, const LevelLayout& layout, const LevelLayout::Symbol& sym) {
+    if (sym.sprite.empty()) return;
     for (auto& c : copy.components()) {
         if (c->type().name != "SpriteRenderer") continue;
         const FieldInfo* f = c->type().field("sprite");
@@ -244,7 +251,8 @@ void SceneLoader::applySprite(GameObject& copy, const LevelLayout& layout, const
         m_ctx.component.clear();
         return;
     }
-    throw DataError(at + "'" + sym.templateName + "' has no SpriteRenderer to take sprite=");
+    throw DataError(layout.file + ":" + std::to_string(sym.line) + ":" + std::to_string(sym.spriteColumn) + ": '" +
+                    sym.templateName + "' has no SpriteRenderer to take sprite=");
 }
 
 void SceneLoader::validateTree(GameObject& o) {

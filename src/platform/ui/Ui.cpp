@@ -52,10 +52,11 @@ Rect Ui::canvasRect(const GameObject& canvasObject) const {
 
 Rect Ui::rectOf(const GameObject& o) const {
     if (o.get<Canvas>()) return canvasRect(o);
-    const Rect parent = o.parent() ? rectOf(*o.parent()) : Rect{0, 0, float(m_engine.screenWidth()), float(m_engine.screenHeight())};
+    const Rect screen{0, 0, float(m_engine.screenWidth()), float(m_engine.screenHeight())};
     const UiRect* r = o.get<UiRect>();
+    if (r && r->fullScreen) return screen;
+    const Rect parent = o.parent() ? rectOf(*o.parent()) : screen;
     if (!r) return parent;
-    if (r->fullScreen) return {0, 0, float(m_engine.screenWidth()), float(m_engine.screenHeight())};
     // Sizes and offsets scale with the canvas and with every scaled ancestor;
     // the element's own scale then grows or shrinks it about its pivot.
     const float s = scaleOf(o);

@@ -55,7 +55,9 @@ private:
     void applyOverrides(GameObject& root, const Json& overrides);
     GameObject& buildLayout(const Json& entry);
     void validateTree(GameObject& o);
-    void applyTarget(GameObject& copy, const LevelLayout& layout, const LevelLayout::Piece& p);
+    void applyTarget(GameObject& copy, const LevelLayout& layout, const LevelLayout::Symbol& sym,
+                     const LevelLayout::Piece& p);
+    void checkSprite(const LevelLayout& layout, const LevelLayout::Symbol& sym) const;
     void applySprite(GameObject& copy, const LevelLayout& layout, const LevelLayout::Symbol& sym);
 
     Engine& m_engine;
