@@ -152,7 +152,6 @@ void ShopGrid::build() {
         shop::startCheck(buy, t);
         entry.buy = buy;
         entry.price = price;
-        entry.cost = item.price;
         m_cards.push_back(entry);
     }
 }
@@ -173,7 +172,7 @@ void ShopGrid::restPrices(int32_t coinsHeld) {
 void ShopGrid::restPrice(size_t item, int32_t coinsHeld) {
     bs::GameObject* p = m_cards[item].price.get();
     if (!p) return;
-    const bool affordable = coinsHeld >= m_cards[item].cost;
+    const bool affordable = coinsHeld >= m_table->items[item].price;
     p->require<bs::UiRect>().position.x = 0;
     p->require<bs::Image>().color = affordable ? bs::Color{1, 1, 1, 1} : kTooDear;
 }

@@ -4,7 +4,7 @@ namespace bs {
 class Behaviour;
 }
 
-// The sound of the behaviour's own object (its sound source's clip, when it
-// has one, or `clip` when given) and a vibration of `vibrationMs` (none for
-// 0), each only when its setting is on.
+// A sound (`clip` when given, else the clip of the object's own sound source,
+// if it has one) and a vibration of `vibrationMs` (none for 0), each only
+// when its setting is on.
 void playFeedback(const bs::Behaviour& from, int vibrationMs, const char* clip = nullptr);

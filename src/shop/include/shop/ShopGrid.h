@@ -40,9 +40,8 @@ private:
     void refresh();
     void restPrices(int32_t coinsHeld);
     void restPrice(size_t item, int32_t coinsHeld);
-    struct Card {
+    struct Card {  // one per item of the table, in its order
         bs::ObjectRef select, buy, price;
-        int32_t cost = 0;
     };
     std::vector<Card> m_cards;
     const shop::Table* m_table = nullptr;  // the shop's, once built
