@@ -82,6 +82,11 @@ const bs::TypeInfo& CanavasManager::typeInfo() {
     return t;
 }
 
+CanavasManager* CanavasManager::find(bs::Engine& e) {
+    bs::GameObject* hud = e.findWithTag(tags::CanavasM());
+    return hud ? hud->get<CanavasManager>() : nullptr;
+}
+
 namespace {
 bs::PrefStore& prefs() { return bs::engine().prefs(); }
 void setMessages(const std::string& text) {

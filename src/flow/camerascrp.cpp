@@ -55,7 +55,7 @@ void camerascrp::onStart() {
 
 CanavasManager* camerascrp::liveHud() {
     if (!m_hud)
-        if (CanavasManager* m = bs::engine().findBehaviour<CanavasManager>()) m_hud = bs::Ref<CanavasManager>(*m);
+        if (CanavasManager* m = CanavasManager::find(bs::engine())) m_hud = bs::Ref<CanavasManager>(*m);
     return m_hud.get();
 }
 

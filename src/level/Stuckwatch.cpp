@@ -26,8 +26,7 @@ const bs::TypeInfo& Stuckwatch::typeInfo() {
 
 bool Stuckwatch::runIsOn() {
     if (!m_hud) {
-        bs::GameObject* hud = bs::findWithTag(tags::CanavasM());
-        CanavasManager* m = hud ? hud->get<CanavasManager>() : nullptr;
+        CanavasManager* m = CanavasManager::find(bs::engine());
         if (!m) return false;
         m_hud = bs::Ref<CanavasManager>(*m);
     }

@@ -2,6 +2,7 @@
 #include "core/Behaviour.h"
 
 namespace bs {
+class Engine;
 class Label;
 class Slider;
 }  // namespace bs
@@ -13,6 +14,8 @@ class Slider;
 class CanavasManager : public bs::Behaviour {
 public:
     BS_TYPE()
+    // The level's HUD (the object tagged "CanavasM"), or null when the scene has none.
+    static CanavasManager* find(bs::Engine& e);
     bs::ObjectRef startpanel;
     bs::ObjectRef scorepannel;
     bs::ObjectRef Preferenceg;
