@@ -74,7 +74,8 @@ TEST(PlayCheck, TheGamesLevelsAreTwelveOrMoreOfThirtyToSixtySecondsHoldingEveryK
         EXPECT_GE(p.seconds, 30);
         EXPECT_LE(p.seconds, 60);
         Level L(n);
-        for (const autoplay::Feature& f : autoplay::Course::read(L.e()).features()) kinds.insert(f.kind);
+        const autoplay::Course course = autoplay::Course::read(L.e());
+        for (const autoplay::Feature& f : course.features()) kinds.insert(f.kind);
     }
     for (autoplay::Kind k : {autoplay::Kind::Terrain, autoplay::Kind::Rock, autoplay::Kind::Platform,
                              autoplay::Kind::Destructible, autoplay::Kind::HazardSparedByFire, autoplay::Kind::Hazard,
@@ -85,7 +86,8 @@ TEST(PlayCheck, TheGamesLevelsAreTwelveOrMoreOfThirtyToSixtySecondsHoldingEveryK
     Level first(1);
     const autoplay::Character ch = autoplay::readCharacter(first.e());
     float ahead = 1e9f;
-    for (const autoplay::Feature& f : autoplay::Course::read(first.e()).features())
+    const autoplay::Course course = autoplay::Course::read(first.e());
+    for (const autoplay::Feature& f : course.features())
         if (f.kind != autoplay::Kind::Ignore && f.kind != autoplay::Kind::FirePickup && f.box.x0 > ch.front() &&
             f.box.y1 > ch.bottom() + 0.05f)
             ahead = std::min(ahead, f.box.x0 - ch.front());
