@@ -6,11 +6,11 @@
 
 #include <chrono>
 
+#include "PlayCheck.h"
 #include "app/GameTypes.h"
 #include "autoplay/Bot.h"
 #include "boot/Boot.h"
 #include "core/Engine.h"
-#include "PlayCheck.h"
 #include "flow/CanavasManager.h"
 #include "scene/Scenes.h"
 #include "state/Tags.h"

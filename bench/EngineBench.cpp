@@ -4,8 +4,8 @@
 #include <benchmark/benchmark.h>
 
 #include "AllocationCounter.h"
-#include "core/Describe.h"
 #include "boot/Boot.h"
+#include "core/Describe.h"
 #include "core/Engine.h"
 #include "store/PrefStore.h"
 

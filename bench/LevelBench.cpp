@@ -169,6 +169,7 @@ void Column(benchmark::State& state) {
     state.counters["engine_over_raw"] = engine / std::max(1e-12, raw);
     state.counters["allocs_per_frame"] = double(allocs) / n;
 }
-BENCHMARK(Column)->Arg(20)->Arg(50)->Arg(200)->Arg(500)->UseManualTime()->Iterations(300)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Column)->Arg(20)->Arg(50)->Arg(200)->Arg(500)->UseManualTime()->Iterations(300)->Unit(
+    benchmark::kMicrosecond);
 
 }  // namespace

@@ -38,13 +38,15 @@ double workFor(int frame) { return 0.002 + 0.011 * double((frame * 7919) % 101) 
 
 struct Intervals {
     std::vector<double> ms;
-    int lateWhenWorkFit = 0;  // over 17.2 ms though the frame's work, as measured, left room
+    int lateWhenWorkFit = 0;    // over 17.2 ms though the frame's work, as measured, left room
     double waitCpuSeconds = 0;  // on the core inside the waits, all frames
     double percentile(double p) {
         std::sort(ms.begin(), ms.end());
         return ms[std::min(ms.size() - 1, size_t(p * double(ms.size() - 1) + 0.5))];
     }
-    double over(double limitMs) const { return double(std::count_if(ms.begin(), ms.end(), [&](double v) { return v > limitMs; })); }
+    double over(double limitMs) const {
+        return double(std::count_if(ms.begin(), ms.end(), [&](double v) { return v > limitMs; }));
+    }
 };
 
 template <class Pace>

@@ -9,11 +9,11 @@
 #include <memory>
 #include <vector>
 
+#include "boot/Boot.h"
+#include "core/Describe.h"
+#include "core/Engine.h"
 #include "physics/Body.h"
 #include "physics/BoxCollider.h"
-#include "core/Describe.h"
-#include "boot/Boot.h"
-#include "core/Engine.h"
 
 namespace {
 

@@ -14,21 +14,21 @@
 #include "app/GameTypes.h"
 #include "app/Script.h"
 #include "app/Window.h"
-#include "render/Animator.h"
-#include "render/Camera.h"
-#include "ui/Canvas.h"
 #include "boot/Boot.h"
 #include "core/Engine.h"
 #include "core/EngineAccess.h"
 #include "device/GameWindow.h"
-#include "ui/Image.h"
-#include "ui/Label.h"
+#include "render/Animator.h"
+#include "render/Camera.h"
 #include "render/ParticleSystem.h"
-#include "store/PrefStore.h"
 #include "render/SoftwareFrame.h"
 #include "render/SpriteRenderer.h"
 #include "render/Trail.h"
 #include "scene/Scenes.h"
+#include "store/PrefStore.h"
+#include "ui/Canvas.h"
+#include "ui/Image.h"
+#include "ui/Label.h"
 #include "ui/UiRect.h"
 
 namespace {
@@ -128,7 +128,8 @@ std::unique_ptr<bs::Engine> levelMidRun(int index) {
     e->setScreenSize(1920, 1080);
     e->scenes().readBuildList();
     e->scenes().loadNow(index);
-    app::Script script = app::Script::parse(std::string(FIXTURES_DIR "/replays/level") + std::to_string(index) + ".txt");
+    app::Script script =
+        app::Script::parse(std::string(FIXTURES_DIR "/replays/level") + std::to_string(index) + ".txt");
     for (int frame = 1; frame <= 600; ++frame) app::runScriptFrame(*e, &script, frame, 1.0 / 60);
     return e;
 }

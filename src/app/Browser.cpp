@@ -59,8 +59,7 @@ EM_JS(void, blockstep_page_stopped, (const char* why), {
 
 void showStopInPage(const std::string& why) { blockstep_page_stopped(why.c_str()); }
 
-void runInBrowser(bs::Engine& e, const Options& o, const FrameInputs& in,
-                  const std::function<void()>& loadFirstScene) {
+void runInBrowser(bs::Engine& e, const Options& o, const FrameInputs& in, const std::function<void()>& loadFirstScene) {
     // Kept for the page's lifetime. The engine, the bot and the recorder are
     // on the heap already (their owners' destructors never run); the options
     // and the script were on the stack.
@@ -81,9 +80,9 @@ extern "C" {
 
 EMSCRIPTEN_KEEPALIVE const char* blockstep_dump() {
     static std::string text;
-    text = bs::Engine::hasCurrent() ? app::makeDump(bs::Engine::current()).dump(-1, ' ', false,
-                                                                                 bs::Json::error_handler_t::replace)
-                                    : std::string("null");
+    text = bs::Engine::hasCurrent()
+               ? app::makeDump(bs::Engine::current()).dump(-1, ' ', false, bs::Json::error_handler_t::replace)
+               : std::string("null");
     return text.c_str();
 }
 

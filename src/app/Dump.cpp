@@ -4,8 +4,8 @@
 #include <nlohmann/json.hpp>
 
 #include "core/Engine.h"
-#include "store/PrefStore.h"
 #include "scene/Scenes.h"
+#include "store/PrefStore.h"
 
 namespace app {
 using bs::Json;

@@ -20,8 +20,10 @@ template <class T>
 bool parseWhole(const std::string& s, T& out) {
     const char* end = s.data() + s.size();
     std::from_chars_result r;
-    if constexpr (std::is_floating_point_v<T>) r = bs::fromChars(s.data(), end, out);
-    else r = std::from_chars(s.data(), end, out);
+    if constexpr (std::is_floating_point_v<T>)
+        r = bs::fromChars(s.data(), end, out);
+    else
+        r = std::from_chars(s.data(), end, out);
     return r.ec == std::errc() && r.ptr == end && !s.empty();
 }
 
@@ -46,9 +48,12 @@ void parseSize(const std::string& v, Options& o) {
 // The bot and the recorder (docs/autoplay.md).
 template <class Value>
 bool parseAutoplayOption(const std::string& a, Value& value, Options& o) {
-    if (a == "--autoplay") o.autoplay = true;
-    else if (a == "--record") o.record = value();
-    else return false;
+    if (a == "--autoplay")
+        o.autoplay = true;
+    else if (a == "--record")
+        o.record = value();
+    else
+        return false;
     return true;
 }
 }  // namespace
@@ -80,25 +85,38 @@ Options parseOptions(int argc, const char* const* argv) {
             if (i + 1 >= argc) throw DataError("option " + a + " needs a value");
             return argv[++i];
         };
-        if (a == "--headless") o.headless = true;
-        else if (a == "--help" || a == "-h") o.help = true;
-        else if (a == "--data") o.data = value();
-        else if (a == "--assets") o.assets = value();
-        else if (a == "--scene") o.scene = parseCount(a, value(), 0, 1'000'000);
-        else if (a == "--frames") o.frames = parseCount(a, value(), 1, kMaxFrames);
-        else if (a == "--fps") o.fps = parseCount(a, value(), 1, 10'000);
+        if (a == "--headless")
+            o.headless = true;
+        else if (a == "--help" || a == "-h")
+            o.help = true;
+        else if (a == "--data")
+            o.data = value();
+        else if (a == "--assets")
+            o.assets = value();
+        else if (a == "--scene")
+            o.scene = parseCount(a, value(), 0, 1'000'000);
+        else if (a == "--frames")
+            o.frames = parseCount(a, value(), 1, kMaxFrames);
+        else if (a == "--fps")
+            o.fps = parseCount(a, value(), 1, 10'000);
         else if (a == "--seed") {
             const std::string v = value();
             if (!parseWhole(v, o.seed)) throw DataError("option --seed: '" + v + "' is not a whole number");
             o.seedGiven = true;
         } else if (a == "--size") {
             parseSize(value(), o);
-        } else if (a == "--set") o.sets.push_back(parsePrefSetting(value()));
-        else if (a == "--script") o.script = value();
-        else if (a == "--dump") o.dump = value();
-        else if (a == "--screenshot") o.screenshot = value();
-        else if (parseAutoplayOption(a, value, o)) continue;
-        else throw DataError("unknown option '" + a + "'");
+        } else if (a == "--set")
+            o.sets.push_back(parsePrefSetting(value()));
+        else if (a == "--script")
+            o.script = value();
+        else if (a == "--dump")
+            o.dump = value();
+        else if (a == "--screenshot")
+            o.screenshot = value();
+        else if (parseAutoplayOption(a, value, o))
+            continue;
+        else
+            throw DataError("unknown option '" + a + "'");
     }
     return o;
 }

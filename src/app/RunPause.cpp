@@ -13,8 +13,10 @@ void togglePause(bs::Engine& e) {
     CanavasManager* m = CanavasManager::find(e);
     if (!m) return;
     e.guard("pause", m, [&] {
-        if (m->paused()) m->resumegame();
-        else m->pausegame();
+        if (m->paused())
+            m->resumegame();
+        else
+            m->pausegame();
     });
 }
 

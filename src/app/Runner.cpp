@@ -4,20 +4,20 @@
 
 #include "app/ClickSound.h"
 #include "app/Dump.h"
-#include "app/Recorder.h"
-#include "autoplay/Bot.h"
 #include "app/GameTypes.h"
+#include "app/Recorder.h"
+#include "app/Screenshot.h"
 #include "app/Script.h"
 #include "app/Seed.h"
-#include "app/Screenshot.h"
 #include "app/Window.h"
 #include "app/WindowLoop.h"
+#include "autoplay/Bot.h"
 #include "base/Printable.h"
 #include "boot/Boot.h"
 #include "core/Engine.h"
 #include "device/DataFolder.h"
-#include "store/PrefStore.h"
 #include "scene/Scenes.h"
+#include "store/PrefStore.h"
 
 #ifndef BLOCKSTEP_ASSETS_DIR
 #define BLOCKSTEP_ASSETS_DIR "assets"
@@ -29,9 +29,15 @@ namespace {
 void applySettings(bs::PrefStore& store, const std::vector<PrefSetting>& sets) {
     for (const PrefSetting& s : sets) {
         switch (s.type) {
-            case PrefSetting::Type::Int: store.setInt(s.key, s.i); break;
-            case PrefSetting::Type::Float: store.setFloat(s.key, s.f); break;
-            case PrefSetting::Type::String: store.setString(s.key, s.s); break;
+            case PrefSetting::Type::Int:
+                store.setInt(s.key, s.i);
+                break;
+            case PrefSetting::Type::Float:
+                store.setFloat(s.key, s.f);
+                break;
+            case PrefSetting::Type::String:
+                store.setString(s.key, s.s);
+                break;
         }
     }
 }
@@ -58,8 +64,10 @@ struct BotAndRecorder {
 void snapshots(bs::Engine& e, const Script* script, int frame) {
     if (!script) return;
     for (const ScriptEvent* ev : script->snapshotsAfter(frame)) {
-        if (ev->kind == ScriptEvent::Kind::Dump) writeDump(e, ev->text);
-        else saveScreenshot(e, ev->text);
+        if (ev->kind == ScriptEvent::Kind::Dump)
+            writeDump(e, ev->text);
+        else
+            saveScreenshot(e, ev->text);
     }
 }
 

@@ -6,10 +6,10 @@
 #include <sstream>
 
 #include "app/Options.h"
-#include "ui/Button.h"
-#include "core/Engine.h"
 #include "base/Compat.h"
 #include "base/Errors.h"
+#include "core/Engine.h"
+#include "ui/Button.h"
 #include "ui/Ui.h"
 
 namespace app {
@@ -80,18 +80,25 @@ Script Script::parseText(const std::string& text, const std::string& displayName
             if (r.empty()) fail(std::string("'") + kind + "' needs " + what);
             ev.text = r;
         };
-        if (kind == "down") ev.kind = ScriptEvent::Kind::Down, position(2);
-        else if (kind == "up") ev.kind = ScriptEvent::Kind::Up, position(2);
-        else if (kind == "tap") ev.kind = ScriptEvent::Kind::Tap, position(2);
+        if (kind == "down")
+            ev.kind = ScriptEvent::Kind::Down, position(2);
+        else if (kind == "up")
+            ev.kind = ScriptEvent::Kind::Up, position(2);
+        else if (kind == "tap")
+            ev.kind = ScriptEvent::Kind::Tap, position(2);
         else if (kind == "hold") {
             ev.kind = ScriptEvent::Kind::Hold;
             if (w.size() < 3 || !toInt(w[2], ev.holdFrames) || ev.holdFrames < 1 || ev.holdFrames > kMaxFrames)
                 fail("'hold' needs a number of frames (1 to " + std::to_string(kMaxFrames) + ")");
             position(3);
-        } else if (kind == "click") ev.kind = ScriptEvent::Kind::Click, rest("an object name");
-        else if (kind == "dump") ev.kind = ScriptEvent::Kind::Dump, rest("a file");
-        else if (kind == "screenshot") ev.kind = ScriptEvent::Kind::Screenshot, rest("a file");
-        else fail("unknown event '" + kind + "'");
+        } else if (kind == "click")
+            ev.kind = ScriptEvent::Kind::Click, rest("an object name");
+        else if (kind == "dump")
+            ev.kind = ScriptEvent::Kind::Dump, rest("a file");
+        else if (kind == "screenshot")
+            ev.kind = ScriptEvent::Kind::Screenshot, rest("a file");
+        else
+            fail("unknown event '" + kind + "'");
         s.m_events.push_back(std::move(ev));
     }
     return s;
@@ -112,8 +119,12 @@ void Script::applyInput(int frame, bs::Engine& e) {
         if (ev.frame != frame) continue;
         const bs::Vec2 at = ev.hasPosition ? ev.position : centre;
         switch (ev.kind) {
-            case ScriptEvent::Kind::Down: in.down(at); break;
-            case ScriptEvent::Kind::Up: in.up(ev.hasPosition ? ev.position : in.pointer().position); break;
+            case ScriptEvent::Kind::Down:
+                in.down(at);
+                break;
+            case ScriptEvent::Kind::Up:
+                in.up(ev.hasPosition ? ev.position : in.pointer().position);
+                break;
             case ScriptEvent::Kind::Tap:
                 in.down(at);
                 m_releases.push_back({frame + 1, at});
@@ -125,7 +136,8 @@ void Script::applyInput(int frame, bs::Engine& e) {
             case ScriptEvent::Kind::Click: {
                 const bs::GameObject* target = activeButtonNamed(e, ev.text);
                 if (!target)
-                    throw DataError(m_file + ":" + std::to_string(ev.line) + ": no active button named '" + ev.text + "'");
+                    throw DataError(m_file + ":" + std::to_string(ev.line) + ": no active button named '" + ev.text +
+                                    "'");
                 const bs::Rect r = e.ui().rectOf(*target);
                 const bs::Vec2 c{r.x + r.w / 2, r.y + r.h / 2};
                 in.down(c);
@@ -133,7 +145,8 @@ void Script::applyInput(int frame, bs::Engine& e) {
                 break;
             }
             case ScriptEvent::Kind::Dump:
-            case ScriptEvent::Kind::Screenshot: break;
+            case ScriptEvent::Kind::Screenshot:
+                break;
         }
     }
 }
@@ -148,7 +161,8 @@ std::vector<const ScriptEvent*> Script::snapshotsAfter(int frame) const {
 
 int Script::lastFrame() const {
     int last = 0;
-    for (const ScriptEvent& ev : m_events) last = std::max(last, ev.frame + (ev.kind == ScriptEvent::Kind::Hold ? ev.holdFrames : 0));
+    for (const ScriptEvent& ev : m_events)
+        last = std::max(last, ev.frame + (ev.kind == ScriptEvent::Kind::Hold ? ev.holdFrames : 0));
     return last;
 }
 

@@ -40,8 +40,7 @@ WindowLoop::Pass WindowLoop::pass() {
     return Pass::Ran;
 }
 
-void runWindowed(bs::Engine& e, const Options& o, const FrameInputs& in,
-                 const std::function<void()>& loadFirstScene) {
+void runWindowed(bs::Engine& e, const Options& o, const FrameInputs& in, const std::function<void()>& loadFirstScene) {
 #ifdef __EMSCRIPTEN__
     runInBrowser(e, o, in, loadFirstScene);
 #else

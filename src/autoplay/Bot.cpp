@@ -72,8 +72,10 @@ void Bot::beforeFrame(bs::Engine& e, int frame) {
     if (m_ch.dying && m_planner) m_planner->forget();
     if (m_ch.dying) m_holdBackPast = std::numeric_limits<float>::infinity();
     if (!(live && m_ch.vx > 0.5f) && dismissPanels(e, frame)) return;
-    if (live) stack(e, frame);
-    else if (m_down) up(e, frame);
+    if (live)
+        stack(e, frame);
+    else if (m_down)
+        up(e, frame);
 }
 
 bool Bot::dismissPanels(bs::Engine& e, int frame) {
@@ -87,8 +89,10 @@ bool Bot::dismissPanels(bs::Engine& e, int frame) {
             shown = true;
             if (!target) target = o, entry = k;
         }
-        if (!shown) m_shownSince[k] = -1;
-        else if (m_shownSince[k] < 0) m_shownSince[k] = frame;
+        if (!shown)
+            m_shownSince[k] = -1;
+        else if (m_shownSince[k] < 0)
+            m_shownSince[k] = frame;
     }
     if (!target) return false;
     return clickWhenReady(e, *target, entry, frame);

@@ -11,7 +11,7 @@ namespace autoplay {
 namespace {
 // A full fire mode is 50 ticks of 0.1 s; the gauge falls from 1 to 0 over them.
 constexpr float kFireSeconds = 4.9f;
-}
+}  // namespace
 
 Character readCharacter(bs::Engine& e) {
     CharacterReader r;

@@ -94,8 +94,10 @@ void Course::index() {
     for (size_t i = 0; i < m_features.size(); ++i) {
         const Feature& f = m_features[i];
         if (f.kind == Kind::Finish) m_finishX = std::min(m_finishX, f.box.x0);
-        if (f.moves || f.box.x1 - f.box.x0 > kLong) m_wide.push_back(i);
-        else m_short.push_back(i);
+        if (f.moves || f.box.x1 - f.box.x0 > kLong)
+            m_wide.push_back(i);
+        else
+            m_short.push_back(i);
     }
 }
 

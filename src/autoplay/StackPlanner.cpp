@@ -38,8 +38,10 @@ void StackPlanner::precompute() {
             for (size_t j = 0; j < fs.size(); ++j) {
                 if (!isSolid(fs[j].kind) || !overlapsX(fs[j].box, b)) continue;
                 const Box& s = fs[j].box;
-                if (s.y0 >= b.y1 - 0.01f && (m_cover[i] < 0 || s.y0 < fs[size_t(m_cover[i])].box.y0)) m_cover[i] = int(j);
-                if (std::abs(s.y1 - b.y0) < 0.05f && (m_seat[i] < 0 || s.x0 < fs[size_t(m_seat[i])].box.x0)) m_seat[i] = int(j);
+                if (s.y0 >= b.y1 - 0.01f && (m_cover[i] < 0 || s.y0 < fs[size_t(m_cover[i])].box.y0))
+                    m_cover[i] = int(j);
+                if (std::abs(s.y1 - b.y0) < 0.05f && (m_seat[i] < 0 || s.x0 < fs[size_t(m_seat[i])].box.x0))
+                    m_seat[i] = int(j);
             }
         }
     }
@@ -118,7 +120,8 @@ StackPlanner::Need StackPlanner::need(const Character& ch, int frame, const Shif
     m_course.forEachBetween(x0, x1, [&](size_t i, const Feature& f, const Box& box) {
         m_window.push_back({i, box});
         Requirement r;
-        if (isSolid(f.kind) && solidRequirement(i, box, ch, r)) plannedTop = std::max(plannedTop, box.y1 + 2 * ch.halfH);
+        if (isSolid(f.kind) && solidRequirement(i, box, ch, r))
+            plannedTop = std::max(plannedTop, box.y1 + 2 * ch.halfH);
     });
     for (const auto& [i, box] : m_window) {
         Requirement r;
@@ -129,8 +132,10 @@ StackPlanner::Need StackPlanner::need(const Character& ch, int frame, const Shif
             continue;
         }
         bool due;
-        if (int(i) == shift.feature) due = frame >= shift.frame;
-        else due = m_latched[i] || r.faceX - ch.front() <= lead + float(n - 1) * holdDist;
+        if (int(i) == shift.feature)
+            due = frame >= shift.frame;
+        else
+            due = m_latched[i] || r.faceX - ch.front() <= lead + float(n - 1) * holdDist;
         if (!due) continue;
         m_latched[i] = 1;
         if (n > best.blocks) best = {n, int(i)};

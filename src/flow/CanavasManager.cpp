@@ -2,22 +2,22 @@
 
 #include <string>
 
-#include "flow/rewarded.h"
-#include "physics/Body.h"
 #include "core/Describe.h"
 #include "core/Engine.h"
-#include "ui/Label.h"
-#include "scene/Scenes.h"
-#include "ui/Slider.h"
+#include "flow/rewarded.h"
+#include "physics/Body.h"
+#include "player/Personnagescrp.h"
 #include "render/SpriteRenderer.h"
 #include "render/Trail.h"
-#include "player/Personnagescrp.h"
+#include "scene/Scenes.h"
 #include "state/Coins.h"
 #include "state/Decimal.h"
 #include "state/PrefKeys.h"
 #include "state/Prefs.h"
 #include "state/Tags.h"
 #include "state/WebPages.h"
+#include "ui/Label.h"
+#include "ui/Slider.h"
 
 const bs::TypeInfo& CanavasManager::typeInfo() {
     using T = CanavasManager;

@@ -4,17 +4,17 @@
 
 #include <algorithm>
 
-#include "flow/CanavasManager.h"
-#include "flow/canavas.h"
-#include "render/Camera.h"
 #include "core/Describe.h"
 #include "core/Engine.h"
-#include "ui/Label.h"
-#include "scene/Scenes.h"
-#include "ui/Slider.h"
+#include "flow/CanavasManager.h"
+#include "flow/canavas.h"
 #include "player/Personnagescrp.h"
+#include "render/Camera.h"
+#include "scene/Scenes.h"
 #include "state/PrefKeys.h"
 #include "state/Tags.h"
+#include "ui/Label.h"
+#include "ui/Slider.h"
 
 const bs::TypeInfo& camerascrp::typeInfo() {
     using T = camerascrp;
@@ -50,7 +50,9 @@ void camerascrp::onStart() {
     e.requireWithTag(tags::Jetons()).require<bs::Label>().setText(std::to_string(coins));
     findlevel = findulevel->position().x;
     e.prefs().setInt(state::keys::Continuegame, 2);
-    e.requireWithTag(tags::life()).require<bs::Label>().setText(std::to_string(e.prefs().getInt(state::keys::Continuegame)));
+    e.requireWithTag(tags::life())
+        .require<bs::Label>()
+        .setText(std::to_string(e.prefs().getInt(state::keys::Continuegame)));
 }
 
 CanavasManager* camerascrp::liveHud() {
@@ -62,7 +64,8 @@ CanavasManager* camerascrp::liveHud() {
 void camerascrp::onFrame() {
     bs::Engine& e = bs::engine();
     const bs::Camera* cam = gameObject().get<bs::Camera>();
-    const float halfWidth = (cam ? cam->orthographicSize : 5.f) * float(e.screenWidth()) / float(std::max(1, e.screenHeight()));
+    const float halfWidth =
+        (cam ? cam->orthographicSize : 5.f) * float(e.screenWidth()) / float(std::max(1, e.screenHeight()));
     const float characterX = character->position().x;
     float x = characterX + lead + aheadShare * halfWidth;
     // Through a death the camera holds still: the hit throws the character

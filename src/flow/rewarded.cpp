@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "render/Animator.h"
 #include "core/Describe.h"
 #include "core/Engine.h"
-#include "ui/Label.h"
+#include "render/Animator.h"
 #include "state/Coins.h"
 #include "state/Prefs.h"
+#include "ui/Label.h"
 
 const bs::TypeInfo& rewarded::typeInfo() {
     using T = rewarded;
@@ -41,7 +41,8 @@ bs::Routine rewarded::CRPlayRewardAnim(int rewardValue) {
 
     while (e.time().time - start < 2.0) {
         animatedGiftBox->setLocalRotation(e.random().range(-10.f, 10.f));
-        const float sx = e.random().range(0.9f, 1.3f), sy = e.random().range(0.9f, 1.3f), sz = e.random().range(0.9f, 1.3f);
+        const float sx = e.random().range(0.9f, 1.3f), sy = e.random().range(0.9f, 1.3f),
+                    sz = e.random().range(0.9f, 1.3f);
         animatedGiftBox->setLocalScale({sx, sy, sz});
         co_await bs::waitSeconds(0.07f);
     }

@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "frontend/LoadingProgress.h"
 #include "core/Describe.h"
 #include "core/Engine.h"
+#include "frontend/LoadingProgress.h"
 #include "scene/Scenes.h"
 
 const bs::TypeInfo& Loader::typeInfo() {

@@ -3,14 +3,14 @@
 #include <cstdio>
 #include <memory>
 
-#include "frontend/LoadingProgress.h"
-#include "state/WebPages.h"
 #include "core/Describe.h"
 #include "core/Engine.h"
-#include "store/PrefStore.h"
+#include "frontend/LoadingProgress.h"
 #include "scene/Scenes.h"
 #include "state/PrefKeys.h"
 #include "state/Prefs.h"
+#include "state/WebPages.h"
+#include "store/PrefStore.h"
 
 namespace {
 constexpr int kFirstLevel = 1;

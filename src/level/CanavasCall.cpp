@@ -1,7 +1,7 @@
 #include "level/CanavasCall.h"
 
-#include "flow/CanavasManager.h"
 #include "core/Engine.h"
+#include "flow/CanavasManager.h"
 
 void callCanavasManager(const bs::Behaviour& caller, const char* what, void (CanavasManager::*op)()) {
     CanavasManager* hud = CanavasManager::find(bs::engine());

@@ -1,11 +1,11 @@
 #include "level/Death.h"
 
+#include "core/Engine.h"
 #include "flow/CanavasManager.h"
 #include "level/CanavasCall.h"
 #include "physics/Body.h"
 #include "physics/BoxCollider.h"
 #include "player/Personnagescrp.h"
-#include "core/Engine.h"
 #include "render/ParticleSystem.h"
 #include "render/SoundSource.h"
 #include "render/SpriteRenderer.h"

@@ -1,8 +1,8 @@
 #include "level/Endoflevelspeedzero.h"
 
-#include "physics/Body.h"
 #include "core/Describe.h"
 #include "core/Engine.h"
+#include "physics/Body.h"
 #include "player/Personnagescrp.h"
 #include "state/Tags.h"
 

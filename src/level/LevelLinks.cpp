@@ -1,11 +1,11 @@
 #include "level/LevelLinks.h"
 
+#include "core/Describe.h"
+#include "core/Engine.h"
+#include "level/Stuckwatch.h"
 #include "level/diepersonnage.h"
 #include "level/diepersonnage1.h"
 #include "level/diepersonnage2.h"
-#include "level/Stuckwatch.h"
-#include "core/Describe.h"
-#include "core/Engine.h"
 
 const bs::TypeInfo& LevelLinks::typeInfo() {
     static const bs::TypeInfo t = bs::describe<LevelLinks>("LevelLinks")

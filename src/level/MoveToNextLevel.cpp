@@ -3,16 +3,16 @@
 #include <cstdint>
 #include <limits>
 
-#include "flow/CanavasManager.h"
-#include "level/CanavasCall.h"
 #include "core/Describe.h"
 #include "core/Engine.h"
-#include "ui/Label.h"
+#include "flow/CanavasManager.h"
+#include "level/CanavasCall.h"
 #include "player/BlockBurst.h"
 #include "player/Personnagescrp.h"
 #include "state/Coins.h"
 #include "state/PrefKeys.h"
 #include "state/Tags.h"
+#include "ui/Label.h"
 
 const bs::TypeInfo& MoveToNextLevel::typeInfo() {
     using T = MoveToNextLevel;

@@ -2,8 +2,8 @@
 
 #include "core/Describe.h"
 #include "core/Engine.h"
-#include "render/ParticleSystem.h"
 #include "player/Personnagescrp.h"
+#include "render/ParticleSystem.h"
 #include "state/Tags.h"
 
 const bs::TypeInfo& PArticleendlevl1::typeInfo() {

@@ -1,15 +1,16 @@
 #include "level/Postiondetector.h"
 
-#include "flow/CanavasManager.h"
-#include "level/CanavasCall.h"
 #include "core/Describe.h"
 #include "core/Engine.h"
-#include "ui/Label.h"
+#include "flow/CanavasManager.h"
+#include "level/CanavasCall.h"
 #include "state/PrefKeys.h"
 #include "state/Tags.h"
+#include "ui/Label.h"
 
 const bs::TypeInfo& Postiondetector::typeInfo() {
-    static const bs::TypeInfo t = bs::describe<Postiondetector>("Postiondetector").field<&Postiondetector::Score>("Score");
+    static const bs::TypeInfo t =
+        bs::describe<Postiondetector>("Postiondetector").field<&Postiondetector::Score>("Score");
     return t;
 }
 

@@ -41,7 +41,9 @@ void declencheurdufeux::onTriggerEnter(bs::GameObject& other) {
 // The children with particles burst; the others (its glow) go out.
 void declencheurdufeux::sparkle() {
     for (bs::GameObject* c : gameObject().children()) {
-        if (auto* ps = c->get<bs::ParticleSystem>()) ps->play();
-        else c->setActive(false);
+        if (auto* ps = c->get<bs::ParticleSystem>())
+            ps->play();
+        else
+            c->setActive(false);
     }
 }

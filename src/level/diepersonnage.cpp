@@ -1,8 +1,8 @@
 #include "level/diepersonnage.h"
 
-#include "level/Death.h"
 #include "core/Describe.h"
 #include "core/Engine.h"
+#include "level/Death.h"
 #include "player/Personnagescrp.h"
 #include "state/Tags.h"
 

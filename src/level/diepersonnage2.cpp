@@ -1,11 +1,11 @@
 #include "level/diepersonnage2.h"
 
-#include "level/Death.h"
-#include "physics/Body.h"
 #include "core/Describe.h"
 #include "core/Engine.h"
-#include "render/ParticleSystem.h"
+#include "level/Death.h"
+#include "physics/Body.h"
 #include "player/Personnagescrp.h"
+#include "render/ParticleSystem.h"
 #include "state/Tags.h"
 
 const bs::TypeInfo& diepersonnage2::typeInfo() {
@@ -28,7 +28,8 @@ void diepersonnage2::onTriggerEnter(bs::GameObject& other) {
         startRoutine(diesequence());
     }
     if (!other.compareTag(tags::PlayerClone())) return;
-    bs::engine().forEachWithTag(tags::PlayerClone(), [](bs::GameObject& block) { block.require<bs::Body>().setGravityScale(3); });
+    bs::engine().forEachWithTag(tags::PlayerClone(),
+                                [](bs::GameObject& block) { block.require<bs::Body>().setGravityScale(3); });
     PersonnageClone = other;
     const bs::Vec3 at = other.position();
     ParticleSytemedieclone->setPosition({at.x, at.y, 0});

@@ -6,7 +6,8 @@
 #include "state/PrefKeys.h"
 
 const bs::TypeInfo& lastlevel::typeInfo() {
-    static const bs::TypeInfo t = bs::describe<lastlevel>("lastlevel").action<&lastlevel::loadfirstlevel>("loadfirstlevel");
+    static const bs::TypeInfo t =
+        bs::describe<lastlevel>("lastlevel").action<&lastlevel::loadfirstlevel>("loadfirstlevel");
     return t;
 }
 

@@ -4,9 +4,9 @@
 
 #include "core/Describe.h"
 #include "core/Engine.h"
-#include "render/SpriteRenderer.h"
 #include "player/BlockBurst.h"
 #include "player/Personnagescrp.h"
+#include "render/SpriteRenderer.h"
 #include "state/PrefKeys.h"
 #include "state/Prefs.h"
 #include "state/Tags.h"

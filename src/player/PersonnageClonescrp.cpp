@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "physics/Body.h"
 #include "core/Describe.h"
 #include "core/Engine.h"
+#include "physics/Body.h"
 #include "render/SpriteRenderer.h"
 #include "state/PrefKeys.h"
 #include "state/Prefs.h"
@@ -14,7 +14,8 @@ bs::Ref<PersonnageClonescrp> PersonnageClonescrp::instance1;
 
 const bs::TypeInfo& PersonnageClonescrp::typeInfo() {
     using T = PersonnageClonescrp;
-    static const bs::TypeInfo t = bs::describe<T>("PersonnageClonescrp").field<&T::RB>("RB").field<&T::vitesse>("vitesse");
+    static const bs::TypeInfo t =
+        bs::describe<T>("PersonnageClonescrp").field<&T::RB>("RB").field<&T::vitesse>("vitesse");
     return t;
 }
 

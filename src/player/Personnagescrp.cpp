@@ -2,21 +2,21 @@
 
 #include <string>
 
-#include "physics/Body.h"
-#include "physics/BoxCollider.h"
 #include "core/Describe.h"
 #include "core/Engine.h"
-#include "ui/Ui.h"
+#include "physics/Body.h"
+#include "physics/BoxCollider.h"
+#include "player/Skins.h"
+#include "render/Animator.h"
 #include "render/ParticleSystem.h"
-#include "ui/Slider.h"
 #include "render/SoundSource.h"
 #include "render/SpriteRenderer.h"
-#include "render/Animator.h"
 #include "render/Trail.h"
-#include "player/Skins.h"
 #include "state/PrefKeys.h"
 #include "state/Prefs.h"
 #include "state/Tags.h"
+#include "ui/Slider.h"
+#include "ui/Ui.h"
 
 bs::Ref<Personnagescrp> Personnagescrp::instance;
 
@@ -125,7 +125,8 @@ void Personnagescrp::onFrame() {
         isfiring = true;
         startRoutine(Fireon());
         e.prefs().setInt(state::keys::FIRE, 0);
-        e.forEachWithTag(tags::PlayerClone(), [](bs::GameObject& block) { block.require<bs::Body>().setGravityScale(3); });
+        e.forEachWithTag(tags::PlayerClone(),
+                         [](bs::GameObject& block) { block.require<bs::Body>().setGravityScale(3); });
     }
 }
 

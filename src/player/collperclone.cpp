@@ -1,8 +1,8 @@
 #include "player/collperclone.h"
 
-#include "physics/Body.h"
 #include "core/Describe.h"
 #include "core/Engine.h"
+#include "physics/Body.h"
 #include "state/PrefKeys.h"
 #include "state/Tags.h"
 

@@ -14,11 +14,11 @@ using shop::starter;
 // Floor n: sprite 600 + n on the fire pickups. Floors 21 to 25 are locked;
 // only 0 to 21 have a select button.
 constexpr std::array<shop::Item, 26> kFloors{
-    starter,     costs(150),  costs(150),  freebie,     costs(150),  costs(150),    // 0-5
-    costs(150),  costs(150),  costs(150),  costs(150),  costs(150),  costs(150),    // 6-11
-    costs(150),  costs(150),  costs(150),  costs(150),  costs(150),  costs(150),    // 12-17
-    costs(150),  costs(150),  costs(150),  locked,      locked,      locked,        // 18-23
-    locked,      locked,                                                            // 24-25
+    starter,    costs(150), costs(150), freebie,    costs(150), costs(150),  // 0-5
+    costs(150), costs(150), costs(150), costs(150), costs(150), costs(150),  // 6-11
+    costs(150), costs(150), costs(150), costs(150), costs(150), costs(150),  // 12-17
+    costs(150), costs(150), costs(150), locked,     locked,     locked,      // 18-23
+    locked,     locked,                                                      // 24-25
 };
 constexpr std::array<shop::SelectKey, 1> kWrites{{{state::keys::Obf, 600}}};
 }  // namespace

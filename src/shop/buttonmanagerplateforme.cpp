@@ -12,10 +12,10 @@ using shop::starter;
 
 // Platform n: sprite 500 + n for the platform body and top and the obstacles.
 constexpr std::array<shop::Item, 20> kPlatforms{
-    starter,     costs(300),  freebie,     costs(300),  costs(300),    // 0-4
-    costs(300),  costs(300),  costs(300),  costs(300),  costs(300),    // 5-9
-    costs(300),  costs(300),  costs(300),  costs(300),  costs(300),    // 10-14
-    costs(300),  costs(300),  costs(300),  costs(300),  costs(300),    // 15-19
+    starter,    costs(300), freebie,    costs(300), costs(300),  // 0-4
+    costs(300), costs(300), costs(300), costs(300), costs(300),  // 5-9
+    costs(300), costs(300), costs(300), costs(300), costs(300),  // 10-14
+    costs(300), costs(300), costs(300), costs(300), costs(300),  // 15-19
 };
 constexpr std::array<shop::SelectKey, 3> kWrites{
     {{state::keys::Pl, 500}, {state::keys::Plup, 500}, {state::keys::Ob1, 500}}};

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "core/Engine.h"
-#include "ui/Label.h"
 #include "state/Prefs.h"
 #include "state/Tags.h"
+#include "ui/Label.h"
 
 namespace state {
 

@@ -80,7 +80,9 @@ TEST(BadData, PrintableEscapesControlBytesAndBrokenUtf8Only) {
         {"plain text, spaces and 'quotes'", "plain text, spaces and 'quotes'"},
         {"caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x8e\xae", "caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x8e\xae"},  // é € 🎮
         {"a\x1b[2Jb\nc\td\x7f", "a\\x1b[2Jb\\x0ac\\x09d\\x7f"},
-        {"\xc2\x9b" "31m", "\\xc2\\x9b31m"},           // C1 CSI
+        {"\xc2\x9b"
+         "31m",
+         "\\xc2\\x9b31m"},                             // C1 CSI
         {"\xff\xfe", "\\xff\\xfe"},                    // never UTF-8
         {"\xc0\xaf", "\\xc0\\xaf"},                    // overlong '/'
         {"\xed\xa0\x80", "\\xed\\xa0\\x80"},           // a surrogate
@@ -96,8 +98,8 @@ TEST(BadData, PrintableEscapesControlBytesAndBrokenUtf8Only) {
 TEST(BadData, BytesThatAreNotTextNeverStopADumpOrReachTheTerminalRaw) {
     TempDir d;
     const std::string data = d / "data";
-    AppResult r = runApp({"--headless", "--data", data, "--set", "K\xff\x01=1", "--set", "S=\"\xc3(\x1b[31m\"", "--dump",
-                          d / "a.json"});
+    AppResult r = runApp(
+        {"--headless", "--data", data, "--set", "K\xff\x01=1", "--set", "S=\"\xc3(\x1b[31m\"", "--dump", d / "a.json"});
     ASSERT_EQ(r.status, 0) << r.err;
     Json dump = Json::parse(readFile(d / "a.json"));
     EXPECT_EQ(dump["prefs"]["K\xef\xbf\xbd\x01"], 1);
@@ -170,8 +172,9 @@ TEST(BadData, ProgressThatCannotBeSavedIsShownNamedAndFailsTheRun) {
         TempDir d;
         const fs::path data = d.path / "data", file = data / "prefs.sqlite";
         ASSERT_EQ(runApp({"--headless", "--data", data, "--set", "Jetons=7", "--set", "currentscene0=1"}).status, 0);
-        const std::vector<std::string> play = {"--headless", "--data", data, "--scene", "1", "--frames", "3", "--set",
-                                               "Jetons=108", "--set", "currentscene0=2", "--dump", data / "held.json"};
+        const std::vector<std::string> play = {
+            "--headless", "--data",     data,    "--scene",         "1",      "--frames",        "3",
+            "--set",      "Jetons=108", "--set", "currentscene0=2", "--dump", data / "held.json"};
         AppResult r;
         if (c.readOnly) {
             fs::permissions(data, fs::perms::all);
@@ -191,7 +194,8 @@ TEST(BadData, ProgressThatCannotBeSavedIsShownNamedAndFailsTheRun) {
         const size_t exitLine = r.err.find("progress not saved");
         ASSERT_NE(exitLine, std::string::npos) << r.err;
         const std::string said = r.err.substr(exitLine);
-        for (const char* key : {"\"Jetons\"", "\"currentscene0\""}) EXPECT_NE(said.find(key), std::string::npos) << said;
+        for (const char* key : {"\"Jetons\"", "\"currentscene0\""})
+            EXPECT_NE(said.find(key), std::string::npos) << said;
         const Json held = Json::parse(readFile(data / "held.json"));
         EXPECT_EQ(held["prefs"]["Jetons"], 108) << "the game plays on with what it could not save";
         const Json* banner = dumpObject(held, "banner");

@@ -11,7 +11,6 @@ using namespace testing_support;
 namespace fs = std::filesystem;
 using Json = nlohmann::ordered_json;
 
-
 TEST(CommandLine, DumpHasEveryFieldAndRepeatsByteForByte) {
     TempDir d1, d2;
     const std::vector<std::string> common = {"--headless", "--scene", "0", "--frames", "60", "--seed", "7"};
@@ -26,7 +25,8 @@ TEST(CommandLine, DumpHasEveryFieldAndRepeatsByteForByte) {
     const std::string a = readFile(d1 / "out.json"), b = readFile(d2 / "out.json");
     EXPECT_EQ(a, b);
     const Json j = Json::parse(a);
-    for (const char* k : {"frame", "time", "timeScale", "scene", "prefs", "objects", "events"}) EXPECT_TRUE(j.contains(k)) << k;
+    for (const char* k : {"frame", "time", "timeScale", "scene", "prefs", "objects", "events"})
+        EXPECT_TRUE(j.contains(k)) << k;
     EXPECT_EQ(j["frame"], 60);
     EXPECT_EQ(j["scene"]["index"], 0);
     EXPECT_TRUE(j["scene"]["name"].is_string());
@@ -57,7 +57,8 @@ TEST(CommandLine, BadInputGivesOneClearLineAndAFailingStatus) {
     TempDir d;
     fs::create_directories(d.path / "assets" / "scenes");
     std::ofstream(d / "assets/build.json") << R"({"scenes": ["scenes/broken.json"]})";
-    std::ofstream(d / "assets/scenes/broken.json") << "{\"objects\": [\n{\"name\": \"A\", \"components\": [{\"type\": \"Nope\"}]}]}";
+    std::ofstream(d / "assets/scenes/broken.json")
+        << "{\"objects\": [\n{\"name\": \"A\", \"components\": [{\"type\": \"Nope\"}]}]}";
     std::ofstream(d / "script.txt") << "# taps\n1 tap\n3 jump\n";
     std::ofstream(d / "click.txt") << "2 click Nobody Here\n";
     struct Case {
@@ -71,7 +72,8 @@ TEST(CommandLine, BadInputGivesOneClearLineAndAFailingStatus) {
         {{"--frames", "zero"}, "--frames"},
         {{"--size", "100by50"}, "--size"},
         {{"--set", "Jetons=lots"}, "--set"},
-        {{"--headless", "--data", data, "--assets", d / "assets"}, "scenes/broken.json: /A: unknown component type 'Nope'"},
+        {{"--headless", "--data", data, "--assets", d / "assets"},
+         "scenes/broken.json: /A: unknown component type 'Nope'"},
         {{"--headless", "--data", data, "--scene", "99"}, "no scene with build index 99"},
         {{"--headless", "--data", data, "--script", d / "script.txt"}, "script.txt:3: unknown event 'jump'"},
         {{"--headless", "--data", data, "--frames", "5", "--script", d / "click.txt"},
@@ -82,7 +84,8 @@ TEST(CommandLine, BadInputGivesOneClearLineAndAFailingStatus) {
         {{"--headless", "--data", data, "--script", d / "inf.txt"}, "inf.txt:1: expected screen coordinates"},
         {{"--headless", "--data", data, "--script", d.path}, "is a folder, not a script"},
         {{"--headless", "--data", data, "--assets", d / "nowhere"}, nowhere.c_str()},
-        {{"--headless", "--size", "16384x16384", "--screenshot", d / "big.png"}, "--size: '16384x16384' is larger than"},
+        {{"--headless", "--size", "16384x16384", "--screenshot", d / "big.png"},
+         "--size: '16384x16384' is larger than"},
         {{"--headless", "--frames", "2147483647"}, "--frames"},
     };
     std::ofstream(d / "hold.txt") << "1 hold 2147483647\n";
@@ -151,7 +154,8 @@ TEST(Replay, DeviceEventsAreKeptOnlyForADump) {
         bool dumpAtExit, script;
         size_t kept;
     };
-    const Case cases[] = {{"no dump", false, false, 0}, {"dump at exit", true, false, 50}, {"dump in the script", false, true, 50}};
+    const Case cases[] = {
+        {"no dump", false, false, 0}, {"dump at exit", true, false, 50}, {"dump in the script", false, true, 50}};
     for (const Case& c : cases) {
         app::Options o;
         o.headless = true;

@@ -30,8 +30,8 @@ constexpr size_t kLogHeader = 32, kFrame = 24 + kPage;
 const char* const kCalls[] = {"pwrite64", "fdatasync", "ftruncate", "unlink"};
 
 std::vector<std::string> gameArgs(const fs::path& data) {
-    return {BLOCKSTEP_EXE, "--headless", "--data", data.string(), "--scene", "1", "--frames", "2400",
-            "--script", FIXTURES_DIR "/replays/level1.txt"};
+    return {BLOCKSTEP_EXE, "--headless", "--data", data.string(), "--scene",
+            "1",           "--frames",   "2400",   "--script",    FIXTURES_DIR "/replays/level1.txt"};
 }
 
 // The environment for a traced game: LeakSanitizer cannot run under ptrace,
@@ -82,7 +82,10 @@ std::string stateOf(const fs::path& file) {
     sqlite3_stmt* st = nullptr;
     sqlite3_prepare_v2(db, "SELECT key, type, value FROM prefs ORDER BY key", -1, &st, nullptr);
     while (st && sqlite3_step(st) == SQLITE_ROW)
-        for (int c = 0; c < 3; ++c) out += std::string(reinterpret_cast<const char*>(sqlite3_column_text(st, c))) + (c == 2 ? "\n" : c == 1 ? "=" : " ");
+        for (int c = 0; c < 3; ++c)
+            out += std::string(reinterpret_cast<const char*>(sqlite3_column_text(st, c))) + (c == 2   ? "\n"
+                                                                                             : c == 1 ? "="
+                                                                                                      : " ");
     sqlite3_finalize(st);
     sqlite3_close(db);
     return out;
@@ -92,9 +95,12 @@ std::string stateOf(const bs::PrefStore& s) {
     std::string out;
     for (const auto& [k, v] : s.all()) {
         out += k + " ";
-        if (const int32_t* i = std::get_if<int32_t>(&v)) out += "int=" + std::to_string(*i);
-        else if (const float* f = std::get_if<float>(&v)) out += "float=" + std::to_string(std::bit_cast<uint32_t>(*f));
-        else out += "string=" + std::get<std::string>(v);
+        if (const int32_t* i = std::get_if<int32_t>(&v))
+            out += "int=" + std::to_string(*i);
+        else if (const float* f = std::get_if<float>(&v))
+            out += "float=" + std::to_string(std::bit_cast<uint32_t>(*f));
+        else
+            out += "string=" + std::get<std::string>(v);
         out += "\n";
     }
     return out;
@@ -120,8 +126,8 @@ uint32_t be32(const std::string& b, size_t at) {
 // One traced call of the reference run, in order.
 struct Call {
     std::string name;
-    bool toLog = false;   // a pwrite64 into the write-ahead log
-    uint64_t end = 0;     // offset + length written
+    bool toLog = false;  // a pwrite64 into the write-ahead log
+    uint64_t end = 0;    // offset + length written
 };
 
 std::vector<Call> readTrace(const fs::path& trace) {
@@ -171,9 +177,9 @@ TEST(Durability, AKillAtAnyWriteOrSyncOfALevelLosesNoWriteThatWasMade) {
         if (c.name == "fdatasync" && (++syncs, foldSync == 0)) foldSync = syncs;
     }
     ASSERT_GT(foldSync, 0);
-    const int st = waitFor(spawn(strace(
-        {"-o", "/dev/null", "-e", "trace=fdatasync", "-e", "inject=fdatasync:signal=KILL:when=" + std::to_string(foldSync)},
-        logged)));
+    const int st = waitFor(spawn(strace({"-o", "/dev/null", "-e", "trace=fdatasync", "-e",
+                                         "inject=fdatasync:signal=KILL:when=" + std::to_string(foldSync)},
+                                        logged)));
     ASSERT_TRUE(WIFSIGNALED(st) && WTERMSIG(st) == SIGKILL) << st;
 
     // The states the level passes through: the log cut after each commit.
@@ -239,9 +245,11 @@ TEST(Durability, AKillAtAnyWriteOrSyncOfALevelLosesNoWriteThatWasMade) {
     for (size_t i = 0; i < kills.size(); ++i) {
         Kill& k = kills[i];
         const std::string n = std::to_string(k.nth);
-        k.pid = spawn(strace({"-o", "/dev/null", "-e", "trace=" + k.call, "-e", "inject=" + k.call + ":signal=KILL:when=" + n}, k.dir));
+        k.pid = spawn(strace(
+            {"-o", "/dev/null", "-e", "trace=" + k.call, "-e", "inject=" + k.call + ":signal=KILL:when=" + n}, k.dir));
         ASSERT_GT(k.pid, 0);
         if (i >= kAtOnce - 1) check(kills[i + 1 - kAtOnce]);
     }
-    for (size_t i = kills.size() >= kAtOnce - 1 ? kills.size() + 1 - kAtOnce : 0; i < kills.size(); ++i) check(kills[i]);
+    for (size_t i = kills.size() >= kAtOnce - 1 ? kills.size() + 1 - kAtOnce : 0; i < kills.size(); ++i)
+        check(kills[i]);
 }

@@ -7,8 +7,8 @@
 #include "autoplay/Course.h"
 #include "flow/CanavasManager.h"
 #include "physics/BoxCollider.h"
-#include "state/PrefKeys.h"
 #include "scene/Scenes.h"
+#include "state/PrefKeys.h"
 #include "support/LevelScene.h"
 #include "support/RunApp.h"
 #include "support/TempDir.h"
@@ -38,7 +38,8 @@ TEST(Autoplay, ReadsEachObjectKindFromTheTableAndAnUnknownSolidAsTerrain) {
     EXPECT_EQ(kindOf("Finish"), autoplay::Kind::Finish);
     EXPECT_EQ(kindOf("Crate"), autoplay::Kind::Terrain);
     for (const auto& f : c.features()) {
-        EXPECT_EQ(f.name.find("Personnage"), std::string::npos) << "the character is not part of the course: " << f.name;
+        EXPECT_EQ(f.name.find("Personnage"), std::string::npos)
+            << "the character is not part of the course: " << f.name;
         EXPECT_EQ(f.name.find("ScoreGate"), std::string::npos) << "gates are nothing to plan around";
     }
 }
@@ -58,8 +59,9 @@ TEST(Autoplay, ARecordedRunReplaysToTheSameFinalDump) {
     };
     for (const Case& c : cases) {
         TempDir t;
-        std::vector<std::string> played{"--headless", "--data", t / "a", "--scene", "1", "--frames", "2215",
-                                        "--record", t / "run.txt", "--dump", t / "played.json"};
+        std::vector<std::string> played{"--headless",  "--data",   t / "a",          "--scene",
+                                        "1",           "--frames", "2215",           "--record",
+                                        t / "run.txt", "--dump",   t / "played.json"};
         played.insert(played.end(), c.input.begin(), c.input.end());
         const AppResult a = runApp(played);
         ASSERT_EQ(a.status, 0) << c.what << a.err;
@@ -76,8 +78,8 @@ TEST(Autoplay, ARecordedRunReplaysToTheSameFinalDump) {
 
 TEST(Autoplay, ARecordingThatCannotBeWrittenOrWouldOverwriteItsScriptIsOneClearError) {
     TempDir t;
-    const AppResult r = runApp({"--headless", "--data", t / "d", "--scene", "1", "--autoplay", "--record",
-                                t / "no/such/folder/run.txt"});
+    const AppResult r = runApp(
+        {"--headless", "--data", t / "d", "--scene", "1", "--autoplay", "--record", t / "no/such/folder/run.txt"});
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(lineCount(r.err), 1u) << r.err;
     EXPECT_NE(r.err.find("run.txt: cannot be written"), std::string::npos) << r.err;
@@ -117,7 +119,8 @@ TEST(Autoplay, PlaysThroughTheLevelsDismissingEveryPanelOnTheWay) {
         if (panel && !wasPanel) ++completed;
         if (gift && !wasGift) giftAt.push_back(completed);
         if (rate && !wasRate) rateAt.push_back(completed);
-        ASSERT_FALSE(Personnagescrp::instance && Personnagescrp::instance->isdeing) << "died in level " << levels.back();
+        ASSERT_FALSE(Personnagescrp::instance && Personnagescrp::instance->isdeing)
+            << "died in level " << levels.back();
         wasPanel = panel, wasGift = gift, wasRate = rate;
     }
     // Every level in order, back to level 1 through the start scene, and on.

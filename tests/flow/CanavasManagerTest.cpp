@@ -2,13 +2,13 @@
 
 #include "flow/rewarded.h"
 #include "render/Camera.h"
+#include "state/PrefKeys.h"
+#include "state/WebPages.h"
+#include "support/LevelScene.h"
 #include "ui/Button.h"
 #include "ui/Label.h"
 #include "ui/Slider.h"
 #include "ui/Ui.h"
-#include "state/WebPages.h"
-#include "state/PrefKeys.h"
-#include "support/LevelScene.h"
 
 using namespace testing_support;
 
@@ -22,8 +22,8 @@ const std::string& text(Level& L, const char* path) { return L.e().findByPath(pa
 // The visible panels of the HUD, as a short signature.
 std::string panels(Level& L) {
     std::string s;
-    for (const char* p : {"startpanel", "Preferenceg", "Paneljeton", "Personnageselect", "Plateformeselect", "Floorselect",
-                          "scorepannel", "Gameoverpannel", "Startcontinue", "NextLevel"})
+    for (const char* p : {"startpanel", "Preferenceg", "Paneljeton", "Personnageselect", "Plateformeselect",
+                          "Floorselect", "scorepannel", "Gameoverpannel", "Startcontinue", "NextLevel"})
         if (shown(L, (std::string("HUD/") + p).c_str())) s += std::string(s.empty() ? "" : " ") + p;
     return s;
 }
@@ -192,18 +192,18 @@ TEST(Settings, TogglesPersistAndTheOnButtonsShowThemAtTheNextStart) {
         EXPECT_EQ(L.e().prefs().getInt(state::keys::sononoff), 0);
     }
     {
-    Level L(1, {{"sononoff", 1}, {"vibreuronoff", 1}});
-    L.frames(2);
-    EXPECT_FALSE(shown(L, "HUD/Preferenceg/buttonsonon"));
-    EXPECT_FALSE(shown(L, "HUD/Preferenceg/buttonvibrationon"));
-    // The off-button beneath takes the tap and turns it back on.
-    const bs::Rect r = L.e().ui().rectOf(*L.e().findByPath("HUD/Preferenceg/vibrationonoff"));
-    L.e().input().down({r.x + r.w / 2, r.y + r.h / 2});
-    L.frames(1);
-    L.e().input().up({r.x + r.w / 2, r.y + r.h / 2});
-    L.frames(1);
-    EXPECT_TRUE(shown(L, "HUD/Preferenceg/buttonvibrationon"));
-    EXPECT_EQ(L.e().prefs().getInt(state::keys::vibreuronoff), 0);
+        Level L(1, {{"sononoff", 1}, {"vibreuronoff", 1}});
+        L.frames(2);
+        EXPECT_FALSE(shown(L, "HUD/Preferenceg/buttonsonon"));
+        EXPECT_FALSE(shown(L, "HUD/Preferenceg/buttonvibrationon"));
+        // The off-button beneath takes the tap and turns it back on.
+        const bs::Rect r = L.e().ui().rectOf(*L.e().findByPath("HUD/Preferenceg/vibrationonoff"));
+        L.e().input().down({r.x + r.w / 2, r.y + r.h / 2});
+        L.frames(1);
+        L.e().input().up({r.x + r.w / 2, r.y + r.h / 2});
+        L.frames(1);
+        EXPECT_TRUE(shown(L, "HUD/Preferenceg/buttonvibrationon"));
+        EXPECT_EQ(L.e().prefs().getInt(state::keys::vibreuronoff), 0);
     }
     Level other(1, {{"sononoff", 7}});
     other.frames(2);

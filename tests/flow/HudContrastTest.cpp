@@ -24,7 +24,9 @@ using namespace testing_support;
 namespace {
 
 double channel(double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); }
-double luminance(double r, double g, double b) { return 0.2126 * channel(r) + 0.7152 * channel(g) + 0.0722 * channel(b); }
+double luminance(double r, double g, double b) {
+    return 0.2126 * channel(r) + 0.7152 * channel(g) + 0.0722 * channel(b);
+}
 double contrast(double la, double lb) { return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05); }
 
 struct Pixel {
@@ -87,13 +89,15 @@ std::string overlaps(Level& L, const std::vector<Piece>& pieces) {
     const int W = L.e().screenWidth(), H = L.e().screenHeight();
     for (size_t i = 0; i < pieces.size(); ++i) {
         const bs::Rect& a = pieces[i].box;
-        if (a.x < 0 || a.y < 0 || a.x + a.w > float(W) || a.y + a.h > float(H)) bad << "\n  " << pieces[i].path << ": off screen";
+        if (a.x < 0 || a.y < 0 || a.x + a.w > float(W) || a.y + a.h > float(H))
+            bad << "\n  " << pieces[i].path << ": off screen";
         const float gap = 4 * L.e().ui().scaleOf(*L.e().findByPath(pieces[i].path));
         const bs::Rect grown{a.x - gap, a.y - gap, a.w + 2 * gap, a.h + 2 * gap};
         for (size_t j = i + 1; j < pieces.size(); ++j)
             if (grown.overlaps(pieces[j].box))
-                bad << "\n  " << pieces[i].path << " (" << a.x << "," << a.y << " " << a.w << "x" << a.h << ") touches " << pieces[j].path
-                    << " (" << pieces[j].box.x << "," << pieces[j].box.y << " " << pieces[j].box.w << "x" << pieces[j].box.h << ")";
+                bad << "\n  " << pieces[i].path << " (" << a.x << "," << a.y << " " << a.w << "x" << a.h << ") touches "
+                    << pieces[j].path << " (" << pieces[j].box.x << "," << pieces[j].box.y << " " << pieces[j].box.w
+                    << "x" << pieces[j].box.h << ")";
     }
     return bad.str();
 }
@@ -111,7 +115,8 @@ std::string check(Level& L, const std::string& where, const std::vector<std::str
     for (size_t i = 0; i < labels.size(); ++i) labels[i].label->color.a = alphas[i];
     const bs::Picture with = draw(L.e());
     // BLOCKSTEP_LOOK_DIR=folder keeps every state's frame for a look by eye.
-    if (const char* dir = std::getenv("BLOCKSTEP_LOOK_DIR")) bs::SoftwareFrame::screenshot(L.e(), std::string(dir) + "/" + where + ".png");
+    if (const char* dir = std::getenv("BLOCKSTEP_LOOK_DIR"))
+        bs::SoftwareFrame::screenshot(L.e(), std::string(dir) + "/" + where + ".png");
 
     std::vector<bs::Rect> rects;
     for (const Shown& s : labels) rects.push_back(L.e().ui().rectOf(*s.object));
@@ -119,7 +124,8 @@ std::string check(Level& L, const std::string& where, const std::vector<std::str
     // (grown by an outline's spill) is over.
     auto inOther = [&](const Shown& self, float x, float y) {
         for (size_t i = 0; i < labels.size(); ++i)
-            if (labels[i].object != self.object && bs::Rect{rects[i].x - 8, rects[i].y - 8, rects[i].w + 16, rects[i].h + 16}.contains(x, y))
+            if (labels[i].object != self.object &&
+                bs::Rect{rects[i].x - 8, rects[i].y - 8, rects[i].w + 16, rects[i].h + 16}.contains(x, y))
                 return true;
         return false;
     };
@@ -128,8 +134,10 @@ std::string check(Level& L, const std::string& where, const std::vector<std::str
     std::vector<Piece> pieces;
     for (const std::string& path : apart) {
         const bs::GameObject* o = L.e().findByPath(path);
-        if (!o || !o->shown()) bad << "\n  " << path << ": not shown";
-        else if (!o->get<bs::Label>()) pieces.push_back({path, L.e().ui().rectOf(*o)});
+        if (!o || !o->shown())
+            bad << "\n  " << path << ": not shown";
+        else if (!o->get<bs::Label>())
+            pieces.push_back({path, L.e().ui().rectOf(*o)});
     }
     for (const Shown& s : labels) {
         const bs::Label& l = *s.label;
@@ -157,23 +165,28 @@ std::string check(Level& L, const std::string& where, const std::vector<std::str
         double ratio;
         if (l.outline > 0 && l.outlineColor.a >= 1) {
             ratio = contrast(lf, luminance(l.outlineColor.r, l.outlineColor.g, l.outlineColor.b));
-            if (l.outline * L.e().ui().scaleOf(*s.object) < 1.5f) bad << "\n  " << name << ": outline thinner than 1.5 px";
+            if (l.outline * L.e().ui().scaleOf(*s.object) < 1.5f)
+                bad << "\n  " << name << ": outline thinner than 1.5 px";
         } else {
             std::sort(ratios.begin(), ratios.end());
             ratio = ratios[ratios.size() / 20];  // all but the faintest twentieth
         }
         if (ratio < 4.5) bad << "\n  " << name << ": contrast " << ratio << ":1";
         if (std::find(apart.begin(), apart.end(), s.object->path()) != apart.end())
-            pieces.push_back({s.object->path(), bs::Rect{float(minX), float(minY), float(maxX - minX + 1), float(maxY - minY + 1)}});
+            pieces.push_back(
+                {s.object->path(), bs::Rect{float(minX), float(minY), float(maxX - minX + 1), float(maxY - minY + 1)}});
         if (s.frame) {
             const bs::Rect f = L.e().ui().rectOf(*s.frame);
             const float rim = 14 * L.e().ui().scaleOf(*s.frame);
             if (minX < f.x + rim || maxX > f.x + f.w - rim || minY < f.y + rim || maxY > f.y + f.h - rim)
-                bad << "\n  " << name << ": runs into the frame of " << s.frame->path() << " (text " << minX << "," << minY << " to " << maxX << "," << maxY << ", frame " << f.x << "," << f.y << " " << f.w << "x" << f.h << ")";
+                bad << "\n  " << name << ": runs into the frame of " << s.frame->path() << " (text " << minX << ","
+                    << minY << " to " << maxX << "," << maxY << ", frame " << f.x << "," << f.y << " " << f.w << "x"
+                    << f.h << ")";
         }
     }
     for (const std::string& path : apart)
-        if (std::none_of(pieces.begin(), pieces.end(), [&](const Piece& p) { return p.path == path; })) bad << "\n  " << path << ": not measured";
+        if (std::none_of(pieces.begin(), pieces.end(), [&](const Piece& p) { return p.path == path; }))
+            bad << "\n  " << path << ": not measured";
     bad << overlaps(L, pieces);
     return bad.str().empty() ? "" : where + ":" + bad.str();
 }

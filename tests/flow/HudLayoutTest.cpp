@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "support/LevelScene.h"
 #include "ui/Button.h"
 #include "ui/Ui.h"
-#include "support/LevelScene.h"
 
 using namespace testing_support;
 

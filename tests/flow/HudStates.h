@@ -47,8 +47,9 @@ struct State {
 // beside it and the fire gauge.
 inline const std::vector<std::string>& runPieces() {
     static const std::vector<std::string> p = {
-        "HUD/lives", "HUD/progress", "HUD/progress/levelnumber", "HUD/pausebutton", "HUD/Paneljeton",
-        "HUD/scorepannel/Scoretomporaire", "HUD/Panelscore", "HUD/Panelfire", "Personnage/GaugeCanvas/slide",
+        "HUD/lives",       "HUD/progress",   "HUD/progress/levelnumber",
+        "HUD/pausebutton", "HUD/Paneljeton", "HUD/scorepannel/Scoretomporaire",
+        "HUD/Panelscore",  "HUD/Panelfire",  "Personnage/GaugeCanvas/slide",
     };
     return p;
 }
@@ -74,30 +75,48 @@ inline const std::vector<State>& all() {
         {"run", 1, {}, running(1)},
         {"firemode", 1, {}, running(3), runPieces()},  // the third pickup starts fire mode
         {"gameover", 1, {}, gameOver},
-        {"continue", 1, {}, [](Level& L) {
+        {"continue",
+         1,
+         {},
+         [](Level& L) {
              gameOver(L);
              L.hud().continueGame();
              L.frames(2);
          }},
-        {"pause", 1, {}, [](Level& L) {
+        {"pause",
+         1,
+         {},
+         [](Level& L) {
              L.startRun();
              L.frames(30);
              L.hud().pausegame();
              L.frames(2);
          }},
-        {"complete", 1, {}, [](Level& L) {
+        {"complete",
+         1,
+         {},
+         [](Level& L) {
              finish(L);
              L.frames(10);
          }},
-        {"gift", 1, {{std::string(state::keys::Rewarded), 2}}, [](Level& L) {
+        {"gift",
+         1,
+         {{std::string(state::keys::Rewarded), 2}},
+         [](Level& L) {
              finish(L);
              L.frames(60 * 5);  // the whole animation: the reward and the congratulation
          }},
-        {"rate", 1, {{std::string(state::keys::Rate), 4}}, [](Level& L) {
+        {"rate",
+         1,
+         {{std::string(state::keys::Rate), 4}},
+         [](Level& L) {
              finish(L);
              L.frames(10);
          }},
-        {"last", testing_support::lastLevel(), {}, [](Level& L) {
+        {"last",
+         testing_support::lastLevel(),
+         {},
+         [](Level& L) {
              finish(L);
              L.frames(10);
          }},

@@ -7,11 +7,11 @@
 #include <algorithm>
 
 #include "flow/HudStates.h"
+#include "physics/BoxCollider.h"
 #include "render/Camera.h"
 #include "render/SoftwareFrame.h"
 #include "render/SpriteRenderer.h"
 #include "sprites/SpriteLibrary.h"
-#include "physics/BoxCollider.h"
 #include "ui/Label.h"
 #include "ui/Ui.h"
 

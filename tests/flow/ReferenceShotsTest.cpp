@@ -37,7 +37,8 @@ bs::Picture shrink(const bs::Picture& p) {
                     sum[0] += px.r, sum[1] += px.g, sum[2] += px.b, sum[3] += px.a;
                 }
             for (int c = 0; c < 4; ++c)
-                s.rgba[(size_t(y) * size_t(s.width) + size_t(x)) * 4 + size_t(c)] = uint8_t(sum[c] / (kShrink * kShrink));
+                s.rgba[(size_t(y) * size_t(s.width) + size_t(x)) * 4 + size_t(c)] =
+                    uint8_t(sum[c] / (kShrink * kShrink));
         }
     return s;
 }
@@ -68,7 +69,8 @@ TEST(ReferenceShots, TheMainScreensLookAsKeptAtEveryAspect) {
     const bool update = std::getenv("BLOCKSTEP_UPDATE_REFERENCES") != nullptr;
     for (auto [w, h] : std::vector<std::pair<int, int>>{{1920, 1080}, {2340, 1080}, {1440, 1080}}) {
         for (const hud_states::State& s : hud_states::all()) {
-            if (s.name != "start" && s.name != "run" && s.name != "gameover" && s.name != "complete" && s.name != "last")
+            if (s.name != "start" && s.name != "run" && s.name != "gameover" && s.name != "complete" &&
+                s.name != "last")
                 continue;
             Level L(s.level, s.prefs);
             L.e().setScreenSize(w, h);

@@ -1,14 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "flow/rewarded.h"
-#include "ui/Label.h"
 #include "state/PrefKeys.h"
 #include "support/LevelScene.h"
+#include "ui/Label.h"
 
 using namespace testing_support;
 
 TEST(GiftBox, DrawsAreRoundedDownToFives) {
-    for (auto [draw, coins] : std::vector<std::pair<int, int>>{{10, 10}, {14, 10}, {27, 25}, {45, 45}, {49, 45}, {50, 50}})
+    for (auto [draw, coins] :
+         std::vector<std::pair<int, int>>{{10, 10}, {14, 10}, {27, 25}, {45, 45}, {49, 45}, {50, 50}})
         EXPECT_EQ(CanavasManager::rewardForDraw(draw), coins) << draw;
 }
 

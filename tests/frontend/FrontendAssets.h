@@ -10,13 +10,13 @@
 #include <memory>
 #include <string>
 
-#include "ui/Button.h"
 #include "core/Engine.h"
-#include "ui/Label.h"
 #include "scene/Scenes.h"
-#include "ui/Ui.h"
 #include "support/TempDir.h"
 #include "support/TestEngine.h"
+#include "ui/Button.h"
+#include "ui/Label.h"
+#include "ui/Ui.h"
 
 namespace frontend_test {
 
@@ -40,7 +40,8 @@ struct FrontendAssets {
         if (slowLevel > 0) {
             std::ofstream f(dir / "scenes" / ("level" + std::to_string(slowLevel) + ".json"));
             f << "{\"name\": \"Level" << slowLevel << "\", \"objects\": [{\"name\": \"Ground\"}";
-            for (int i = 0; i < kSlowRoots; ++i) f << ",\n{\"name\": \"Crate" << i << "\", \"position\": [" << i << ", 0]}";
+            for (int i = 0; i < kSlowRoots; ++i)
+                f << ",\n{\"name\": \"Crate" << i << "\", \"position\": [" << i << ", 0]}";
             f << "]}";
         }
     }
@@ -70,7 +71,9 @@ inline void tapAt(bs::Engine& e, bs::Vec2 at) {
 }
 inline void tap(bs::Engine& e, const char* path) { tapAt(e, centreOf(e, path)); }
 
-inline const std::string& labelText(bs::Engine& e, const char* path) { return e.findByPath(path)->get<bs::Label>()->text; }
+inline const std::string& labelText(bs::Engine& e, const char* path) {
+    return e.findByPath(path)->get<bs::Label>()->text;
+}
 
 inline std::string loadingText(int percent) { return "Loading... " + std::to_string(percent) + "%"; }
 

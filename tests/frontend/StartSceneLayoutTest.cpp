@@ -18,7 +18,8 @@ std::string str(const bs::Rect& r) {
 // The title screen, privacy panel shown, on a 16:9, a 19.5:9 and a 4:3 screen.
 TEST(StartSceneLayout, FitsEveryAspectRatio) {
     FrontendAssets a;
-    for (const auto& [w, h] : {std::pair{1920, 1080}, std::pair{2340, 1080}, std::pair{1440, 1080}, std::pair{1024, 768}}) {
+    for (const auto& [w, h] :
+         {std::pair{1920, 1080}, std::pair{2340, 1080}, std::pair{1440, 1080}, std::pair{1024, 768}}) {
         SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
         auto e = startAt(a, 0);
         e->setScreenSize(w, h);
@@ -34,9 +35,11 @@ TEST(StartSceneLayout, FitsEveryAspectRatio) {
 
         // The title, the tagline and the bar stay clear of the notch and of each other.
         const char* titles[] = {"Canvas/Logo", "Canvas/Tagline", "Canvas/Loading"};
-        for (const char* p : titles) EXPECT_TRUE(inside(rect(p), safe)) << p << " " << str(rect(p)) << " in " << str(safe);
+        for (const char* p : titles)
+            EXPECT_TRUE(inside(rect(p), safe)) << p << " " << str(rect(p)) << " in " << str(safe);
         for (size_t i = 0; i < 3; ++i)
-            for (size_t j = i + 1; j < 3; ++j) EXPECT_FALSE(rect(titles[i]).overlaps(rect(titles[j]))) << titles[i] << " / " << titles[j];
+            for (size_t j = i + 1; j < 3; ++j)
+                EXPECT_FALSE(rect(titles[i]).overlaps(rect(titles[j]))) << titles[i] << " / " << titles[j];
         EXPECT_TRUE(inside(rect("Canvas/Loading/Bar"), rect("Canvas/Loading")));
         EXPECT_TRUE(inside(rect("Canvas/Loading/Label"), rect("Canvas/Loading")));
         EXPECT_FALSE(rect("Canvas/Loading/Bar").overlaps(rect("Canvas/Loading/Label")));
@@ -52,7 +55,8 @@ TEST(StartSceneLayout, FitsEveryAspectRatio) {
         for (const char* p : parts) rs.push_back(rect(("Canvas/PrivacyPanel/Window/" + std::string(p)).c_str()));
         for (size_t i = 0; i < rs.size(); ++i) {
             EXPECT_TRUE(inside(rs[i], window)) << parts[i];
-            for (size_t j = i + 1; j < rs.size(); ++j) EXPECT_FALSE(rs[i].overlaps(rs[j])) << parts[i] << " / " << parts[j];
+            for (size_t j = i + 1; j < rs.size(); ++j)
+                EXPECT_FALSE(rs[i].overlaps(rs[j])) << parts[i] << " / " << parts[j];
         }
         // Every button is what a tap at its centre reaches.
         for (const char* b : {"showprivacy", "showterms", "acceptprivacy"}) {

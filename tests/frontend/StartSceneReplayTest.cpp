@@ -11,7 +11,6 @@ using namespace testing_support;
 using Json = nlohmann::ordered_json;
 namespace fs = std::filesystem;
 
-
 TEST(StartSceneReplay, ThePlayCommandOpensOnThePrivacyGate) {
     TempDir d;
     const AppResult r = runApp({"--headless", "--data", d / "data", "--frames", "120", "--dump", d / "out.json"});
@@ -35,7 +34,8 @@ TEST(StartSceneReplay, FirstLaunchAcceptsThenLaterLaunchesResumeStraightAway) {
     TempDir d;
     std::ofstream(d / "accept.txt") << "10 click acceptprivacy\n";
     std::ofstream(d / "peek.txt") << "1 dump " << (d / "first.json") << "\n";
-    const std::vector<std::string> common = {"--headless", "--data", d / "data", "--assets", a.dir.string(), "--frames", "200"};
+    const std::vector<std::string> common = {"--headless",   "--data",   d / "data", "--assets",
+                                             a.dir.string(), "--frames", "200"};
     auto with = [&](std::vector<std::string> more) {
         std::vector<std::string> args = common;
         args.insert(args.end(), more.begin(), more.end());
@@ -68,8 +68,8 @@ TEST(StartSceneReplay, FirstLaunchAcceptsThenLaterLaunchesResumeStraightAway) {
 TEST(StartSceneReplay, ASavedLevelThatDoesNotExistStartsLevelOneWithOneWarning) {
     frontend_test::FrontendAssets a;
     TempDir d;
-    const AppResult r = runApp({"--headless", "--data", d / "data", "--assets", a.dir.string(), "--frames", "200", "--set",
-                                "Privacy=1", "--set", "currentscene0=12", "--dump", d / "out.json"});
+    const AppResult r = runApp({"--headless", "--data", d / "data", "--assets", a.dir.string(), "--frames", "200",
+                                "--set", "Privacy=1", "--set", "currentscene0=12", "--dump", d / "out.json"});
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(lineCount(r.err), 1u) << r.err;
     EXPECT_NE(r.err.find("prefs.sqlite: currentscene0 is 12, but the build list has no level 12; starting level 1"),

@@ -4,10 +4,10 @@
 #include <optional>
 
 #include "frontend/FrontendAssets.h"
-#include "state/WebPages.h"
-#include "ui/Image.h"
-#include "store/PrefStore.h"
 #include "state/PrefKeys.h"
+#include "state/WebPages.h"
+#include "store/PrefStore.h"
+#include "ui/Image.h"
 
 using namespace frontend_test;
 namespace keys = state::keys;
@@ -94,7 +94,8 @@ TEST(StartScene, TheStoreDecidesWhatLoads) {
     const Case cases[] = {
         {"accepted, level 3 saved", 1, 3, 3, 3, ""},
         {"accepted, nothing saved", 1, std::nullopt, 1, 1, ""},
-        {"level beyond the build list", 1, 9, 1, 9, "currentscene0 is 9, but the build list has no level 9; starting level 1"},
+        {"level beyond the build list", 1, 9, 1, 9,
+         "currentscene0 is 9, but the build list has no level 9; starting level 1"},
         {"negative level", 1, -4, 1, -4, "currentscene0 is -4"},
         {"the start scene itself", 1, 0, 1, 1, ""},
         {"Privacy set, but not to 1", 2, 3, std::nullopt, 3, ""},
@@ -123,7 +124,8 @@ TEST(StartScene, TheStoreDecidesWhatLoads) {
             EXPECT_FALSE(changed);
             EXPECT_TRUE(e->events().vibrations.empty());
         }
-        EXPECT_EQ(e->prefs().getInt(keys::currentscene0), c.storedAfter) << "a bad saved level is kept, not overwritten";
+        EXPECT_EQ(e->prefs().getInt(keys::currentscene0), c.storedAfter)
+            << "a bad saved level is kept, not overwritten";
         if (*c.warning) {
             EXPECT_NE(err.find(c.warning), std::string::npos) << err;
             EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
@@ -145,7 +147,8 @@ TEST(StartScene, CountUpThenTheRealLoadThenOneFrameAtFullThenTheLevel) {
         const char* what;
         int slowLevel;
     };
-    for (const Case c : {Case{"a load that is ready during the count-up", 0}, Case{"a load slower than the count-up", 2}}) {
+    for (const Case c :
+         {Case{"a load that is ready during the count-up", 0}, Case{"a load slower than the count-up", 2}}) {
         SCOPED_TRACE(c.what);
         FrontendAssets a(c.slowLevel);
         auto e = startAt(a, 0);
@@ -183,8 +186,10 @@ TEST(StartScene, CountUpThenTheRealLoadThenOneFrameAtFullThenTheLevel) {
             EXPECT_GE(s[full].fill, s[full - 1].fill);
             ++full;
         }
-        if (c.slowLevel) EXPECT_GT(full, 130u) << "the slow level held the bar at 99 %";
-        else EXPECT_EQ(full, 100u);
+        if (c.slowLevel)
+            EXPECT_GT(full, 130u) << "the slow level held the bar at 99 %";
+        else
+            EXPECT_EQ(full, 100u);
         // 100 % with a full bar for exactly one frame, then the level.
         ASSERT_EQ(s.size(), full + 1);
         EXPECT_EQ(s[full].label, loadingText(100));

@@ -37,8 +37,7 @@ struct ScratchRoot {
 // <root>/<target>: the game's asset folders linked file by file, so a target
 // can add its own file beside them, the given build list and, when given, a
 // fixed scenes/fuzz.json that places what is fuzzed. Made once per target.
-inline const fs::path& scratch(const std::string& target, const std::string& buildList,
-                               const char* scene = nullptr) {
+inline const fs::path& scratch(const std::string& target, const std::string& buildList, const char* scene = nullptr) {
     static ScratchRoot root;
     static std::map<std::string, fs::path> made;
     if (auto it = made.find(target); it != made.end()) return it->second;

@@ -1,3 +1,3 @@
-#include "player/Personnagescrp.h"
 #include "physics/Body.h"
+#include "player/Personnagescrp.h"
 #include "state/Tags.h"

@@ -2,11 +2,11 @@
 
 #include <functional>
 
-#include "support/LevelScene.h"
 #include "level/MoveToNextLevel.h"
 #include "level/Postiondetector.h"
 #include "level/diepersonnage1.h"
 #include "state/PrefKeys.h"
+#include "support/LevelScene.h"
 
 using namespace testing_support;
 namespace keys = state::keys;

@@ -5,12 +5,12 @@
 #include "level/diepersonnage.h"
 #include "level/diepersonnage1.h"
 #include "level/diepersonnage2.h"
-#include "support/LevelScene.h"
 #include "physics/BoxCollider.h"
-#include "render/ParticleSystem.h"
 #include "physics/Physics.h"
+#include "render/ParticleSystem.h"
 #include "render/SpriteRenderer.h"
 #include "state/PrefKeys.h"
+#include "support/LevelScene.h"
 
 using namespace testing_support;
 namespace keys = state::keys;
@@ -122,7 +122,7 @@ TEST(Death, ASecondHazardDuringTheSequenceDoesNothing) {
 struct HazardKind {
     const char* hazard;
     bool killsInFireMode;
-    bool leavingBlocks;          // stacking blocked when the character leaves
+    bool leavingBlocks;  // stacking blocked when the character leaves
     bool leavingBlocksWhenFiring;
     bool swallowsBlocks;
 };
@@ -232,7 +232,8 @@ TEST(Death, LevelLinksGivesLayoutHazardsTheCharacterAndKeepsTheirOwnLinks) {
 
     diepersonnage& spikes = e->findByPath("Hazards/Spikes_0")->require<diepersonnage>();
     diepersonnage2& lava = e->findByPath("Hazards/Lava_0")->require<diepersonnage2>();
-    for (bs::ObjectRef r : {spikes.Personnage, saw.Personnage, lava.Personnage}) EXPECT_EQ(r.handle(), character.handle());
+    for (bs::ObjectRef r : {spikes.Personnage, saw.Personnage, lava.Personnage})
+        EXPECT_EQ(r.handle(), character.handle());
     for (bs::ObjectRef r : {spikes.personnagecd, lava.personnagecd}) EXPECT_EQ(r.handle(), hitBox.handle());
     EXPECT_EQ(saw.personnagecd.handle(), own.handle());
 }

@@ -3,12 +3,12 @@
 #include <vector>
 
 #include "level/Endoflevelspeedzero.h"
-#include "support/LevelScene.h"
 #include "level/MoveToNextLevel.h"
 #include "level/PArticleendlevl1.h"
 #include "render/ParticleSystem.h"
-#include "ui/Ui.h"
 #include "state/PrefKeys.h"
+#include "support/LevelScene.h"
+#include "ui/Ui.h"
 
 using namespace testing_support;
 namespace keys = state::keys;

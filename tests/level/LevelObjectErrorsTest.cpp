@@ -24,8 +24,8 @@ struct Assets {
         for (const auto& f : fs::directory_iterator(ASSETS_DIR "/templates"))
             fs::copy_file(f.path(), dir.path / "templates" / f.path().filename());
         fs::create_directory_symlink(ASSETS_DIR "/sprites", dir.path / "sprites");
-        std::ofstream(dir / "levels/l.txt") << "cell 0.5\nlegend\n" << ground << legend
-                                            << "map\n....V.....\n....W.....\n==========\n";
+        std::ofstream(dir / "levels/l.txt") << "cell 0.5\nlegend\n"
+                                            << ground << legend << "map\n....V.....\n....W.....\n==========\n";
         std::ofstream(dir / "scenes/s.json") << R"({"name": "S", "layouts": [{"name": "T", "file": "levels/l.txt"}]})";
     }
     void addTemplate(const std::string& name, const std::string& json) {
@@ -92,7 +92,8 @@ TEST(LevelObjectErrors, ADestructibleObstacleWithoutFourChildrenIsRefusedByName)
         {"type": "SpriteRenderer", "sprite": "500"}, {"type": "BoxCollider"}, {"type": "obchangesprite"}],
         "children": [{"name": "a"}, {"name": "b", "children": [{"name": "c"}, {"name": "d"}]}]})");
     EXPECT_EQ(a.loadError(),
-              "levels/l.txt:4:1: templates/Obstacle.json: /Obstacle: obchangesprite: a destructible obstacle needs at least 4 children "
+              "levels/l.txt:4:1: templates/Obstacle.json: /Obstacle: obchangesprite: a destructible obstacle needs at "
+              "least 4 children "
               "(its break hides children 0 to 3); it has 2");
 }
 
@@ -102,7 +103,8 @@ TEST(LevelObjectErrors, ALegendSpriteGivesOnlyThatSymbolsCopiesAnotherLook) {
     for (bs::GameObject* r : a.load(*e)) bs::EngineAccess::attachTree(*e, *r);
     auto spriteOf = [&](const char* path) { return e->findByPath(path)->get<bs::SpriteRenderer>()->sprite; };
     EXPECT_EQ(spriteOf("T/Ground_0"), "ground_clay");
-    EXPECT_EQ(e->findByPath("T/Ground_0")->get<bs::SpriteRenderer>()->size, (bs::Vec2{5, 0.5f})) << "still one tiled run";
+    EXPECT_EQ(e->findByPath("T/Ground_0")->get<bs::SpriteRenderer>()->size, (bs::Vec2{5, 0.5f}))
+        << "still one tiled run";
     EXPECT_EQ(spriteOf("T/Rock_0"), "rock") << "W, the bottom row's rock, keeps the template's sprite";
     EXPECT_EQ(spriteOf("T/Rock_1"), "ground_moss");
     EXPECT_EQ(e->templateNamed("Ground").get<bs::SpriteRenderer>()->sprite, "ground") << "the template is untouched";
@@ -112,9 +114,11 @@ TEST(LevelObjectErrors, ALegendSpriteMustExistAndHaveASpriteRendererToTakeIt) {
     const char* rocks = "  V place Rock\n  W place Rock\n";
     expectLoadErrors({
         {rocks, "", "  = tile Ground sprite=ground_frost\n"},
-        {rocks, "levels/l.txt:3:17: no sprite 'ground_lava' (sprites/<name>.png)", "  = tile Ground sprite=ground_lava\n"},
+        {rocks, "levels/l.txt:3:17: no sprite 'ground_lava' (sprites/<name>.png)",
+         "  = tile Ground sprite=ground_lava\n"},
         {rocks, "levels/l.txt:3:17: no sprite '../sprites/ground'", "  = tile Ground sprite=../sprites/ground\n"},
         {rocks, "levels/l.txt:3:17: expected: sprite=<sprite name>", "  = tile Ground sprite=\n"},
-        {rocks, "levels/l.txt:3:19: 'StopZone' has no SpriteRenderer to take sprite=", "  = tile StopZone sprite=ground\n"},
+        {rocks,
+         "levels/l.txt:3:19: 'StopZone' has no SpriteRenderer to take sprite=", "  = tile StopZone sprite=ground\n"},
     });
 }

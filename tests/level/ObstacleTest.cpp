@@ -101,7 +101,8 @@ TEST(DestructibleObstacles, AProjectileBreaksOneAtOnceScoresAndItIsGoneASecondLa
         EXPECT_EQ(L.text("Canvas/scorepannel/Scoretomporaire"), "1");
         EXPECT_EQ(L.text("Canvas/Panelscore/scorecounter"), "+1");
         const auto& sounds = L.e().events().sounds;
-        EXPECT_EQ(std::count_if(sounds.begin(), sounds.end(), [](const auto& x) { return x.clip == "smash"; }), off ? 0 : 1);
+        EXPECT_EQ(std::count_if(sounds.begin(), sounds.end(), [](const auto& x) { return x.clip == "smash"; }),
+                  off ? 0 : 1);
         EXPECT_EQ(L.e().events().vibrations.size(), off ? 0u : 1u);
         EXPECT_EQ(L.e().findWithTag(tags::Fire()), nullptr) << "the obstacle is terrain: it stops the projectile too";
 

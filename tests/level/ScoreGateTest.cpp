@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "support/LevelScene.h"
 #include "level/Postiondetector.h"
 #include "state/PrefKeys.h"
+#include "support/LevelScene.h"
 
 using namespace testing_support;
 namespace keys = state::keys;
@@ -34,7 +34,8 @@ TEST(ScoreGates, OnlyTheCharacterPassesAGate) {
     bs::GameObject& gate = L.at("Terrain/ScoreGate_1");
     bs::GameObject& block = L.spawnBlock("vorn0", {8, 0, 0});
     L.frames(1);
-    for (bs::GameObject* other : {&block, &L.at("Personnage/PersonnageCD")}) gate.require<Postiondetector>().onTriggerEnter(*other);
+    for (bs::GameObject* other : {&block, &L.at("Personnage/PersonnageCD")})
+        gate.require<Postiondetector>().onTriggerEnter(*other);
     EXPECT_TRUE(L.has("Terrain/ScoreGate_1"));
     EXPECT_EQ(L.text("Canvas/scorepannel/Scoretomporaire"), "0");
     EXPECT_FLOAT_EQ(L.e().prefs().getFloat(keys::Positiondux), 1.5f);

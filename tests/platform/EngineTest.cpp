@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "support/TestEngine.h"
 #include "ui/Button.h"
 #include "ui/Canvas.h"
 #include "ui/Image.h"
 #include "ui/UiRect.h"
-#include "support/TestEngine.h"
 
 using namespace testing_support;
 using bs::GameObject;
@@ -25,8 +25,10 @@ public:
     bs::Routine steps() {
         for (int i = 0;; ++i) {
             hookLog().push_back(std::to_string(bs::engine().time().frame) + ":r" + std::to_string(i));
-            if (wait < 0) co_await bs::nextFrame();
-            else co_await bs::waitSeconds(wait);
+            if (wait < 0)
+                co_await bs::nextFrame();
+            else
+                co_await bs::waitSeconds(wait);
         }
     }
 };
@@ -43,8 +45,10 @@ public:
     bool hideInstead = false;
     void onFrame() override {
         if (!victim) return;
-        if (hideInstead) victim->setActive(false);
-        else bs::destroy(*victim);
+        if (hideInstead)
+            victim->setActive(false);
+        else
+            bs::destroy(*victim);
     }
 };
 const bs::TypeInfo& Killer::typeInfo() {
@@ -103,8 +107,9 @@ TEST(Frame, FixedStepsFollowScaledTime) {
         int frames;
         size_t fixedSteps;
     };
-    for (const Case c : {Case{1.0 / 60, 1, 60, 50}, Case{0.02, 1, 10, 10}, Case{0.05, 1, 4, 10}, Case{1.0 / 60, 0, 60, 0},
-                         Case{0.04, 0.5f, 10, 10}, Case{5.0, 1, 1, 16}}) {  // a long frame is clamped to 1/3 s
+    for (const Case c :
+         {Case{1.0 / 60, 1, 60, 50}, Case{0.02, 1, 10, 10}, Case{0.05, 1, 4, 10}, Case{1.0 / 60, 0, 60, 0},
+          Case{0.04, 0.5f, 10, 10}, Case{5.0, 1, 1, 16}}) {  // a long frame is clamped to 1/3 s
         hookLog().clear();
         e->time().timeScale = c.scale;
         e->time().fixedAccumulator = 0;
@@ -342,10 +347,10 @@ TEST(Input, EveryTapReachesTheGameAsPressThenRelease) {
         bool held, pressed, released;
     };
     const std::vector<Step> steps = {
-        {{}, false, false, false},     {{'d'}, true, true, false},      {{}, true, false, false},
-        {{'u'}, false, false, true},   {{'d', 'u'}, true, true, false},  // a tap inside one frame
-        {{}, false, false, true},      {{'d'}, true, true, false},       {{'u', 'd'}, false, false, true},
-        {{}, true, true, false},       {{'u'}, false, false, true},
+        {{}, false, false, false},   {{'d'}, true, true, false},      {{}, true, false, false},
+        {{'u'}, false, false, true}, {{'d', 'u'}, true, true, false},  // a tap inside one frame
+        {{}, false, false, true},    {{'d'}, true, true, false},      {{'u', 'd'}, false, false, true},
+        {{}, true, true, false},     {{'u'}, false, false, true},
     };
     int frame = 0;
     for (const Step& s : steps) {

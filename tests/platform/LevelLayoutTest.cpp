@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "scene/LevelLayout.h"
 #include "core/EngineAccess.h"
+#include "scene/LevelLayout.h"
 #include "scene/SceneLoader.h"
-#include "ui/UiRect.h"
 #include "support/TestEngine.h"
+#include "ui/UiRect.h"
 
 using bs::LevelLayout;
 
@@ -22,8 +22,8 @@ TEST(LevelLayout, MergesTilesIntoRectanglesAndPlacesTheRest) {
         got.push_back(std::string(1, p.ch) + " " + std::to_string(p.col) + "," + std::to_string(p.row) + " " +
                       std::to_string(p.width) + "x" + std::to_string(p.height) + " @" + std::to_string(p.line) + ":" +
                       std::to_string(p.column));
-    EXPECT_EQ(got, (std::vector<std::string>{"= 0,0 6x1 @12:1", "@ 0,1 1x1 @11:1", "= 1,1 5x1 @11:2",
-                                             "# 3,2 2x2 @9:4", "P 5,2 1x1 @10:6"}));
+    EXPECT_EQ(got, (std::vector<std::string>{"= 0,0 6x1 @12:1", "@ 0,1 1x1 @11:1", "= 1,1 5x1 @11:2", "# 3,2 2x2 @9:4",
+                                             "P 5,2 1x1 @10:6"}));
     const auto& wall = L.pieces[3];
     EXPECT_EQ(L.centre(wall), (bs::Vec2{12, 1.5f}));
     EXPECT_EQ(L.size(wall), (bs::Vec2{1, 1}));

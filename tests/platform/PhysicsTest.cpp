@@ -36,8 +36,8 @@ public:
     bs::ObjectRef disableOnEnter;
 
     void note(const char* hook, GameObject& other) {
-        contactLog().push_back(std::to_string(bs::engine().time().frame) + ":" + gameObject().name() + ":" + hook + ":" +
-                               other.name());
+        contactLog().push_back(std::to_string(bs::engine().time().frame) + ":" + gameObject().name() + ":" + hook +
+                               ":" + other.name());
     }
     void onTriggerEnter(GameObject& o) override {
         note("triggerEnter", o);
@@ -52,11 +52,10 @@ public:
     void onCollisionStay(GameObject& o) override { note("collisionStay", o); }
 };
 const bs::TypeInfo& Probe::typeInfo() {
-    static const bs::TypeInfo t =
-        bs::describe<Probe>("Probe")
-            .field<&Probe::destroyOtherOnEnter>("destroyOtherOnEnter")
-            .field<&Probe::destroyOnExit>("destroyOnExit")
-            .field<&Probe::disableOnEnter>("disableOnEnter");
+    static const bs::TypeInfo t = bs::describe<Probe>("Probe")
+                                      .field<&Probe::destroyOtherOnEnter>("destroyOtherOnEnter")
+                                      .field<&Probe::destroyOnExit>("destroyOnExit")
+                                      .field<&Probe::disableOnEnter>("disableOnEnter");
     return t;
 }
 
@@ -406,8 +405,8 @@ TEST(Bodies, SameInputsGiveBitIdenticalRuns) {
         makeBox(*e, "Ground", {0, 0}, {20, 1}, false, false);
         std::vector<GameObject*> boxes;
         for (int i = 0; i < 30; ++i)
-            boxes.push_back(&makeBox(*e, "Box", {float(i % 5) * 0.37f - 1, 1 + float(i) * 0.55f}, {0.5f, 0.5f}, false,
-                                     true, 1));
+            boxes.push_back(
+                &makeBox(*e, "Box", {float(i % 5) * 0.37f - 1, 1 + float(i) * 0.55f}, {0.5f, 0.5f}, false, true, 1));
         for (int i = 0; i < 120; ++i) e->frame(kFrame);
         std::vector<float> state;
         for (GameObject* b : boxes) {
@@ -492,7 +491,8 @@ TEST(SceneFiles, BadPhysicsValuesNameTheFileObjectAndField) {
         {R"([{"type": "BoxCollider", "size": [0, 1]}])",
          "scenes/s.json: /A: BoxCollider.size: expected [width, height], both greater than zero"},
         {R"([{"type": "BoxCollider", "size": [1]}])", "scenes/s.json: /A: BoxCollider.size: expected [x, y]"},
-        {R"([{"type": "BoxCollider", "isTrigger": 1}])", "scenes/s.json: /A: BoxCollider.isTrigger: expected true or false"},
+        {R"([{"type": "BoxCollider", "isTrigger": 1}])",
+         "scenes/s.json: /A: BoxCollider.isTrigger: expected true or false"},
         {R"([{"type": "BoxCollider", "density": -2}])",
          "scenes/s.json: /A: BoxCollider.density: expected a number of zero or more"},
         {R"([{"type": "BoxCollider", "bounciness": 1}])", "scenes/s.json: /A: BoxCollider: unknown field 'bounciness'"},

@@ -22,9 +22,10 @@ TEST(PortabilityTest, HandleHashKeepsSlotAndGenerationInTheLow32Bits) {
 }
 
 TEST(PortabilityTest, PortableFloatParsingGivesFromCharsAnswers) {
-    const char* const cases[] = {"1.5", "-0", "0", "3.25e2", "-7.125", ".5", "5.", "1e", "1e+", "12abc", "0.1",
-                                 "16777217", "3.4028235e38", "1e39", "-1e39", "", "-", "abc", " 1", "+1", "0x10",
-                                 "-0x1p3", "inf", "-infinity", "nan", "1.5 ", "1,5"};
+    const char* const cases[] = {"1.5",    "-0",  "0",         "3.25e2", "-7.125",   ".5",           "5.",
+                                 "1e",     "1e+", "12abc",     "0.1",    "16777217", "3.4028235e38", "1e39",
+                                 "-1e39",  "",    "-",         "abc",    " 1",       "+1",           "0x10",
+                                 "-0x1p3", "inf", "-infinity", "nan",    "1.5 ",     "1,5"};
     for (const char* text : cases) {
         SCOPED_TRACE(std::string("'") + text + "'");
         const char* end = text + std::strlen(text);
@@ -45,8 +46,8 @@ TEST(PortabilityTest, PortableFloatParsingGivesFromCharsAnswers) {
 
 // What matters is the value: a recording read back plays the same pointer.
 TEST(PortabilityTest, PortableFloatFormattingReadsBackAsTheSameFloat) {
-    const float cases[] = {0.0f, -0.0f, 1.0f, 0.1f, -7.125f, 960.5f, 1234.567f, 3.4028235e38f, 1.17549435e-38f,
-                           1e-45f, 16777217.0f, 0.3333333f};
+    const float cases[] = {0.0f,          -0.0f,           1.0f,   0.1f,        -7.125f,   960.5f, 1234.567f,
+                           3.4028235e38f, 1.17549435e-38f, 1e-45f, 16777217.0f, 0.3333333f};
     for (const float v : cases) {
         char buf[32];
         const auto r = bs::formatFloatPortable(buf, buf + sizeof buf, v);

@@ -97,9 +97,9 @@ TEST_F(PrefStoreTest, ReadsGiveTheWrittenTypeAndZeroForMissingOrOtherTypes) {
         const char* s;
     };
     const Read table[] = {
-        {"int", -7, 0.0f, ""},   {"float", 0, 2.5f, ""}, {"string", 0, 0.0f, "abc"}, {"digits", 0, 0.0f, "12"},
-        {"empty", 0, 0.0f, ""},  {"zero", 0, 0.0f, ""},  {"missing", 0, 0.0f, ""},   {"INT", 0, 0.0f, ""},
-        {"int ", 0, 0.0f, ""},
+        {"int", -7, 0.0f, ""},     {"float", 0, 2.5f, ""}, {"string", 0, 0.0f, "abc"},
+        {"digits", 0, 0.0f, "12"}, {"empty", 0, 0.0f, ""}, {"zero", 0, 0.0f, ""},
+        {"missing", 0, 0.0f, ""},  {"INT", 0, 0.0f, ""},   {"int ", 0, 0.0f, ""},
     };
     auto check = [&](const PrefStore& s, const char* which) {
         for (const Read& r : table) {
@@ -197,7 +197,8 @@ TEST_F(PrefStoreTest, FloatsRoundTripBitExactly) {
     };
     {
         auto s = open();
-        for (size_t n = 0; n < std::size(bits); ++n) s->setFloat("f" + std::to_string(n), std::bit_cast<float>(bits[n]));
+        for (size_t n = 0; n < std::size(bits); ++n)
+            s->setFloat("f" + std::to_string(n), std::bit_cast<float>(bits[n]));
     }
     auto s = open();
     for (size_t n = 0; n < std::size(bits); ++n)
@@ -245,7 +246,8 @@ TEST_F(PrefStoreTest, KilledWriterKeepsEveryAcknowledgedWrite) {
 
         auto store = open();
         for (uint32_t i = 0; i <= last; ++i)
-            ASSERT_EQ(store->getInt("k" + std::to_string(i)), int32_t(i) * 7 + round) << "round " << round << " key " << i;
+            ASSERT_EQ(store->getInt("k" + std::to_string(i)), int32_t(i) * 7 + round)
+                << "round " << round << " key " << i;
         EXPECT_GE(store->getFloat("last"), float(last)) << "round " << round;
     }
 }
@@ -296,8 +298,9 @@ TEST_F(PrefStoreTest, UnreadableFileIsMovedAsideWithItsBytesAndAFreshStoreWorks)
          }},
         {"look-alike table of another program",
          [](const fs::path& f) {
-             sql(f, "CREATE TABLE prefs(key TEXT PRIMARY KEY, type TEXT, value); "
-                    "INSERT INTO prefs VALUES('Jetons', 'int', 500);");
+             sql(f,
+                 "CREATE TABLE prefs(key TEXT PRIMARY KEY, type TEXT, value); "
+                 "INSERT INTO prefs VALUES('Jetons', 'int', 500);");
          }},
         {"newer schema version",
          [](const fs::path& f) {
@@ -340,7 +343,8 @@ TEST_F(PrefStoreTest, UnreadableFileIsMovedAsideWithItsBytesAndAFreshStoreWorks)
          }},
         // A damaged schema text fails when SQLite parses it, with SQLITE_ERROR
         // rather than CORRUPT ("unknown function", "near ...: syntax error").
-        {"unknown function in the CHECK", [](const fs::path& f) { damageSchema(f, "typeof(value) = 'text'", "typeog(value) = 'text'"); }},
+        {"unknown function in the CHECK",
+         [](const fs::path& f) { damageSchema(f, "typeof(value) = 'text'", "typeog(value) = 'text'"); }},
         {"syntax error in the schema", [](const fs::path& f) { damageSchema(f, "BETWEEN 0", "BETWEEM 0"); }},
         {"unknown collation", [](const fs::path& f) { damageSchema(f, "TEXT NOT", "TEXT COLLATE x NOT"); }},
         {"truncated",
@@ -418,8 +422,10 @@ TEST_F(PrefStoreTest, EachCorruptFileGetsAFreeName) {
     EXPECT_EQ(readBytes(fs::path(m_file) += ".corrupt-1"), "kept from before");
     EXPECT_EQ(readBytes(fs::path(m_file) += ".corrupt-2-wal"), "a log left beside an old copy");
     EXPECT_FALSE(fs::exists(fs::path(m_file) += ".corrupt-2"));
-    EXPECT_EQ(readBytes(fs::path(m_file) += ".corrupt-3"), "first broken file, long enough to be mistaken for nothing at all");
-    EXPECT_EQ(readBytes(fs::path(m_file) += ".corrupt-4"), "second broken file, also plainly not a database of any kind");
+    EXPECT_EQ(readBytes(fs::path(m_file) += ".corrupt-3"),
+              "first broken file, long enough to be mistaken for nothing at all");
+    EXPECT_EQ(readBytes(fs::path(m_file) += ".corrupt-4"),
+              "second broken file, also plainly not a database of any kind");
 }
 
 TEST_F(PrefStoreTest, CorruptFileKeepsItsLogAndTheFreshStoreDoesNotReadIt) {

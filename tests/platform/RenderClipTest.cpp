@@ -17,7 +17,9 @@ using Px = bs::Picture::Pixel;
 namespace {
 const Rect kScreen{0, 0, 1920, 1080};
 
-bool is(Px p, int r, int g, int b) { return std::abs(p.r - r) <= 3 && std::abs(p.g - g) <= 3 && std::abs(p.b - b) <= 3; }
+bool is(Px p, int r, int g, int b) {
+    return std::abs(p.r - r) <= 3 && std::abs(p.g - g) <= 3 && std::abs(p.b - b) <= 3;
+}
 
 // The texel that screen pixel x shows, by the whole copy's own mapping.
 float texelAt(Rect src, Rect dst, float x) { return src.x + (x - dst.x) * src.w / dst.w; }
@@ -50,7 +52,8 @@ TEST(CopyClip, WhollyInsideStaysWhollyOutsideGoesFlipsMirror) {
     EXPECT_EQ(same->dst.w, inside.w);
     EXPECT_EQ(same->src.w, src.w);
 
-    for (const Rect off : {Rect{-700, 0, 640, 160}, Rect{1920, 0, 640, 160}, Rect{0, 1080, 640, 160}, Rect{0, -160, 640, 160}})
+    for (const Rect off :
+         {Rect{-700, 0, 640, 160}, Rect{1920, 0, 640, 160}, Rect{0, 1080, 640, 160}, Rect{0, -160, 640, 160}})
         EXPECT_FALSE(bs::clipCopy(src, off, kScreen, false, false)) << off.x << "," << off.y;
 
     // Only the right quarter of a 640 px copy shows: texels 48..63 unflipped,

@@ -93,8 +93,10 @@ TEST(DeviceEvents, WindowRunGoesThroughTheWindowLoopAndTheDevice) {
             setenv(n, v, 1);
         }
         ~Env() {
-            if (had) setenv(name.c_str(), old.c_str(), 1);
-            else unsetenv(name.c_str());
+            if (had)
+                setenv(name.c_str(), old.c_str(), 1);
+            else
+                unsetenv(name.c_str());
         }
     } video("SDL_VIDEODRIVER", "dummy"), audio("SDL_AUDIODRIVER", "dummy");
     TempDir d;

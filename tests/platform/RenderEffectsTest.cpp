@@ -6,15 +6,15 @@
 #include "core/EngineAccess.h"
 #include "render/Animator.h"
 #include "render/Camera.h"
-#include "ui/Image.h"
 #include "render/ParticleSystem.h"
-#include "scene/Scenes.h"
 #include "render/SoftwareFrame.h"
 #include "render/SpriteRenderer.h"
 #include "render/Trail.h"
-#include "ui/UiRect.h"
+#include "scene/Scenes.h"
 #include "support/TempDir.h"
 #include "support/TestEngine.h"
+#include "ui/Image.h"
+#include "ui/UiRect.h"
 
 using namespace testing_support;
 using bs::GameObject;

@@ -21,8 +21,9 @@ bool close(Px a, Px b, int tol = 3) {
 bool yellow(Px p) { return p.r > 200 && p.g > 200 && p.b < 90; }
 
 AppResult shoot(const TempDir& d, const std::string& file, std::vector<std::string> extra = {}) {
-    std::vector<std::string> args = {"--headless", "--assets", FIXTURES_DIR "/render", "--data", d / "data",
-                                     "--size", "320x180", "--frames", "30", "--screenshot", file};
+    std::vector<std::string> args = {
+        "--headless", "--assets", FIXTURES_DIR "/render", "--data", d / "data", "--size", "320x180",
+        "--frames",   "30",       "--screenshot",         file};
     args.insert(args.end(), extra.begin(), extra.end());
     return runApp(args);
 }
@@ -71,7 +72,10 @@ TEST(Screenshot, FixtureFrameRepeatsByteForByteAndShowsEachPart) {
 
 TEST(Screenshot, ScriptEventTakesTheFrameItNames) {
     TempDir d;
-    { std::ofstream(d / "s.txt") << "# two pictures of one run\n1 screenshot " << (d / "early.png") << "\n30 screenshot " << (d / "late.png") << "\n"; }
+    {
+        std::ofstream(d / "s.txt") << "# two pictures of one run\n1 screenshot " << (d / "early.png")
+                                   << "\n30 screenshot " << (d / "late.png") << "\n";
+    }
     const AppResult r = shoot(d, d / "last.png", {"--script", d / "s.txt"});
     ASSERT_EQ(r.status, 0) << r.err;
     // The last frame is frame 30, so the screenshot of frame 30 is the same picture.

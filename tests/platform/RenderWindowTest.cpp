@@ -35,8 +35,10 @@ struct DummyVideo {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
     }
     ~DummyVideo() {
-        if (had) setenv("SDL_VIDEODRIVER", old.c_str(), 1);
-        else unsetenv("SDL_VIDEODRIVER");
+        if (had)
+            setenv("SDL_VIDEODRIVER", old.c_str(), 1);
+        else
+            unsetenv("SDL_VIDEODRIVER");
     }
 };
 }  // namespace

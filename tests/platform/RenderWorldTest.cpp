@@ -39,7 +39,9 @@ bs::Picture render(bs::Engine& e) {
     return f.picture();
 }
 
-bool is(Px p, int r, int g, int b) { return std::abs(p.r - r) <= 3 && std::abs(p.g - g) <= 3 && std::abs(p.b - b) <= 3; }
+bool is(Px p, int r, int g, int b) {
+    return std::abs(p.r - r) <= 3 && std::abs(p.g - g) <= 3 && std::abs(p.b - b) <= 3;
+}
 }  // namespace
 
 TEST(World, OverlapsAreDrawnBySortingOrderThenDepthThenAge) {
@@ -163,7 +165,8 @@ TEST(World, MissingSpriteDrawsThePlaceholderAndWarnsOnce) {
     EXPECT_TRUE(is(p.at(160 + 72, 90), 255, 0, 255) || is(p.at(160 + 72, 90), 0, 0, 0))
         << "a name that leaves the folder is not read, and is drawn as missing";
     size_t count = 0;
-    for (size_t at = err.find("no_such_sprite_here"); at != std::string::npos; at = err.find("no_such_sprite_here", at + 1))
+    for (size_t at = err.find("no_such_sprite_here"); at != std::string::npos;
+         at = err.find("no_such_sprite_here", at + 1))
         ++count;
     EXPECT_EQ(count, 1u) << err;
     EXPECT_NE(err.find("../frame"), std::string::npos) << err;

@@ -6,9 +6,9 @@
 
 #include "physics/Physics.h"
 #include "scene/Scenes.h"
-#include "ui/Ui.h"
 #include "support/TempDir.h"
 #include "support/TestEngine.h"
+#include "ui/Ui.h"
 
 using namespace testing_support;
 using bs::GameObject;
@@ -47,7 +47,8 @@ TEST(SceneFiles, LoadObjectsReferencesAndTemplates) {
     EXPECT_EQ(placed->position(), (bs::Vec3{3, 0, 0}));
 
     // Objects of the loaded scene are created at once, in file order.
-    EXPECT_EQ(hookLog(), (std::vector<std::string>{"0:keeper:create", "0:root:create", "0:spawner:create", "0:placed:create"}));
+    EXPECT_EQ(hookLog(),
+              (std::vector<std::string>{"0:keeper:create", "0:root:create", "0:spawner:create", "0:placed:create"}));
 
     // The button binding calls the action with its argument.
     const bs::Rect r = e->ui().rectOf(*e->findByPath("Canvas/Go"));
@@ -141,7 +142,8 @@ TEST(SceneFiles, BuildListEntriesStayInsideTheScenesFolder) {
 TEST(SceneFiles, AFailedLoadKeepsTheCurrentScene) {
     TempAssets a(R"({"objects": [{"name": "A", "components": [{"type": "Nope"}]}]})",
                  R"({"scenes": ["scenes/good.json", "scenes/bad.json"]})");
-    std::ofstream(a.dir / "scenes" / "good.json") << R"({"objects": [{"name": "G", "components": [{"type": "Recorder", "label": "g"}]}]})";
+    std::ofstream(a.dir / "scenes" / "good.json")
+        << R"({"objects": [{"name": "G", "components": [{"type": "Recorder", "label": "g"}]}]})";
     auto e = makeEngine(a.dir.c_str());
     e->scenes().readBuildList();
     e->scenes().loadNow(0);

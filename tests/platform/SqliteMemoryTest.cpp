@@ -29,9 +29,8 @@ TEST(SqliteMemory, BlocksAreSizedByClassAlignedAndExactPastThePool) {
         int asked;
         sqlite3_uint64 size;
     };
-    const Case cases[] = {{1, 16},         {16, 16},       {17, 32},          {100, 128},
-                          {4096, 4096},    {4097, 8192},   {65536, 65536},    {65537, 65537},
-                          {200000, 200000}};
+    const Case cases[] = {{1, 16},      {16, 16},       {17, 32},       {100, 128},      {4096, 4096},
+                          {4097, 8192}, {65536, 65536}, {65537, 65537}, {200000, 200000}};
     for (const Case& c : cases) {
         void* p = sqlite3_malloc(c.asked);
         ASSERT_NE(p, nullptr) << c.asked;
@@ -50,7 +49,7 @@ TEST(SqliteMemory, AFreedBlockIsGivenOutAgainInItsClass) {
     EXPECT_NE(a, b);
     sqlite3_free(a);
     EXPECT_EQ(sqlite3_malloc(120), a);  // same class, last freed first
-    void* other = sqlite3_malloc(20);  // another class does not take it
+    void* other = sqlite3_malloc(20);   // another class does not take it
     EXPECT_NE(other, a);
     sqlite3_free(other);
     sqlite3_free(a);
@@ -71,8 +70,8 @@ TEST(SqliteMemory, ReallocKeepsTheContentAcrossClassesAndThePoolsEdge) {
         sqlite3_uint64 msize;
         size_t kept;  // bytes of the fill that must survive
     };
-    const Step steps[] = {{1000, 1024, 50}, {100000, 100000, 50}, {150000, 150000, 50}, {90000, 90000, 50},
-                          {300, 512, 50}};
+    const Step steps[] = {
+        {1000, 1024, 50}, {100000, 100000, 50}, {150000, 150000, 50}, {90000, 90000, 50}, {300, 512, 50}};
     fill(p, 50, 3);
     for (const Step& s : steps) {
         void* q = sqlite3_realloc(p, s.size);

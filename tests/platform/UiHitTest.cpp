@@ -2,14 +2,14 @@
 // tap on a button that cannot be used does.
 #include <gtest/gtest.h>
 
+#include "render/SoftwareFrame.h"
+#include "support/TestEngine.h"
 #include "ui/Button.h"
 #include "ui/Canvas.h"
 #include "ui/Image.h"
 #include "ui/Label.h"
-#include "render/SoftwareFrame.h"
 #include "ui/Ui.h"
 #include "ui/UiRect.h"
-#include "support/TestEngine.h"
 
 using namespace testing_support;
 using bs::GameObject;
@@ -62,8 +62,8 @@ TEST(UiLayout, CornersAndCentreAtThreeScreenShapes) {
     struct Case {
         const char* shape;
         int w, h;
-        float scale;   // min(w / 1920, h / 1080)
-        float inset;   // kept clear left and right above 2:1, screen px
+        float scale;  // min(w / 1920, h / 1080)
+        float inset;  // kept clear left and right above 2:1, screen px
     };
     const Case cases[] = {
         {"16:9", 1920, 1080, 1, 0},
@@ -227,7 +227,7 @@ TEST(UiLook, FillAmountCutsTheImageFromItsOrigin) {
     const Case cases[] = {
         {bs::ImageFill::Horizontal, "horizontal", 0.5f, true, false, true, false},
         {bs::ImageFill::Vertical, "vertical", 0.5f, false, false, true, true},
-        {bs::ImageFill::Radial, "radial", 0.5f, false, true, false, true},   // clockwise from the top: the right half
+        {bs::ImageFill::Radial, "radial", 0.5f, false, true, false, true},  // clockwise from the top: the right half
         {bs::ImageFill::Radial, "radial", 0.25f, false, true, false, false},
         {bs::ImageFill::Radial, "radial", 0.75f, false, true, true, true},
         {bs::ImageFill::Horizontal, "horizontal", 0, false, false, false, false},

@@ -2,9 +2,9 @@
 
 #include <set>
 
-#include "ui/Slider.h"
 #include "state/PrefKeys.h"
 #include "support/LevelScene.h"
+#include "ui/Slider.h"
 
 using namespace testing_support;
 
@@ -42,7 +42,8 @@ TEST(FireMode, ThreePickupsGiveFiftyTicksAndTheGaugeRunsDownToZero) {
     EXPECT_TRUE(L.ctl().isfiring);
     EXPECT_EQ(L.e().prefs().getInt(state::keys::FIRE), 0);
     EXPECT_TRUE(L.e().findByPath("Personnage/GaugeCanvas/slide")->shown());
-    L.e().forEachWithTag(tags::PlayerClone(), [](bs::GameObject& b) { EXPECT_FLOAT_EQ(b.require<bs::Body>().gravityScale(), 3); });
+    L.e().forEachWithTag(tags::PlayerClone(),
+                         [](bs::GameObject& b) { EXPECT_FLOAT_EQ(b.require<bs::Body>().gravityScale(), 3); });
     const uint64_t start = L.e().frameNumber();
     t.watch(L, 320);
     ASSERT_EQ(t.frames.size(), 50u);

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "app/Script.h"
-#include "ui/Label.h"
 #include "state/PrefKeys.h"
 #include "support/LevelScene.h"
+#include "ui/Label.h"
 
 using namespace testing_support;
 

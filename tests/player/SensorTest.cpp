@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
-#include "ui/Label.h"
 #include "player/PersonnageClonescrp.h"
 #include "player/colll.h"
 #include "player/colllclone.h"
 #include "player/collperclone.h"
 #include "player/posecorrection.h"
-#include "state/PrefKeys.h"
 #include "render/SpriteRenderer.h"
+#include "state/PrefKeys.h"
 #include "support/LevelScene.h"
+#include "ui/Label.h"
 
 using namespace testing_support;
 
@@ -34,10 +34,8 @@ TEST(Sensors, TerrainSwitchesStackingOffAndOn) {
         bool blockedInside;
     };
     const Case cases[] = {
-        {"ground", tags::Groundup(), false, true},
-        {"ground while firing", tags::Groundup(), true, false},
-        {"a rock", tags::roche(), false, true},
-        {"a rock while firing", tags::roche(), true, true},
+        {"ground", tags::Groundup(), false, true},      {"ground while firing", tags::Groundup(), true, false},
+        {"a rock", tags::roche(), false, true},         {"a rock while firing", tags::roche(), true, true},
         {"anything else", tags::Plate(), false, false},
     };
     for (const Case& c : cases) {
@@ -51,7 +49,8 @@ TEST(Sensors, TerrainSwitchesStackingOffAndOn) {
         EXPECT_EQ(L.ctl().isBlocked, c.blockedInside) << c.what;
         L.ctl().isBlocked = true;
         sensor.onTriggerExit(terrain);
-        EXPECT_EQ(L.ctl().isBlocked, c.tag != tags::Groundup() && c.tag != tags::roche()) << c.what << ": leaving unblocks";
+        EXPECT_EQ(L.ctl().isBlocked, c.tag != tags::Groundup() && c.tag != tags::roche())
+            << c.what << ": leaving unblocks";
     }
 }
 

@@ -2,8 +2,8 @@
 
 #include "render/Animator.h"
 #include "render/ParticleSystem.h"
-#include "render/Trail.h"
 #include "render/SpriteRenderer.h"
+#include "render/Trail.h"
 #include "support/LevelScene.h"
 
 using namespace testing_support;

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "store/PrefStore.h"
-#include "state/PrefKeys.h"
 #include "render/SpriteRenderer.h"
+#include "state/PrefKeys.h"
+#include "store/PrefStore.h"
 #include "support/LevelScene.h"
 
 using namespace testing_support;

@@ -10,7 +10,8 @@ bool overlap(const bs::Rect& a, const bs::Rect& b) {
     return a.x < b.x + b.w - 0.5f && b.x < a.x + a.w - 0.5f && a.y < b.y + b.h - 0.5f && b.y < a.y + a.h - 0.5f;
 }
 bool inside(const bs::Rect& r, const bs::Rect& in) {
-    return r.x >= in.x - 0.5f && r.y >= in.y - 0.5f && r.x + r.w <= in.x + in.w + 0.5f && r.y + r.h <= in.y + in.h + 0.5f;
+    return r.x >= in.x - 0.5f && r.y >= in.y - 0.5f && r.x + r.w <= in.x + in.w + 0.5f &&
+           r.y + r.h <= in.y + in.h + 0.5f;
 }
 }  // namespace
 

@@ -61,7 +61,8 @@ TEST(Shop, ABuyTakesThePriceOnlyWhenTheBalanceCoversIt) {
                           Case{kPlatforms, 7, 300, "APP7", true, 0}, Case{kPlatforms, 7, 299, "APP7", false, 299},
                           Case{kFloors, 9, 150, "AF9", true, 0}, Case{kFloors, 9, 149, "AF9", false, 149}}) {
         ShopScene S(c.shop, {{"Jetons", c.balance}});
-        SCOPED_TRACE(std::string(c.shop.panel) + " item " + std::to_string(c.item) + " with " + std::to_string(c.balance));
+        SCOPED_TRACE(std::string(c.shop.panel) + " item " + std::to_string(c.item) + " with " +
+                     std::to_string(c.balance));
         const bs::Rect at = S.e().ui().rectOf(S.buy(c.item));
         S.tapAt(at);
         EXPECT_EQ(S.pref("Jetons"), c.left);
@@ -142,24 +143,24 @@ TEST(Shop, BadStoredValuesAndForeignNamesNeverBreakTheBalance) {
         EXPECT_EQ(S.pref("Jetons"), big - 1000);
     }
     {
-    // Names outside the tables, and the other kind of button, do nothing.
-    ShopScene S(kCharacters, {{"Jetons", 5000}});
-    const auto before = S.e().prefs().getInt("Jetons");
-    for (const char* name : {"AP36", "AP05", "AP-1", "AP", "APx", "P36", "P05", "Q1", "", "AP99999999999"}) {
-        bs::GameObject& o = S.e().createObject(name);
-        o.add<bs::Button>();
-        auto& b = o.add<buttonmanager>();
-        b.intiationbutton();
-        b.Achatpersonnage();
-        b.attribuevaleur();
-        EXPECT_TRUE(o.shown()) << name;
-    }
-    EXPECT_EQ(S.e().prefs().getInt("Jetons"), before);
-    EXPECT_EQ(S.pref("P"), 100);
-    S.select(5).require<buttonmanager>().Achatpersonnage();  // a select button does not buy
-    EXPECT_EQ(S.pref("AP5"), 0);
-    S.buy(5).require<buttonmanager>().attribuevaleur();  // a buy button does not select
-    EXPECT_EQ(S.pref("P"), 100);
+        // Names outside the tables, and the other kind of button, do nothing.
+        ShopScene S(kCharacters, {{"Jetons", 5000}});
+        const auto before = S.e().prefs().getInt("Jetons");
+        for (const char* name : {"AP36", "AP05", "AP-1", "AP", "APx", "P36", "P05", "Q1", "", "AP99999999999"}) {
+            bs::GameObject& o = S.e().createObject(name);
+            o.add<bs::Button>();
+            auto& b = o.add<buttonmanager>();
+            b.intiationbutton();
+            b.Achatpersonnage();
+            b.attribuevaleur();
+            EXPECT_TRUE(o.shown()) << name;
+        }
+        EXPECT_EQ(S.e().prefs().getInt("Jetons"), before);
+        EXPECT_EQ(S.pref("P"), 100);
+        S.select(5).require<buttonmanager>().Achatpersonnage();  // a select button does not buy
+        EXPECT_EQ(S.pref("AP5"), 0);
+        S.buy(5).require<buttonmanager>().attribuevaleur();  // a buy button does not select
+        EXPECT_EQ(S.pref("P"), 100);
     }
     // The floor shop knows no select above 21 and no ownership of locked floors.
     ShopScene F(kFloors, {{"Jetons", 5000}});

@@ -5,10 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include "store/PrefStore.h"
-#include "support/TempDir.h"
 #include "state/PrefKeys.h"
 #include "state/Prefs.h"
+#include "store/PrefStore.h"
+#include "support/TempDir.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -34,9 +34,12 @@ TEST_F(PrefsTest, DefaultIsWrittenOnlyWhenTheKeyReadsZero) {
     };
     // A fresh install gets every default; set values, even odd ones, stay.
     const Row rows[] = {
-        {keys::P, defaults::P, 107},         {keys::PC, defaults::PC, -3},
-        {keys::Pl, defaults::Pl, 500},       {keys::Plup, defaults::Plup, 500},
-        {keys::Ob1, defaults::Ob1, 500},     {keys::Obf, defaults::Obf, 600},
+        {keys::P, defaults::P, 107},
+        {keys::PC, defaults::PC, -3},
+        {keys::Pl, defaults::Pl, 500},
+        {keys::Plup, defaults::Plup, 500},
+        {keys::Ob1, defaults::Ob1, 500},
+        {keys::Obf, defaults::Obf, 600},
         {keys::currentscene0, defaults::currentscene0, 1},
     };
     {

@@ -2,8 +2,8 @@
 // Runs the blockstep executable without a shell and captures what it says.
 #include <fcntl.h>
 #include <spawn.h>
-#include <unistd.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -30,7 +30,8 @@ inline std::string readFile(const std::filesystem::path& p) {
 // Runs any program of the build the same way.
 inline AppResult runProgram(const char* exe, const std::vector<std::string>& args) {
     static int n = 0;
-    const auto base = std::filesystem::temp_directory_path() / ("bs-run-" + std::to_string(::getpid()) + "-" + std::to_string(n++));
+    const auto base =
+        std::filesystem::temp_directory_path() / ("bs-run-" + std::to_string(::getpid()) + "-" + std::to_string(n++));
     const std::string outFile = base.string() + ".out", errFile = base.string() + ".err";
     posix_spawn_file_actions_t fa;
     posix_spawn_file_actions_init(&fa);

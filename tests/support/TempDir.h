@@ -11,7 +11,8 @@ struct TempDir {
     std::filesystem::path path;
     TempDir() {
         static int n = 0;
-        path = std::filesystem::temp_directory_path() / ("bs-test-" + std::to_string(::getpid()) + "-" + std::to_string(n++));
+        path = std::filesystem::temp_directory_path() /
+               ("bs-test-" + std::to_string(::getpid()) + "-" + std::to_string(n++));
         std::filesystem::remove_all(path);
         std::filesystem::create_directories(path);
     }

@@ -13,7 +13,8 @@ std::string header() {
 std::vector<std::string> problems(const std::string& map) {
     std::vector<std::string> out;
     for (const auto& p : levelcheck::check(bs::LevelLayout::parse(header() + map, "l.txt")))
-        out.push_back(std::to_string(p.line) + ":" + std::to_string(p.column) + " " + p.message.substr(0, p.message.find(':')));
+        out.push_back(std::to_string(p.line) + ":" + std::to_string(p.column) + " " +
+                      p.message.substr(0, p.message.find(':')));
     return out;
 }
 }  // namespace
@@ -26,12 +27,17 @@ TEST(LevelCheck, ReportsMissingMarkersAndLedgesTooSteepForTheirRunUp) {
     };
     const Case cases[] = {
         {"a good level", ".........==|E\n@.......===..\n=============\n", {}},
-        {"no finish or end", "@....\n=====\n", {"9:1 no finish line (a symbol with role=finish)", "9:1 no end marker (a symbol with role=end)"}},
+        {"no finish or end",
+         "@....\n=====\n",
+         {"9:1 no finish line (a symbol with role=finish)", "9:1 no end marker (a symbol with role=end)"}},
         // A rise of 4 blocks needs 3 x 0.125 s at 3.5 u/s = 1.3 u plus one spare cell: 4 cells.
-        {"a high wall right after the start", "..=....|E\n..=......\n..=......\n@.=......\n=========\n", {"8:3 unreachable ledge"}},
+        {"a high wall right after the start",
+         "..=....|E\n..=......\n..=......\n@.=......\n=========\n",
+         {"8:3 unreachable ledge"}},
         {"the same wall with room to stack", ".....=.|E\n.....=...\n.....=...\n@....=...\n=========\n", {}},
         {"a second rise too close to the first",
-         "...=....|E\n...=......\n...=......\n..==......\n@.==......\n==========\n", {"8:4 unreachable ledge"}},
+         "...=....|E\n...=......\n...=......\n..==......\n@.==......\n==========\n",
+         {"8:4 unreachable ledge"}},
     };
     for (const Case& c : cases) EXPECT_EQ(problems(c.map), c.expected) << c.what;
 }
@@ -43,7 +49,8 @@ TEST(LevelCheck, ObstaclesAreWallsUnlessFireModeBurnsThroughAndPickupsInFireMode
     auto problems = [&](const std::string& map) {
         std::vector<std::string> out;
         for (const auto& p : levelcheck::check(bs::LevelLayout::parse(head + map, "l.txt")))
-            out.push_back(std::to_string(p.line) + ":" + std::to_string(p.column) + " " + p.message.substr(0, p.message.find(':')));
+            out.push_back(std::to_string(p.line) + ":" + std::to_string(p.column) + " " +
+                          p.message.substr(0, p.message.find(':')));
         return out;
     };
     struct Case {
@@ -52,9 +59,12 @@ TEST(LevelCheck, ObstaclesAreWallsUnlessFireModeBurnsThroughAndPickupsInFireMode
         std::vector<std::string> expected;
     };
     const Case cases[] = {
-        {"a high stack of obstacles and no fire", "..o.....|E\n..o.......\n..o.......\n@.o.......\n==========\n",
+        {"a high stack of obstacles and no fire",
+         "..o.....|E\n..o.......\n..o.......\n@.o.......\n==========\n",
          {"11:3 unreachable ledge"}},
-        {"the same after three pickups", "......o.....|E\n......o.......\n......o.......\n@fff..o.......\n==============\n", {}},
+        {"the same after three pickups",
+         "......o.....|E\n......o.......\n......o.......\n@fff..o.......\n==============\n",
+         {}},
         {"a fourth pickup in fire mode", "@fff.f...|E\n===========\n", {"11:6 fire pickup inside fire mode"}},
         {"a target off the map", "@...V..|E\n.........\n=========\n", {"11:5 target outside the map"}},
     };
@@ -90,16 +100,19 @@ TEST(LevelCheck, TheLegendMatchesTheTemplates) {
         std::vector<std::string> out;
         const auto L = bs::LevelLayout::parse(head + legend + "map\n@V\n==\n", "l.txt");
         for (const auto& p : levelcheck::checkTemplates(L, templates))
-            out.push_back(std::to_string(p.line) + ":" + std::to_string(p.column) + " " + p.message.substr(0, p.message.find(':')));
+            out.push_back(std::to_string(p.line) + ":" + std::to_string(p.column) + " " +
+                          p.message.substr(0, p.message.find(':')));
         return out;
     };
     EXPECT_EQ(problems(" V place DropSaw target=0,-1\n"), std::vector<std::string>{});
     EXPECT_EQ(problems(" V place SlideWall target=0,-1\n"), std::vector<std::string>{});
     EXPECT_EQ(problems(" V place DropSaw\n"), std::vector<std::string>{"4:1 'DropSaw' slides to a target"});
     EXPECT_EQ(problems(" V place Saw target=0,-1\n"), std::vector<std::string>{"4:1 'Saw' has nothing that slides"});
-    EXPECT_EQ(problems(" V place Sawblade\n"), std::vector<std::string>{"4:1 no template 'Sawblade' in " ASSETS_DIR "/templates"});
+    EXPECT_EQ(problems(" V place Sawblade\n"),
+              std::vector<std::string>{"4:1 no template 'Sawblade' in " ASSETS_DIR "/templates"});
     EXPECT_EQ(problems(" V place Rock sprite=ground_clay\n"), std::vector<std::string>{});
-    EXPECT_EQ(problems(" V place Rock sprite=ground_lava\n"), std::vector<std::string>{"4:15 no sprite 'ground_lava' (sprites/<name>.png)"});
+    EXPECT_EQ(problems(" V place Rock sprite=ground_lava\n"),
+              std::vector<std::string>{"4:15 no sprite 'ground_lava' (sprites/<name>.png)"});
 }
 
 TEST(LevelCheck, TemplatesAreReadOnceAndSlideThroughWhatTheyCopy) {

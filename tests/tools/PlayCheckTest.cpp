@@ -22,11 +22,14 @@ TEST(PlayCheck, AnUnbeatableWallAndAnUnfairContinuePointFailWithTheirColumnAndTh
     EXPECT_EQ(lineCount(r.err), 2u) << r.err << "only the two broken levels are reported";
     const char* const expected[] = {
         // A wall higher than a column can climb in the run-up before it.
-        "scenes/wall.json (level 2): column 22: stopped by the terrain Terrain/Wall_0, 6 blocks high: the column reached 4 "
+        "scenes/wall.json (level 2): column 22: stopped by the terrain Terrain/Wall_0, 6 blocks high: the column "
+        "reached 4 "
         "blocks before stacking was blocked at its face, the run-up before it is too short for a column that high",
         // A score gate too close to a high wall: the run gets over, a continue from the gate cannot.
-        "scenes/gate.json (level 3): column 49: a continue from the score gate here does not finish the level: stopped by "
-        "the terrain Terrain/Wall_0, 5 blocks high: the column reached 4 blocks before stacking was blocked at its face",
+        "scenes/gate.json (level 3): column 49: a continue from the score gate here does not finish the level: stopped "
+        "by "
+        "the terrain Terrain/Wall_0, 5 blocks high: the column reached 4 blocks before stacking was blocked at its "
+        "face",
     };
     for (const char* line : expected) EXPECT_NE(r.err.find(line), std::string::npos) << line << "\n" << r.err;
     // The table still lists every level; the fair one and the gate one are finished.
@@ -77,10 +80,10 @@ TEST(PlayCheck, TheGamesLevelsAreTwelveOrMoreOfThirtyToSixtySecondsHoldingEveryK
         const autoplay::Course course = autoplay::Course::read(L.e());
         for (const autoplay::Feature& f : course.features()) kinds.insert(f.kind);
     }
-    for (autoplay::Kind k : {autoplay::Kind::Terrain, autoplay::Kind::Rock, autoplay::Kind::Platform,
-                             autoplay::Kind::Destructible, autoplay::Kind::HazardSparedByFire, autoplay::Kind::Hazard,
-                             autoplay::Kind::HazardBurnsBlocks, autoplay::Kind::FirePickup, autoplay::Kind::SlidingTrap,
-                             autoplay::Kind::PoseStep, autoplay::Kind::Finish})
+    for (autoplay::Kind k :
+         {autoplay::Kind::Terrain, autoplay::Kind::Rock, autoplay::Kind::Platform, autoplay::Kind::Destructible,
+          autoplay::Kind::HazardSparedByFire, autoplay::Kind::Hazard, autoplay::Kind::HazardBurnsBlocks,
+          autoplay::Kind::FirePickup, autoplay::Kind::SlidingTrap, autoplay::Kind::PoseStep, autoplay::Kind::Finish})
         EXPECT_TRUE(kinds.contains(k)) << autoplay::kindName(k) << " appears in no level";
 
     Level first(1);

@@ -27,7 +27,9 @@ void blockMarkings(Canvas& c, const CharacterLook& look, const Sdf& brick) {
             clip(circle({102, 100}, 6), look.id == 115 ? look.accent : darker(look.main, 0.3));
             clip(circle({100, 30}, 5), look.id == 115 ? look.accent : darker(look.main, 0.3));
             break;
-        case Pattern::Tape: clip(rect(54, 0, 74, 30), look.accent); break;
+        case Pattern::Tape:
+            clip(rect(54, 0, 74, 30), look.accent);
+            break;
         case Pattern::Bandages:
             for (int i = 0; i < 3; ++i) {
                 const double y = 14 + i * 40.0;
@@ -44,15 +46,22 @@ void blockMarkings(Canvas& c, const CharacterLook& look, const Sdf& brick) {
                 }
             }
             break;
-        case Pattern::Icing: c.fill(shell(roundRect({64, 64}, {46, 46}, 14), 4), kWhite); break;
+        case Pattern::Icing:
+            c.fill(shell(roundRect({64, 64}, {46, 46}, 14), 4), kWhite);
+            break;
         case Pattern::Belly:
         case Pattern::Chevrons:
             clip(ellipse({64, 118}, 40, 26),
                  withAlpha(look.pattern == Pattern::Belly ? look.accent : lighter(look.main, 0.5), 0.9));
             break;
-        case Pattern::AcornCap: clip(rect(0, 0, 128, 26), look.accent); break;
-        case Pattern::Buttons: clip(rect(0, 94, 128, 104), hex(0xE8383D)); break;
-        default: break;
+        case Pattern::AcornCap:
+            clip(rect(0, 0, 128, 26), look.accent);
+            break;
+        case Pattern::Buttons:
+            clip(rect(0, 94, 128, 104), hex(0xE8383D));
+            break;
+        default:
+            break;
     }
     if (look.extra == Extra::FoxTail) {
         clip(ellipse({28, 84}, 16, 11), look.accent);

@@ -11,12 +11,17 @@ namespace {
 Rgba feetColour(const CharacterLook& look) {
     switch (look.id) {
         case 107:
-        case 114: return look.accent;
+        case 114:
+            return look.accent;
         case 127:
-        case 128: return look.accent;
-        case 117: return hex(0x8A93A3);
-        case 132: return hex(0x9AA4B5);
-        default: return darker(look.main, 0.28);
+        case 128:
+            return look.accent;
+        case 117:
+            return hex(0x8A93A3);
+        case 132:
+            return hex(0x9AA4B5);
+        default:
+            return darker(look.main, 0.28);
     }
 }
 

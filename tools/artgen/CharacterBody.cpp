@@ -14,12 +14,16 @@ Rgba characterInk(const CharacterLook& look) {
 
 BodyGeom bodyGeometry(Body body) {
     switch (body) {
-        case Body::Cube: return {roundRect({64, 80}, {44, 39}, 20), {70, 78}, 1.0, {64, 80}, 46};
-        case Body::Round: return {ellipse({64, 80}, 45, 40), {70, 78}, 1.0, {64, 80}, 43};
+        case Body::Cube:
+            return {roundRect({64, 80}, {44, 39}, 20), {70, 78}, 1.0, {64, 80}, 46};
+        case Body::Round:
+            return {ellipse({64, 80}, 45, 40), {70, 78}, 1.0, {64, 80}, 43};
         case Body::Egg:
             return {smoothUnite(circle({64, 86}, 35), circle({64, 58}, 27), 18), {69, 74}, 0.95, {64, 66}, 38};
-        case Body::Tall: return {roundRect({64, 76}, {34, 45}, 30), {70, 66}, 0.95, {64, 62}, 36};
-        case Body::Wide: return {ellipse({64, 88}, 50, 31), {70, 86}, 1.0, {64, 92}, 44};
+        case Body::Tall:
+            return {roundRect({64, 76}, {34, 45}, 30), {70, 66}, 0.95, {64, 62}, 36};
+        case Body::Wide:
+            return {ellipse({64, 88}, 50, 31), {70, 86}, 1.0, {64, 92}, 44};
         case Body::Ghost: {
             Sdf top = unite(circle({64, 62}, 40), rect(24, 62, 104, 102));
             std::vector<Sdf> bumps;
@@ -65,7 +69,8 @@ void drawPattern(Canvas& c, const CharacterLook& look, const BodyGeom& g) {
     const Rgba dark = darker(look.main, 0.3);
     auto clipFill = [&](const Sdf& s, Rgba col) { c.fill(intersect(s, body), col); };
     switch (look.pattern) {
-        case Pattern::None: break;
+        case Pattern::None:
+            break;
         case Pattern::Belly: {
             const Vec2 b{g.face.x - 2, g.face.y + 24 * g.faceScale};
             clipFill(ellipse(b, 27, 19), look.accent);
@@ -162,7 +167,9 @@ void drawPattern(Canvas& c, const CharacterLook& look, const BodyGeom& g) {
             c.fill(rect(71, 106, 77, 110), hex(0x3FBF5F));
             break;
         }
-        case Pattern::EyePatch: clipFill(ellipse(g.face + Vec2{15, -3}, 15, 14), look.accent); break;
+        case Pattern::EyePatch:
+            clipFill(ellipse(g.face + Vec2{15, -3}, 15, 14), look.accent);
+            break;
         case Pattern::AcornCap: {
             const Sdf cap = intersect(ellipse({64, 52}, 46, 26), halfPlane({0, 62}, {0, 1}));
             style::sticker(c, cap, look.accent, ink, 4);

@@ -82,8 +82,12 @@ void drawEyes(const Face& f, bool blink) {
         return;
     }
     switch (f.look.eyes) {
-        case Eyes::Big: f.pair(14, [&](Vec2 e) { f.bigEye(e, 9.5, 11.5); }); break;
-        case Eyes::Dots: f.pair(14, [&](Vec2 e) { f.dotEye(e, 6.5, ink); }); break;
+        case Eyes::Big:
+            f.pair(14, [&](Vec2 e) { f.bigEye(e, 9.5, 11.5); });
+            break;
+        case Eyes::Dots:
+            f.pair(14, [&](Vec2 e) { f.dotEye(e, 6.5, ink); });
+            break;
         case Eyes::Happy:
             f.pair(14, [&](Vec2 e) {
                 c.fill(arc(e + Vec2{0, 3 * s}, 6 * s, kPi + 0.45, 2 * kPi - 0.45, 3.6 * s), ink);
@@ -222,8 +226,11 @@ void drawMouth(const Face& f) {
     const Rgba ink = f.ink;
     const double s = f.s;
     switch (f.look.mouth) {
-        case Mouth::None: break;
-        case Mouth::Smile: c.fill(arc(f.p(1, 9), 8 * s, 0.55, kPi - 0.55, 3.2 * s), ink); break;
+        case Mouth::None:
+            break;
+        case Mouth::Smile:
+            c.fill(arc(f.p(1, 9), 8 * s, 0.55, kPi - 0.55, 3.2 * s), ink);
+            break;
         case Mouth::Open: {
             const Sdf m = intersect(circle(f.p(1, 11), 9 * s), halfPlane(f.p(0, 11), {0, -1}));
             c.outlined(m, kMouthInside, ink, 2.4 * s);
@@ -245,7 +252,9 @@ void drawMouth(const Face& f) {
             }
             break;
         }
-        case Mouth::Oh: c.outlined(ellipse(f.p(1, 15), 4.5 * s, 5.5 * s), kMouthInside, ink, 2.2 * s); break;
+        case Mouth::Oh:
+            c.outlined(ellipse(f.p(1, 15), 4.5 * s, 5.5 * s), kMouthInside, ink, 2.2 * s);
+            break;
         case Mouth::Cat:
             c.fill(roundPolygon({f.p(-3, 7), f.p(5, 7), f.p(1, 11)}, 1 * s), hex(0xF27A93));
             c.fill(arc(f.p(-3.5, 10), 4.5 * s, 0.2, kPi - 0.4, 2.8 * s), ink);

@@ -190,7 +190,8 @@ void drawTopBehind(Canvas& c, const CharacterLook& look, const BodyGeom& g) {
                 style::sticker(c, capsule({64, 30}, {68, 17}, 4), hex(0x5A3A1E), ink, 3.5);
             }
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -262,7 +263,8 @@ void drawTopFront(Canvas& c, const CharacterLook& look, const BodyGeom& g) {
                 c.fill(rotateAbout(ellipse(e + Vec2{side * 1.5, 0}, 6, 2.4), e, side * 0.35), hex(0xF6A5B8));
             }
             break;
-        default: break;
+        default:
+            break;
     }
     (void)W;
 }
@@ -304,7 +306,8 @@ void drawExtraBehind(Canvas& c, const CharacterLook& look, const BodyGeom& g) {
                 style::sticker(c, claw, look.accent, ink, 4);
             }
             break;
-        default: break;
+        default:
+            break;
     }
     (void)g;
 }
@@ -342,7 +345,8 @@ void drawExtraFront(Canvas& c, const CharacterLook& look, const BodyGeom& g) {
             c.fill(ellipse(f + Vec2{1, 8}, 4, 3.2), hex(0xF4A3A8));
             break;
         }
-        default: break;
+        default:
+            break;
     }
 }
 

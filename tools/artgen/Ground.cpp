@@ -79,7 +79,8 @@ void moss(Canvas& c, const GroundLook& g, double yMin, Scatter& r) {
         const Vec2 p{r.range(0, kTile), r.range(yMin, 122)};
         const double s = r.range(4, 7);
         wrapped(p, [&](Vec2 q) {
-            const Sdf patch = unite({circle(q, s), circle(q + Vec2{s, 1}, s * 0.7), circle(q + Vec2{-s * 0.8, 1.5}, s * 0.6)});
+            const Sdf patch =
+                unite({circle(q, s), circle(q + Vec2{s, 1}, s * 0.7), circle(q + Vec2{-s * 0.8, 1.5}, s * 0.6)});
             c.fill(grow(patch, 1.5), darker(g.accent, 0.35));
             c.fill(patch, g.accent);
             c.fill(circle(q + Vec2{-1, -2}, s * 0.45), lighter(g.accent, 0.25));
@@ -92,18 +93,60 @@ void moss(Canvas& c, const GroundLook& g, double yMin, Scatter& r) {
 // Each look reads against the character, blocks, hazards and the HUD: mid
 // tones, never so dark that spikes or a dark skin vanish on it.
 const std::array<GroundLook, 6> kLooks{{
-    {"ground", "soil with pebbles, tiles both ways", {0.69, 0.45, 0.27, 1}, {0.69, 0.45, 0.27, 1}, 0.12, 0,
-     pebbles, 9, 5},
-    {"ground_sand", "pale sand with fine grains, tiles both ways", {0.88, 0.74, 0.48, 1}, {1.0, 0.95, 0.8, 1}, 0.08,
-     0, grains, 70, 11},
-    {"ground_clay", "red clay in strata with pebbles, tiles both ways", {0.72, 0.34, 0.24, 1},
-     {0.72, 0.34, 0.24, 1}, 0.1, 0.12, pebbles, 6, 23},
-    {"ground_basalt", "dark basalt with cracks and glinting shards, tiles both ways", {0.36, 0.34, 0.4, 1},
-     {0.62, 0.6, 0.7, 1}, 0.14, 0, shards, 7, 31},
-    {"ground_frost", "frozen pale blue-grey earth with rime streaks, tiles both ways", {0.7, 0.78, 0.85, 1},
-     {0.96, 0.99, 1.0, 1}, 0.1, 0, frost, 10, 43},
-    {"ground_moss", "dark loam with moss patches, tiles both ways", {0.45, 0.32, 0.22, 1}, {0.42, 0.62, 0.24, 1},
-     0.12, 0, moss, 8, 57},
+    {"ground",
+     "soil with pebbles, tiles both ways",
+     {0.69, 0.45, 0.27, 1},
+     {0.69, 0.45, 0.27, 1},
+     0.12,
+     0,
+     pebbles,
+     9,
+     5},
+    {"ground_sand",
+     "pale sand with fine grains, tiles both ways",
+     {0.88, 0.74, 0.48, 1},
+     {1.0, 0.95, 0.8, 1},
+     0.08,
+     0,
+     grains,
+     70,
+     11},
+    {"ground_clay",
+     "red clay in strata with pebbles, tiles both ways",
+     {0.72, 0.34, 0.24, 1},
+     {0.72, 0.34, 0.24, 1},
+     0.1,
+     0.12,
+     pebbles,
+     6,
+     23},
+    {"ground_basalt",
+     "dark basalt with cracks and glinting shards, tiles both ways",
+     {0.36, 0.34, 0.4, 1},
+     {0.62, 0.6, 0.7, 1},
+     0.14,
+     0,
+     shards,
+     7,
+     31},
+    {"ground_frost",
+     "frozen pale blue-grey earth with rime streaks, tiles both ways",
+     {0.7, 0.78, 0.85, 1},
+     {0.96, 0.99, 1.0, 1},
+     0.1,
+     0,
+     frost,
+     10,
+     43},
+    {"ground_moss",
+     "dark loam with moss patches, tiles both ways",
+     {0.45, 0.32, 0.22, 1},
+     {0.42, 0.62, 0.24, 1},
+     0.12,
+     0,
+     moss,
+     8,
+     57},
 }};
 
 }  // namespace

@@ -18,11 +18,11 @@ struct GroundLook {
     const char* name;
     const char* shows;
     Rgba soil;
-    Rgba accent;        // the detail's own colour (moss, rime, glints)
-    double shade;       // how much darker the soil's noise gets
-    double bands;       // strength of horizontal strata, 0 for none
+    Rgba accent;          // the detail's own colour (moss, rime, glints)
+    double shade;         // how much darker the soil's noise gets
+    double bands;         // strength of horizontal strata, 0 for none
     GroundDetail detail;  // what is strewn over the soil
-    int count;          // how many details a tile holds
+    int count;            // how many details a tile holds
     std::uint32_t seed;
 };
 

@@ -22,17 +22,11 @@ Canvas withShadow(const Canvas& glyph) {
     return c;
 }
 
-void white(Canvas& c, const Sdf& s) {
-    style::sticker(c, s, kWhite, kInk, kRim);
-}
+void white(Canvas& c, const Sdf& s) { style::sticker(c, s, kWhite, kInk, kRim); }
 
-Sdf speaker() {
-    return roundPolygon({{22, 48}, {42, 48}, {66, 26}, {66, 102}, {42, 80}, {22, 80}}, 5);
-}
+Sdf speaker() { return roundPolygon({{22, 48}, {42, 48}, {66, 26}, {66, 102}, {42, 80}, {22, 80}}, 5); }
 
-Sdf phone() {
-    return roundRect({64, 64}, {22, 38}, 9);
-}
+Sdf phone() { return roundRect({64, 64}, {22, 38}, 9); }
 
 void phoneDetail(Canvas& c) {
     c.fill(roundRect({64, 60}, {14, 24}, 3), hex(0x9FD4FF));

@@ -12,16 +12,26 @@ namespace {
 // 5x5 block letters: the title is built from bricks, like the game's columns.
 const char* glyph(char ch) {
     switch (ch) {
-        case 'B': return "XXXX.X...XXXXX.X...XXXXX.";
-        case 'L': return "X....X....X....X....XXXXX";
-        case 'O': return ".XXX.X...XX...XX...X.XXX.";
-        case 'C': return ".XXXXX....X....X.....XXXX";
-        case 'K': return "X...XX..X.XXX..X..X.X...X";
-        case 'S': return ".XXXXX.....XXX.....XXXXX.";
-        case 'T': return "XXXXX..X....X....X....X..";
-        case 'E': return "XXXXXX....XXXX.X....XXXXX";
-        case 'P': return "XXXX.X...XXXXX.X....X....";
-        default: return ".........................";
+        case 'B':
+            return "XXXX.X...XXXXX.X...XXXXX.";
+        case 'L':
+            return "X....X....X....X....XXXXX";
+        case 'O':
+            return ".XXX.X...XX...XX...X.XXX.";
+        case 'C':
+            return ".XXXXX....X....X.....XXXX";
+        case 'K':
+            return "X...XX..X.XXX..X..X.X...X";
+        case 'S':
+            return ".XXXXX.....XXX.....XXXXX.";
+        case 'T':
+            return "XXXXX..X....X....X....X..";
+        case 'E':
+            return "XXXXXX....XXXX.X....XXXXX";
+        case 'P':
+            return "XXXX.X...XXXXX.X....X....";
+        default:
+            return ".........................";
     }
 }
 

@@ -15,9 +15,7 @@ std::uint32_t mix32(std::uint32_t h) {
     return h;
 }
 
-double fade(double t) {
-    return t * t * (3.0 - 2.0 * t);
-}
+double fade(double t) { return t * t * (3.0 - 2.0 * t); }
 
 }  // namespace
 
@@ -41,9 +39,7 @@ double valueNoise(Vec2 p, std::uint32_t seed) {
     return lerp(lerp(a, b, tx), lerp(c, d, tx), ty);
 }
 
-double valueNoiseWrapX(Vec2 p, int period, std::uint32_t seed) {
-    return valueNoiseWrap(p, period, 0, seed);
-}
+double valueNoiseWrapX(Vec2 p, int period, std::uint32_t seed) { return valueNoiseWrap(p, period, 0, seed); }
 
 double valueNoiseWrap(Vec2 p, int periodX, int periodY, std::uint32_t seed) {
     const double fx = std::floor(p.x);

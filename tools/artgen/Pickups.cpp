@@ -19,9 +19,7 @@ constexpr FlameColours kRed{{0.9, 0.16, 0.12, 1.0}, {1.0, 0.45, 0.2, 1.0}, {1.0,
 constexpr FlameColours kGold{{1.0, 0.7, 0.05, 1.0}, {1.0, 0.86, 0.3, 1.0}, {1.0, 1.0, 0.85, 1.0}};
 constexpr FlameColours kCyan{{0.05, 0.7, 0.8, 1.0}, {0.4, 0.92, 0.95, 1.0}, {0.9, 1.0, 1.0, 1.0}};
 
-void glow(Canvas& c, Vec2 at, double r, Rgba colour) {
-    c.fill(circle(at, r), withAlpha(colour, 0.45), r * 0.9);
-}
+void glow(Canvas& c, Vec2 at, double r, Rgba colour) { c.fill(circle(at, r), withAlpha(colour, 0.45), r * 0.9); }
 
 void orb(Canvas& c, const FlameColours& f, Rgba glass) {
     glow(c, {64, 66}, 50, f.middle);
@@ -48,16 +46,36 @@ void gem(Canvas& c, Rgba colour, const FlameColours& f) {
 Canvas pickup(int i) {
     Canvas c(128, 128);
     switch (i) {
-        case 0: drawFlame(c, {64, 90}, 30, kOrangeFlame, 0.05); break;
-        case 1: drawFlame(c, {64, 90}, 30, kBlue, 0.05); break;
-        case 2: drawFlame(c, {64, 90}, 30, kGreen, 0.05); break;
-        case 3: drawFlame(c, {64, 90}, 30, kPurple, 0.05); break;
-        case 4: drawFlame(c, {64, 90}, 30, kPink, 0.05); break;
-        case 5: orb(c, kOrangeFlame, hex(0xFFD9A8, 0.85)); break;
-        case 6: orb(c, kBlue, hex(0xB8E4FF, 0.85)); break;
-        case 7: gem(c, hex(0xE8383D), kGold); break;
-        case 8: gem(c, hex(0x2FBF71), kGold); break;
-        case 9: gem(c, hex(0x3D6BFF), kCyan); break;
+        case 0:
+            drawFlame(c, {64, 90}, 30, kOrangeFlame, 0.05);
+            break;
+        case 1:
+            drawFlame(c, {64, 90}, 30, kBlue, 0.05);
+            break;
+        case 2:
+            drawFlame(c, {64, 90}, 30, kGreen, 0.05);
+            break;
+        case 3:
+            drawFlame(c, {64, 90}, 30, kPurple, 0.05);
+            break;
+        case 4:
+            drawFlame(c, {64, 90}, 30, kPink, 0.05);
+            break;
+        case 5:
+            orb(c, kOrangeFlame, hex(0xFFD9A8, 0.85));
+            break;
+        case 6:
+            orb(c, kBlue, hex(0xB8E4FF, 0.85));
+            break;
+        case 7:
+            gem(c, hex(0xE8383D), kGold);
+            break;
+        case 8:
+            gem(c, hex(0x2FBF71), kGold);
+            break;
+        case 9:
+            gem(c, hex(0x3D6BFF), kCyan);
+            break;
         case 10: {
             glow(c, {64, 64}, 52, hex(0xFFD23E));
             style::sticker(c, circle({64, 64}, 46), hex(0xFFC21E), outlineFor(hex(0xFFC21E)), 5);

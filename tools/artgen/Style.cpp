@@ -2,13 +2,9 @@
 
 namespace artgen::style {
 
-void sticker(Canvas& c, const Sdf& s, Rgba fill, Rgba ink, double width) {
-    c.outlined(s, fill, ink, width);
-}
+void sticker(Canvas& c, const Sdf& s, Rgba fill, Rgba ink, double width) { c.outlined(s, fill, ink, width); }
 
-void sticker(Canvas& c, const Sdf& s, const Paint& fill, Rgba ink, double width) {
-    c.outlined(s, fill, ink, width);
-}
+void sticker(Canvas& c, const Sdf& s, const Paint& fill, Rgba ink, double width) { c.outlined(s, fill, ink, width); }
 
 void crescent(Canvas& c, const Sdf& s, Rgba colour, Vec2 offset) {
     c.fill(shape::subtract(s, shape::translate(s, offset)), colour);

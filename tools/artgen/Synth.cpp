@@ -14,10 +14,14 @@ namespace {
 double oscillator(Wave w, double phase) {
     const double t = phase - std::floor(phase);
     switch (w) {
-        case Wave::Sine: return std::sin(2 * kPi * t);
-        case Wave::Triangle: return t < 0.5 ? 4 * t - 1 : 3 - 4 * t;
-        case Wave::Square: return t < 0.5 ? 0.7 : -0.7;
-        case Wave::Saw: return 2 * t - 1;
+        case Wave::Sine:
+            return std::sin(2 * kPi * t);
+        case Wave::Triangle:
+            return t < 0.5 ? 4 * t - 1 : 3 - 4 * t;
+        case Wave::Square:
+            return t < 0.5 ? 0.7 : -0.7;
+        case Wave::Saw:
+            return 2 * t - 1;
     }
     return 0.0;
 }

@@ -96,7 +96,8 @@ Canvas rock() {
 void addTerrain(SpriteSet& set) {
     set.beginGroup("Terrain",
                    "Ground, walls and steps, 128 px per world unit; `ground`, its `ground_<look>` variants and `wall` "
-                   "tile in both directions (a level picks its ground look in its map's legend); `ground_top` tiles sideways and sits on top of a `ground` column.");
+                   "tile in both directions (a level picks its ground look in its map's legend); `ground_top` tiles "
+                   "sideways and sits on top of a `ground` column.");
     for (const GroundLook& look : groundLooks()) set.add(look.name, look.shows, groundTile(look));
     set.add("ground_top", "grass edge over soil; transparent above the grass line at 6 px", groundTop());
     set.add("ground_edge", "left end of a grassy ground run at a gap (mirror for the right end)", groundEdge());

@@ -136,7 +136,8 @@ bool templateSlides(const std::string& name, const Parsed& files, std::set<std::
 
 bool slides(const Json& o, const Parsed& files, std::set<std::string>& seen) {
     if (!o.is_object()) return false;
-    if (auto t = o.find("template"); t != o.end() && t->is_string() && templateSlides(t->get<std::string>(), files, seen))
+    if (auto t = o.find("template");
+        t != o.end() && t->is_string() && templateSlides(t->get<std::string>(), files, seen))
         return true;
     if (auto cs = o.find("components"); cs != o.end() && cs->is_array())
         for (const Json& c : *cs)
@@ -184,7 +185,8 @@ std::vector<Problem> checkTemplates(const LevelLayout& L, const Templates& templ
         }
         const bool slider = templates.slides(sym.templateName);
         if (slider && !sym.hasTarget)
-            out.push_back({sym.line, 1, "'" + sym.templateName + "' slides to a target: give it target=<dx>,<dy> (cells)"});
+            out.push_back(
+                {sym.line, 1, "'" + sym.templateName + "' slides to a target: give it target=<dx>,<dy> (cells)"});
         if (!slider && sym.hasTarget)
             out.push_back({sym.line, 1, "'" + sym.templateName + "' has nothing that slides: remove its target="});
         std::error_code ec;

@@ -139,14 +139,15 @@ void stuckReason(const Session& s, Outcome& out) {
     out.reason = std::string("stopped by the ") + autoplay::kindName(wall->kind) + " " + wall->name + ", " +
                  blocks(wall->box.y1 - wall->box.y0) + " high";
     if (s.bot.shortBlocks() > 0)
-        out.reason += ": the column reached " + blocks(ch.bottom() - wall->box.y0) +
-                      " before stacking was blocked at its face, the run-up before it is too short for a column that high";
+        out.reason +=
+            ": the column reached " + blocks(ch.bottom() - wall->box.y0) +
+            " before stacking was blocked at its face, the run-up before it is too short for a column that high";
 }
 
 // What a run plays for.
 struct RunGoal {
     int maxFrames = 0;
-    int probeFeature = -1;          // a tightness probe: done once past this feature
+    int probeFeature = -1;  // a tightness probe: done once past this feature
     app::Recorder* rec = nullptr;
     bool stopAtDeath = false;
     // A continue probe: the run's first death is the one it asked for; the
@@ -229,7 +230,8 @@ bool probePasses(const PlaySettings& set, int index, const autoplay::CriticalTap
 int slack(const PlaySettings& set, int index, const autoplay::CriticalTap& c, int dir) {
     int good = 0, bad = kMaxShift + 1;
     for (int d = 1; d <= kMaxShift; d = std::min(d * 2, kMaxShift)) {
-        if (probePasses(set, index, c, c.frame + dir * d)) good = d;
+        if (probePasses(set, index, c, c.frame + dir * d))
+            good = d;
         else {
             bad = d;
             break;
@@ -238,8 +240,10 @@ int slack(const PlaySettings& set, int index, const autoplay::CriticalTap& c, in
     }
     while (bad - good > 1) {
         const int mid = (good + bad) / 2;
-        if (probePasses(set, index, c, c.frame + dir * mid)) good = mid;
-        else bad = mid;
+        if (probePasses(set, index, c, c.frame + dir * mid))
+            good = mid;
+        else
+            bad = mid;
     }
     return good;
 }
@@ -288,8 +292,9 @@ void checkContinue(const PlaySettings& set, int index, float gateX, const std::v
 LevelPlay playLevel(const PlaySettings& set, int index) {
     LevelPlay p;
     p.index = index;
-    const std::filesystem::path rec = std::filesystem::temp_directory_path() /
-                                      ("levelcheck-" + std::to_string(::getpid()) + "-" + std::to_string(index) + ".txt");
+    const std::filesystem::path rec =
+        std::filesystem::temp_directory_path() /
+        ("levelcheck-" + std::to_string(::getpid()) + "-" + std::to_string(index) + ".txt");
     // One engine at a time: what the probes and the replay need is copied out
     // of the bot's run before they start.
     Outcome o;
@@ -359,7 +364,8 @@ std::vector<LevelPlay> playAll(const PlaySettings& set) {
 
 std::string table(const std::vector<LevelPlay>& plays) {
     std::string t =
-        "| level | length (units) | time to finish (s) | taps | deaths | fire modes | coins | gates | tightness: frames earlier / "
+        "| level | length (units) | time to finish (s) | taps | deaths | fire modes | coins | gates | tightness: "
+        "frames earlier / "
         "later per obstacle (column) |\n|---|---|---|---|---|---|---|---|---|\n";
     char buf[160];
     for (const LevelPlay& p : plays) {

@@ -25,12 +25,12 @@ struct LevelPlay {
     int taps = 0, deaths = 0, fireModes = 0, coins = 0;
     std::vector<Tightness> tightness;
     bool finished = false;
-    bool replays = false;     // the recorded script gives the same final dump
-    int gates = 0;            // score gates, a continue from each of them tried
-    int continued = 0;        // of those, the held-back runs that died and continued (the others
-                              // reached the panel without a death: nothing after the gate to fail)
-    int failColumn = 0;       // where it failed, as a column of the level's map
-    std::string failure;      // why; empty when finished without a death
+    bool replays = false;  // the recorded script gives the same final dump
+    int gates = 0;         // score gates, a continue from each of them tried
+    int continued = 0;     // of those, the held-back runs that died and continued (the others
+                           // reached the panel without a death: nothing after the gate to fail)
+    int failColumn = 0;    // where it failed, as a column of the level's map
+    std::string failure;   // why; empty when finished without a death
 };
 
 struct PlaySettings {

@@ -43,9 +43,12 @@ int play(int argc, char** argv) {
     levelcheck::PlaySettings s;
     s.assets = BLOCKSTEP_ASSETS_DIR;
     for (int i = 2; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--assets") == 0 && i + 1 < argc) s.assets = argv[++i];
-        else if (std::strcmp(argv[i], "--no-tightness") == 0) s.tightness = false;
-        else if (std::strcmp(argv[i], "--no-continues") == 0) s.continues = false;
+        if (std::strcmp(argv[i], "--assets") == 0 && i + 1 < argc)
+            s.assets = argv[++i];
+        else if (std::strcmp(argv[i], "--no-tightness") == 0)
+            s.tightness = false;
+        else if (std::strcmp(argv[i], "--no-continues") == 0)
+            s.continues = false;
         else {
             std::fprintf(stderr, "levelcheck --play: unknown argument '%s'\n", argv[i]);
             return 2;
@@ -77,7 +80,9 @@ int play(int argc, char** argv) {
 int main(int argc, char** argv) {
     if (argc >= 2 && std::strcmp(argv[1], "--play") == 0) return play(argc, argv);
     if (argc < 2) {
-        std::fprintf(stderr, "usage: levelcheck <level.txt>...\n       levelcheck --play [--assets DIR] [--no-tightness] [--no-continues]\n");
+        std::fprintf(stderr,
+                     "usage: levelcheck <level.txt>...\n       levelcheck --play [--assets DIR] [--no-tightness] "
+                     "[--no-continues]\n");
         return 2;
     }
     return checkLayouts(argc, argv);

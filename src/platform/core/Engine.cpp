@@ -155,8 +155,7 @@ void Engine::registerComponent(Component& c) {
 }
 
 void Engine::attachTree(GameObject& root) {
-    if (!root.m_parent && std::find(m_roots.begin(), m_roots.end(), &root) == m_roots.end())
-        m_roots.push_back(&root);
+    if (!root.m_parent && std::find(m_roots.begin(), m_roots.end(), &root) == m_roots.end()) m_roots.push_back(&root);
     const bool parentShown = root.m_parent ? root.m_parent->m_shown : true;
     // Every object joins first, so on-creation hooks see the whole tree.
     auto join = [&](auto& self, GameObject& o, bool ps) -> void {
@@ -445,8 +444,10 @@ void Engine::setParent(GameObject& child, GameObject* parent) {
         m_roots.erase(std::remove(m_roots.begin(), m_roots.end(), &child), m_roots.end());
     }
     child.m_parent = parent;
-    if (parent) parent->m_children.push_back(&child);
-    else if (child.m_inScene) m_roots.push_back(&child);
+    if (parent)
+        parent->m_children.push_back(&child);
+    else if (child.m_inScene)
+        m_roots.push_back(&child);
     child.setPosition(worldPos);
     child.setRotation(worldRot);
     if (child.m_inScene && !child.m_destroyed) setShownRecursive(child, parent ? parent->m_shown : true);
@@ -515,7 +516,7 @@ void Engine::freeReleased() {
     std::erase_if(m_startQueue, gone);
     for (uint32_t slot : m_toFree) {
         Slot& s = m_slots[slot];
-        s.gen = 0;  // matches no handle
+        s.gen = 0;                              // matches no handle
         if (s.obj && s.obj->m_spare) continue;  // kept for its template's next copy
         s.obj.reset();
         m_freeSlots.push_back(slot);

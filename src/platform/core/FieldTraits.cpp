@@ -40,7 +40,8 @@ int hexDigit(char ch) {
 Color loadColor(const Json& j, LoadContext& c) {
     if (j.is_string()) {
         const std::string s = j.get<std::string>();
-        if ((s.size() != 7 && s.size() != 9) || s[0] != '#') c.fail("expected \"#RRGGBB\", \"#RRGGBBAA\" or [r, g, b, a]");
+        if ((s.size() != 7 && s.size() != 9) || s[0] != '#')
+            c.fail("expected \"#RRGGBB\", \"#RRGGBBAA\" or [r, g, b, a]");
         float ch[4] = {1, 1, 1, 1};
         for (size_t i = 0; i + 1 < s.size(); i += 2) {
             const int hi = hexDigit(s[i + 1]), lo = i + 2 < s.size() ? hexDigit(s[i + 2]) : -1;

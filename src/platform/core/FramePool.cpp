@@ -25,7 +25,7 @@ struct Lists {
     void refill(std::size_t c) {
         const std::size_t bytes = (c + 1) * kGrain;
         // One block a batch: frames are few, and this memory lives as long as the program.
-        auto* block = static_cast<unsigned char*>(::operator new(bytes * kBatch));
+        auto* block = static_cast<unsigned char*>(::operator new(bytes* kBatch));
         for (int i = 0; i < kBatch; ++i) {
             auto* f = reinterpret_cast<FreeFrame*>(block + bytes * std::size_t(i));
             f->next = head[c];

@@ -81,8 +81,7 @@ void GameObject::syncFromBody(Vec2 pos, float degrees) {
 }
 
 GameObject& GameObject::child(size_t i) const {
-    if (i >= m_children.size())
-        throw MissingObject("'" + path() + "' has no child " + std::to_string(i));
+    if (i >= m_children.size()) throw MissingObject("'" + path() + "' has no child " + std::to_string(i));
     return *m_children[i];
 }
 
@@ -98,8 +97,10 @@ GameObject* GameObject::walk(std::string_view path) {
     while (at && pos <= path.size()) {
         const size_t slash = path.find('/', pos);
         const std::string_view part = path.substr(pos, slash == path.npos ? path.npos : slash - pos);
-        if (part == "..") at = at->m_parent;
-        else if (!part.empty() && part != ".") at = at->findChild(part);
+        if (part == "..")
+            at = at->m_parent;
+        else if (!part.empty() && part != ".")
+            at = at->findChild(part);
         if (slash == path.npos) break;
         pos = slash + 1;
     }
@@ -116,9 +117,7 @@ GameObject* GameObject::atPath(const std::vector<GameObject*>& roots, std::strin
     return nullptr;
 }
 
-std::string GameObject::path() const {
-    return m_parent ? m_parent->path() + "/" + m_name : m_name;
-}
+std::string GameObject::path() const { return m_parent ? m_parent->path() + "/" + m_name : m_name; }
 
 Component& GameObject::addComponent(std::unique_ptr<Component> c) {
     c->m_object = this;

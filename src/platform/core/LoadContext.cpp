@@ -31,9 +31,7 @@ void LoadContext::defer(const Json& value, Pending p) {
     m_pending.push_back(std::move(p));
 }
 
-void LoadContext::deferObject(const Json& value, Handle& target) {
-    defer(value, Pending{.target = &target});
-}
+void LoadContext::deferObject(const Json& value, Handle& target) { defer(value, Pending{.target = &target}); }
 
 void LoadContext::deferComponent(const Json& value, Handle& target, uint32_t& index, bool (*matches)(const Component&),
                                  const char* typeName) {

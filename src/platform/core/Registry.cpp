@@ -2,7 +2,6 @@
 
 #include <stdexcept>
 
-
 namespace bs {
 
 void Registry::add(const TypeInfo& t) {

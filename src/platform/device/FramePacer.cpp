@@ -73,8 +73,10 @@ void FramePacer::waitForNextFrame() {
 // seconds before the margin drops, and a loaded one keeps it up.
 void FramePacer::learn(uint64_t late) {
     const uint64_t want = 2 * late;
-    if (want >= m_margin) m_margin = want;
-    else m_margin -= (m_margin - want + 127) / 128;  // at least a tick, or it stalls short of want
+    if (want >= m_margin)
+        m_margin = want;
+    else
+        m_margin -= (m_margin - want + 127) / 128;  // at least a tick, or it stalls short of want
     m_margin = std::clamp(m_margin, m_minMargin, m_maxMargin);
 }
 

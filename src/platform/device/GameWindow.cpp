@@ -6,8 +6,8 @@
 
 #include <algorithm>
 
-#include "core/Engine.h"
 #include "base/Errors.h"
+#include "core/Engine.h"
 #include "render/Renderer.h"
 
 namespace bs {
@@ -28,7 +28,8 @@ GameWindow::GameWindow(Engine& e, const Config& c) : m_engine(e) {
     const char* asked = SDL_getenv("SDL_VIDEODRIVER");
     if (driver && (std::string(driver) == "offscreen" || std::string(driver) == "dummy") && !(asked && *asked)) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-        throw DataError("cannot open a window (no display: neither DISPLAY nor WAYLAND_DISPLAY leads to one); run with --headless");
+        throw DataError(
+            "cannot open a window (no display: neither DISPLAY nor WAYLAND_DISPLAY leads to one); run with --headless");
     }
 
     // The asked size, shrunk to fit the screen it opens on, keeping its shape.
@@ -115,25 +116,44 @@ void GameWindow::updatePause() {
 void GameWindow::handle(const SDL_Event& ev) {
     Input& in = m_engine.input();
     switch (ev.type) {
-        case SDL_QUIT: m_open = false; break;
+        case SDL_QUIT:
+            m_open = false;
+            break;
         // At once, so a click that brings the window back counts as a click.
         case SDL_APP_WILLENTERBACKGROUND:
-        case SDL_APP_DIDENTERBACKGROUND: setInBackground(true); break;
+        case SDL_APP_DIDENTERBACKGROUND:
+            setInBackground(true);
+            break;
         case SDL_APP_WILLENTERFOREGROUND:
-        case SDL_APP_DIDENTERFOREGROUND: setInBackground(false); break;
+        case SDL_APP_DIDENTERFOREGROUND:
+            setInBackground(false);
+            break;
         case SDL_WINDOWEVENT:
             switch (ev.window.event) {
-                case SDL_WINDOWEVENT_FOCUS_LOST: setFocused(false); break;
-                case SDL_WINDOWEVENT_FOCUS_GAINED: setFocused(true); break;
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    setFocused(false);
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    setFocused(true);
+                    break;
                 case SDL_WINDOWEVENT_MINIMIZED:
-                case SDL_WINDOWEVENT_HIDDEN: setMinimised(true); break;
+                case SDL_WINDOWEVENT_HIDDEN:
+                    setMinimised(true);
+                    break;
                 case SDL_WINDOWEVENT_RESTORED:
                 case SDL_WINDOWEVENT_SHOWN:
-                case SDL_WINDOWEVENT_MAXIMIZED: setMinimised(false); break;
+                case SDL_WINDOWEVENT_MAXIMIZED:
+                    setMinimised(false);
+                    break;
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
-                case SDL_WINDOWEVENT_RESIZED: syncSize(); break;
-                case SDL_WINDOWEVENT_CLOSE: m_open = false; break;
-                default: break;
+                case SDL_WINDOWEVENT_RESIZED:
+                    syncSize();
+                    break;
+                case SDL_WINDOWEVENT_CLOSE:
+                    m_open = false;
+                    break;
+                default:
+                    break;
             }
             break;
         case SDL_KEYDOWN:
@@ -161,24 +181,28 @@ void GameWindow::handle(const SDL_Event& ev) {
         case SDL_FINGERDOWN:
             if (m_fingerId < 0 && !m_paused) {
                 m_fingerId = int64_t(ev.tfinger.fingerId);
-                m_lastPointer = {ev.tfinger.x * float(m_engine.screenWidth()), ev.tfinger.y * float(m_engine.screenHeight())};
+                m_lastPointer = {ev.tfinger.x * float(m_engine.screenWidth()),
+                                 ev.tfinger.y * float(m_engine.screenHeight())};
                 in.down(m_lastPointer);
             }
             break;
         case SDL_FINGERMOTION:
             if (int64_t(ev.tfinger.fingerId) == m_fingerId) {
-                m_lastPointer = {ev.tfinger.x * float(m_engine.screenWidth()), ev.tfinger.y * float(m_engine.screenHeight())};
+                m_lastPointer = {ev.tfinger.x * float(m_engine.screenWidth()),
+                                 ev.tfinger.y * float(m_engine.screenHeight())};
                 in.move(m_lastPointer);
             }
             break;
         case SDL_FINGERUP:
             if (int64_t(ev.tfinger.fingerId) == m_fingerId) {
                 m_fingerId = -1;
-                m_lastPointer = {ev.tfinger.x * float(m_engine.screenWidth()), ev.tfinger.y * float(m_engine.screenHeight())};
+                m_lastPointer = {ev.tfinger.x * float(m_engine.screenWidth()),
+                                 ev.tfinger.y * float(m_engine.screenHeight())};
                 in.up(m_lastPointer);
             }
             break;
-        default: break;
+        default:
+            break;
     }
 }
 

@@ -74,8 +74,10 @@ void SdlDevice::playSound(const std::string& clip) {
 
 void SdlDevice::setPaused(bool paused) {
     if (!m_audio) return;
-    if (paused) Mix_Pause(-1);
-    else Mix_Resume(-1);
+    if (paused)
+        Mix_Pause(-1);
+    else
+        Mix_Resume(-1);
 }
 
 void SdlDevice::vibrate(int ms) {

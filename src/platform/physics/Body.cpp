@@ -6,9 +6,9 @@
 #include <cstdio>
 #include <nlohmann/json.hpp>
 
-#include "physics/BoxCollider.h"
 #include "base/Printable.h"
 #include "core/Engine.h"
+#include "physics/BoxCollider.h"
 #include "physics/Physics.h"
 
 namespace bs {
@@ -21,9 +21,12 @@ float finiteOr(float v, float fallback) { return std::isfinite(v) ? v : fallback
 
 b2BodyType toBox2D(BodyType t) {
     switch (t) {
-        case BodyType::Dynamic: return b2_dynamicBody;
-        case BodyType::Kinematic: return b2_kinematicBody;
-        case BodyType::Static: return b2_staticBody;
+        case BodyType::Dynamic:
+            return b2_dynamicBody;
+        case BodyType::Kinematic:
+            return b2_kinematicBody;
+        case BodyType::Static:
+            return b2_staticBody;
     }
     return b2_dynamicBody;
 }
@@ -245,9 +248,7 @@ void Body::setVelocity(Vec2 v) {
 
 void Body::addVelocity(Vec2 dv) { setVelocity(velocity() + dv); }
 
-float Body::angularVelocity() const {
-    return m_body ? toDegrees(m_body->GetAngularVelocity()) : m_angularVelocity;
-}
+float Body::angularVelocity() const { return m_body ? toDegrees(m_body->GetAngularVelocity()) : m_angularVelocity; }
 
 void Body::setAngularVelocity(float degreesPerSecond) {
     if (!std::isfinite(degreesPerSecond) || m_type == BodyType::Static) return;

@@ -94,8 +94,10 @@ bool BoxCollider::wanted() const { return m_physics && m_enabled && gameObject()
 
 void BoxCollider::refresh() {
     const bool want = wanted();
-    if (want && !m_fixture) bind();
-    else if (!want && m_fixture) unbind();
+    if (want && !m_fixture)
+        bind();
+    else if (!want && m_fixture)
+        unbind();
 }
 
 void BoxCollider::bind() {
@@ -199,8 +201,7 @@ void BoxCollider::reshape() {
     m_box = b;
     // Box2D lets a shape change in place when its vertex count stays; the
     // contacts live on, so an overlap does not end and begin again.
-    static_cast<b2PolygonShape*>(m_fixture->GetShape())
-        ->SetAsBox(b.hx, b.hy, b2Vec2(b.center.x, b.center.y), b.angle);
+    static_cast<b2PolygonShape*>(m_fixture->GetShape())->SetAsBox(b.hx, b.hy, b2Vec2(b.center.x, b.center.y), b.angle);
     b2Body* body = m_fixture->GetBody();
     body->SetTransform(body->GetPosition(), body->GetAngle());  // refreshes the broad-phase boxes
     if (m_owner) {

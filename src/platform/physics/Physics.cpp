@@ -6,9 +6,9 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/Engine.h"
 #include "physics/Body.h"
 #include "physics/BoxCollider.h"
-#include "core/Engine.h"
 
 namespace bs {
 namespace {
@@ -282,12 +282,18 @@ void Physics::deliver(BoxCollider& self, GameObject& other, Hook h) {
         Behaviour* b = self.m_hooks[i];
         if (!b->started()) continue;
         switch (h) {
-            case Hook::TriggerEnter: m_engine.guard("onTriggerEnter", b, [&] { b->onTriggerEnter(other); }); break;
-            case Hook::TriggerExit: m_engine.guard("onTriggerExit", b, [&] { b->onTriggerExit(other); }); break;
+            case Hook::TriggerEnter:
+                m_engine.guard("onTriggerEnter", b, [&] { b->onTriggerEnter(other); });
+                break;
+            case Hook::TriggerExit:
+                m_engine.guard("onTriggerExit", b, [&] { b->onTriggerExit(other); });
+                break;
             case Hook::CollisionEnter:
                 m_engine.guard("onCollisionEnter", b, [&] { b->onCollisionEnter(other); });
                 break;
-            case Hook::CollisionStay: m_engine.guard("onCollisionStay", b, [&] { b->onCollisionStay(other); }); break;
+            case Hook::CollisionStay:
+                m_engine.guard("onCollisionStay", b, [&] { b->onCollisionStay(other); });
+                break;
         }
     }
 }

@@ -3,10 +3,10 @@
 
 #include <cmath>
 
-#include "physics/Body.h"
-#include "physics/BoxCollider.h"
 #include "core/Describe.h"
 #include "core/Registry.h"
+#include "physics/Body.h"
+#include "physics/BoxCollider.h"
 
 namespace bs {
 

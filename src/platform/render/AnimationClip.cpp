@@ -29,8 +29,8 @@ Vec2 AnimationClip::sample(const std::vector<AnimationKey>& track, float t) {
 }
 
 namespace {
-const char* const kClipKeys[] = {"name", "loop", "duration", "position", "rotation", "scale", "alpha", "frames",
-                                 "frameRate", "next"};
+const char* const kClipKeys[] = {"name",  "loop",  "duration", "position",  "rotation",
+                                 "scale", "alpha", "frames",   "frameRate", "next"};
 
 // [[t, v], ...] or [[t, x, y], ...] with times that never go back.
 std::vector<AnimationKey> loadTrack(const Json& j, LoadContext& c, const std::string& where, int values, bool uniform) {
@@ -42,7 +42,8 @@ std::vector<AnimationKey> loadTrack(const Json& j, LoadContext& c, const std::st
         const bool ok = k.is_array() && (int(k.size()) == 1 + values || (uniform && k.size() == 2));
         if (!ok)
             c.fail(at + (values == 1 ? ": expected [time, value]"
-                                     : uniform ? ": expected [time, value] or [time, x, y]" : ": expected [time, x, y]"));
+                         : uniform   ? ": expected [time, value] or [time, x, y]"
+                                     : ": expected [time, x, y]"));
         for (const Json& n : k)
             if (!n.is_number() || !std::isfinite(n.get<double>()) || std::fabs(n.get<double>()) > 3.0e38)
                 c.fail(at + ": expected numbers in the float range");
@@ -59,7 +60,8 @@ std::vector<AnimationKey> loadTrack(const Json& j, LoadContext& c, const std::st
 
 Json dumpTrack(const std::vector<AnimationKey>& t, int values) {
     Json a = Json::array();
-    for (const AnimationKey& k : t) a.push_back(values == 1 ? Json::array({k.time, k.x}) : Json::array({k.time, k.x, k.y}));
+    for (const AnimationKey& k : t)
+        a.push_back(values == 1 ? Json::array({k.time, k.x}) : Json::array({k.time, k.x, k.y}));
     return a;
 }
 }  // namespace
@@ -72,8 +74,8 @@ void FieldTraits<std::vector<AnimationClip>>::load(std::vector<AnimationClip>& v
         std::string where = "clips[" + std::to_string(i) + "]";
         if (!cj.is_object()) c.fail(where + ": a clip is {\"name\": ..., tracks...}");
         for (auto it = cj.begin(); it != cj.end(); ++it)
-            if (std::find_if(std::begin(kClipKeys), std::end(kClipKeys), [&](const char* k) { return it.key() == k; }) ==
-                std::end(kClipKeys))
+            if (std::find_if(std::begin(kClipKeys), std::end(kClipKeys),
+                             [&](const char* k) { return it.key() == k; }) == std::end(kClipKeys))
                 c.fail(where + ": unknown key '" + it.key() + "'");
         if (!cj.contains("name") || !cj["name"].is_string() || cj["name"].get<std::string>().empty())
             c.fail(where + ": a clip needs a \"name\"");

@@ -7,10 +7,10 @@
 
 #include "base/Printable.h"
 #include "core/Engine.h"
+#include "render/SpriteRenderer.h"
+#include "sprites/SpriteLibrary.h"
 #include "ui/Image.h"
 #include "ui/Label.h"
-#include "sprites/SpriteLibrary.h"
-#include "render/SpriteRenderer.h"
 #include "ui/UiRect.h"
 
 namespace bs {
@@ -128,8 +128,10 @@ void Animator::apply() {
         size_t i = size_t(std::max(0.f, t * c->frameRate));
         i = c->loop ? i % frames.size() : std::min(i, frames.size() - 1);
         const SpriteImage& f = *frames[i];
-        if (sr && sr->sprite != f.name) sr->setSprite(f);
-        else if (!sr && img && img->sprite != f.name) img->sprite = f.name;
+        if (sr && sr->sprite != f.name)
+            sr->setSprite(f);
+        else if (!sr && img && img->sprite != f.name)
+            img->sprite = f.name;
     }
 }
 

@@ -63,9 +63,9 @@ std::vector<fs::path> FontLibrary::searchFolders() {
         out.push_back(fs::path(home) / ".local/share/fonts");
         out.push_back(fs::path(home) / ".fonts");
     }
-    for (const char* f : {"/usr/share/fonts/truetype/dejavu", "/usr/share/fonts/TTF", "/usr/share/fonts/dejavu",
-                          "/usr/share/fonts", "/usr/local/share/fonts", "/system/fonts", "/System/Library/Fonts",
-                          "/Library/Fonts", "C:/Windows/Fonts"})
+    for (const char* f :
+         {"/usr/share/fonts/truetype/dejavu", "/usr/share/fonts/TTF", "/usr/share/fonts/dejavu", "/usr/share/fonts",
+          "/usr/local/share/fonts", "/system/fonts", "/System/Library/Fonts", "/Library/Fonts", "C:/Windows/Fonts"})
         out.emplace_back(f);
     return out;
 }
@@ -116,8 +116,10 @@ TTF_Font* FontLibrary::get(int pixelSize, bool bold, int outline) {
     if (!file.empty()) {
         if (!m_ttfReady) m_ttfReady = TTF_Init() == 0;
         if (m_ttfReady) f = TTF_OpenFont(file.string().c_str(), pixelSize);
-        if (!f) std::fprintf(stderr, "blockstep: %s: cannot open the font (%s)\n", file.string().c_str(), TTF_GetError());
-        else if (outline > 0) TTF_SetFontOutline(f, outline);
+        if (!f)
+            std::fprintf(stderr, "blockstep: %s: cannot open the font (%s)\n", file.string().c_str(), TTF_GetError());
+        else if (outline > 0)
+            TTF_SetFontOutline(f, outline);
     }
     m_fonts.emplace(key, f);
     return f;

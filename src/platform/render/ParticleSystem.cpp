@@ -40,8 +40,10 @@ void ParticleSystem::clear() {
 
 void ParticleSystem::onShown(bool shown) {
     // Like switching the object off and on: cleared, and played again when it plays on its own.
-    if (!shown) clear();
-    else if (playOnAwake) play();
+    if (!shown)
+        clear();
+    else if (playOnAwake)
+        play();
 }
 
 void ParticleSystem::onFrame() { simulate(gameObject().engine().time().delta); }
@@ -57,7 +59,8 @@ void ParticleSystem::emit(Vec2 at, float preAge) {
     if (int(m_run.particles.size()) >= std::max(0, maxParticles)) return;
     if (m_run.particles.capacity() < size_t(std::max(0, maxParticles))) m_run.particles.reserve(size_t(maxParticles));
     Particle p;
-    const float angle = (direction + gameObject().rotation() + rnd.range(-spread / 2, spread / 2)) * 3.14159265f / 180.f;
+    const float angle =
+        (direction + gameObject().rotation() + rnd.range(-spread / 2, spread / 2)) * 3.14159265f / 180.f;
     const float speed = rnd.range(startSpeed.x, startSpeed.y);
     const float ra = rnd.range(0.f, 6.2831853f), rr = shapeRadius * std::sqrt(rnd.range(0.f, 1.f));
     p.position = {at.x + rr * std::cos(ra), at.y + rr * std::sin(ra)};

@@ -16,8 +16,8 @@ std::optional<Picture> Picture::load(const std::filesystem::path& file) {
     p.height = s->h;
     p.rgba.resize(size_t(s->w) * size_t(s->h) * 4);
     for (int y = 0; y < s->h; ++y)
-        SDL_memcpy(p.rgba.data() + size_t(y) * size_t(s->w) * 4, static_cast<uint8_t*>(s->pixels) + size_t(y) * size_t(s->pitch),
-                   size_t(s->w) * 4);
+        SDL_memcpy(p.rgba.data() + size_t(y) * size_t(s->w) * 4,
+                   static_cast<uint8_t*>(s->pixels) + size_t(y) * size_t(s->pitch), size_t(s->w) * 4);
     SDL_FreeSurface(s);
     return p;
 }

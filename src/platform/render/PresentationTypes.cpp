@@ -1,16 +1,16 @@
 #include "render/PresentationTypes.h"
 
 // The tables of the built-in presentation components.
-#include "render/Animator.h"
-#include "render/Camera.h"
 #include "core/Describe.h"
 #include "core/Engine.h"
-#include "render/ParticleSystem.h"
 #include "core/Registry.h"
+#include "render/Animator.h"
+#include "render/Camera.h"
+#include "render/ParticleSystem.h"
 #include "render/SoundSource.h"
-#include "sprites/SpriteLibrary.h"
 #include "render/SpriteRenderer.h"
 #include "render/Trail.h"
+#include "sprites/SpriteLibrary.h"
 
 namespace bs {
 namespace {
@@ -108,6 +108,7 @@ void registerPresentationTypes(Registry& r) {
     r.add<ParticleSystem>();
     r.add<Trail>();
     r.add<Animator>();
-    r.add<SoundSource>();}
+    r.add<SoundSource>();
+}
 
 }  // namespace bs

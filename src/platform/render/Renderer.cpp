@@ -5,13 +5,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/Engine.h"
 #include "render/Camera.h"
 #include "render/CopyClip.h"
-#include "core/Engine.h"
-#include "sprites/SpriteLibrary.h"
 #include "render/TextCache.h"
 #include "render/UiPainter.h"
 #include "render/WorldPainter.h"
+#include "sprites/SpriteLibrary.h"
 
 namespace bs {
 
@@ -126,8 +126,10 @@ void Renderer::copySliced(const Texture& t, Vec2 border, float scale, Rect dst, 
     const float sxs[4] = {0, bx, float(tw) - bx, float(tw)}, sys[4] = {0, by, float(th) - by, float(th)};
     // The nine pieces meet on whole pixels: edges at fractions leave a pixel
     // between two pieces that neither covers, or that both blend over.
-    const float dxs[4] = {std::round(dst.x), std::round(dst.x + dx), std::round(dst.x + dst.w - dx), std::round(dst.x + dst.w)};
-    const float dys[4] = {std::round(dst.y), std::round(dst.y + dy), std::round(dst.y + dst.h - dy), std::round(dst.y + dst.h)};
+    const float dxs[4] = {std::round(dst.x), std::round(dst.x + dx), std::round(dst.x + dst.w - dx),
+                          std::round(dst.x + dst.w)};
+    const float dys[4] = {std::round(dst.y), std::round(dst.y + dy), std::round(dst.y + dst.h - dy),
+                          std::round(dst.y + dst.h)};
     for (int j = 0; j < 3; ++j)
         for (int i = 0; i < 3; ++i) {
             Rect s{sxs[i], sys[j], sxs[i + 1] - sxs[i], sys[j + 1] - sys[j]};
@@ -170,7 +172,8 @@ void Renderer::flush(SDL_Texture* t) {
             SDL_SetTextureColorMod(t, 255, 255, 255);
             SDL_SetTextureAlphaMod(t, 255);
         }
-        SDL_RenderGeometry(m_sdl, t, b.vertices.data(), int(b.vertices.size()), b.indices.data(), int(b.indices.size()));
+        SDL_RenderGeometry(m_sdl, t, b.vertices.data(), int(b.vertices.size()), b.indices.data(),
+                           int(b.indices.size()));
     }
     b.vertices.clear();
     b.indices.clear();

@@ -3,8 +3,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include "core/Engine.h"
 #include "base/Errors.h"
+#include "core/Engine.h"
 #include "render/Renderer.h"
 
 namespace bs {
@@ -69,7 +69,8 @@ Picture SoftwareFrame::picture() const {
     p.height = m_surface->h;
     p.rgba.resize(size_t(p.width) * size_t(p.height) * 4);
     for (int y = 0; y < p.height; ++y) {
-        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(m_surface->pixels) + size_t(y) * size_t(m_surface->pitch));
+        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(m_surface->pixels) +
+                                                            size_t(y) * size_t(m_surface->pitch));
         for (int x = 0; x < p.width; ++x) {
             const uint32_t v = row[x];
             uint8_t* o = p.rgba.data() + (size_t(y) * size_t(p.width) + size_t(x)) * 4;

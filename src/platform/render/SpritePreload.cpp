@@ -1,11 +1,11 @@
-#include "render/PresentationTypes.h"
-#include "render/Animator.h"
 #include "core/Engine.h"
-#include "ui/Image.h"
+#include "render/Animator.h"
 #include "render/ParticleSystem.h"
-#include "ui/Slider.h"
-#include "sprites/SpriteLibrary.h"
+#include "render/PresentationTypes.h"
 #include "render/SpriteRenderer.h"
+#include "sprites/SpriteLibrary.h"
+#include "ui/Image.h"
+#include "ui/Slider.h"
 
 namespace bs {
 
@@ -16,9 +16,12 @@ void preloadSprites(const GameObject& o) {
         if (!name.empty()) lib.get(folder, name);
     };
     for (const auto& c : o.components()) {
-        if (auto* s = dynamic_cast<const SpriteRenderer*>(c.get())) load(s->sprite);
-        else if (auto* i = dynamic_cast<const Image*>(c.get())) load(i->sprite);
-        else if (auto* p = dynamic_cast<const ParticleSystem*>(c.get())) load(p->sprite);
+        if (auto* s = dynamic_cast<const SpriteRenderer*>(c.get()))
+            load(s->sprite);
+        else if (auto* i = dynamic_cast<const Image*>(c.get()))
+            load(i->sprite);
+        else if (auto* p = dynamic_cast<const ParticleSystem*>(c.get()))
+            load(p->sprite);
         else if (auto* sl = dynamic_cast<const Slider*>(c.get())) {
             load(sl->fillSprite);
             load(sl->backgroundSprite);

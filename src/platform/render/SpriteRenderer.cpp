@@ -16,9 +16,8 @@ Vec2 SpriteRenderer::worldSize() const {
 }
 
 void SpriteRenderer::dumpInto(Json& object) const {
-    object["SpriteRenderer"] = {{"sprite", sprite},
-                                {"color", Json::array({color.r, color.g, color.b, color.a})},
-                                {"enabled", enabled}};
+    object["SpriteRenderer"] = {
+        {"sprite", sprite}, {"color", Json::array({color.r, color.g, color.b, color.a})}, {"enabled", enabled}};
 }
 
 }  // namespace bs

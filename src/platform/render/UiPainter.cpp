@@ -5,14 +5,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/Engine.h"
+#include "render/Renderer.h"
+#include "render/TextCache.h"
 #include "ui/Button.h"
 #include "ui/Canvas.h"
-#include "core/Engine.h"
 #include "ui/Image.h"
 #include "ui/Label.h"
-#include "render/Renderer.h"
 #include "ui/Slider.h"
-#include "render/TextCache.h"
 #include "ui/Ui.h"
 #include "ui/UiRect.h"
 
@@ -51,8 +51,10 @@ Color UiPainter::tintOf(const GameObject& o) const {
     Color t{1, 1, 1, 1};
     for (const GameObject* g = &o; g; g = g->parent()) {
         if (const Button* b = g->get<Button>()) {
-            if (!b->interactable) t = times(t, b->disabledTint);
-            else if (b == m_held) t = times(t, b->pressedTint);
+            if (!b->interactable)
+                t = times(t, b->disabledTint);
+            else if (b == m_held)
+                t = times(t, b->pressedTint);
         }
         if (g->get<Canvas>()) break;
     }
@@ -82,23 +84,28 @@ void UiPainter::image(const Image& im, Rect r, Color tint, float degrees, Vec2 p
     }
     const float amount = std::clamp(im.fillAmount, 0.f, 1.f);
     if (im.fill == ImageFill::None || (amount >= 1 && im.fill != ImageFill::Radial)) {
-        if (!tex) m_r.fill(r, c);
-        else if ((im.border.x > 0 || im.border.y > 0) && !placeholder && degrees == 0) m_r.copySliced(tex, im.border, scale, r, c);
-        else m_r.copy(tex, nullptr, r, c, degrees, pivot);
+        if (!tex)
+            m_r.fill(r, c);
+        else if ((im.border.x > 0 || im.border.y > 0) && !placeholder && degrees == 0)
+            m_r.copySliced(tex, im.border, scale, r, c);
+        else
+            m_r.copy(tex, nullptr, r, c, degrees, pivot);
         return;
     }
     if (amount <= 0) return;
     const float tw = si ? float(si->width) : 1, th = si ? float(si->height) : 1;
     if (im.fill == ImageFill::Horizontal) {
         const Rect dst{r.x, r.y, r.w * amount, r.h};
-        if (!tex) m_r.fill(dst, c);
+        if (!tex)
+            m_r.fill(dst, c);
         else {
             const Rect src{0, 0, tw * amount, th};
             m_r.copy(tex, &src, dst, c);
         }
     } else if (im.fill == ImageFill::Vertical) {
         const Rect dst{r.x, r.y + r.h * (1 - amount), r.w, r.h * amount};
-        if (!tex) m_r.fill(dst, c);
+        if (!tex)
+            m_r.fill(dst, c);
         else {
             const Rect src{0, th * (1 - amount), tw, th * amount};
             m_r.copy(tex, &src, dst, c);
@@ -116,7 +123,8 @@ void UiPainter::radial(const Image& im, Rect r, Color c, float amount) {
     const Vec2 centre{r.x + hw, r.y + hh};
     auto edge = [&](float a) {
         const float dx = std::sin(a), dy = -std::cos(a);
-        const float t = std::min(std::abs(dx) > 1e-6f ? hw / std::abs(dx) : 1e30f, std::abs(dy) > 1e-6f ? hh / std::abs(dy) : 1e30f);
+        const float t = std::min(std::abs(dx) > 1e-6f ? hw / std::abs(dx) : 1e30f,
+                                 std::abs(dy) > 1e-6f ? hh / std::abs(dy) : 1e30f);
         return Vec2{centre.x + dx * t, centre.y + dy * t};
     };
     auto uvOf = [&](Vec2 p) { return Vec2{(p.x - r.x) / r.w, (p.y - r.y) / r.h}; };
@@ -139,9 +147,12 @@ void UiPainter::slider(const Slider& s, Rect r, Color tint, float scale) {
     auto part = [&](const SpriteImage* img, Rect dst, Color col) {
         col = times(col, tint);
         const Texture tex = m_r.texture(img);
-        if (!tex) m_r.fill(dst, col);
-        else if ((s.border.x > 0 || s.border.y > 0) && !m_r.isPlaceholder(tex)) m_r.copySliced(tex, s.border, scale, dst, col);
-        else m_r.copy(tex, nullptr, dst, m_r.isPlaceholder(tex) ? Color{1, 1, 1, 1} : col);
+        if (!tex)
+            m_r.fill(dst, col);
+        else if ((s.border.x > 0 || s.border.y > 0) && !m_r.isPlaceholder(tex))
+            m_r.copySliced(tex, s.border, scale, dst, col);
+        else
+            m_r.copy(tex, nullptr, dst, m_r.isPlaceholder(tex) ? Color{1, 1, 1, 1} : col);
     };
     part(s.backgroundImage(), r, s.backgroundColor);
     const float n = s.normalized();
@@ -160,8 +171,10 @@ void UiPainter::label(const Label& l, Rect r, Color tint, float canvasScale, Vec
     if (!t) return;
     const float w = float(t->fill.width) * localScale.x, h = float(t->fill.height) * localScale.y;
     float x = r.x + (r.w - w) / 2;
-    if (l.align == TextAlign::Left) x = r.x;
-    else if (l.align == TextAlign::Right) x = r.x + r.w - w;
+    if (l.align == TextAlign::Left)
+        x = r.x;
+    else if (l.align == TextAlign::Right)
+        x = r.x + r.w - w;
     float y = r.y + (r.h - h) / 2;
     if (localScale.x == 1 && localScale.y == 1) {
         // Whole pixels keep unscaled text sharp.

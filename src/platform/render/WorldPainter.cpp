@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "render/Camera.h"
 #include "core/Engine.h"
+#include "render/Camera.h"
 #include "render/ParticleSystem.h"
 #include "render/Renderer.h"
 #include "render/SpriteRenderer.h"
@@ -47,9 +47,15 @@ void WorldPainter::draw(Engine& e, const Camera* cam) {
     });
     for (const Item& it : m_items) {
         switch (it.kind) {
-            case kSprite: sprite(*static_cast<const SpriteRenderer*>(it.what)); break;
-            case kParticles: particles(*static_cast<const ParticleSystem*>(it.what)); break;
-            case kTrail: trail(*static_cast<const Trail*>(it.what)); break;
+            case kSprite:
+                sprite(*static_cast<const SpriteRenderer*>(it.what));
+                break;
+            case kParticles:
+                particles(*static_cast<const ParticleSystem*>(it.what));
+                break;
+            case kTrail:
+                trail(*static_cast<const Trail*>(it.what));
+                break;
         }
     }
 }

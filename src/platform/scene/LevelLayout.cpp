@@ -62,9 +62,12 @@ LevelLayout::Symbol legendEntry(const std::vector<std::string>& w, const std::st
         if (w.size() != 2) fail(file, n, 3, "'start' takes no template");
         return s;
     }
-    if (w[1] == "tile") s.kind = LevelLayout::Kind::Tile;
-    else if (w[1] == "place") s.kind = LevelLayout::Kind::Place;
-    else fail(file, n, 3, "unknown kind '" + w[1] + "' (tile, place or start)");
+    if (w[1] == "tile")
+        s.kind = LevelLayout::Kind::Tile;
+    else if (w[1] == "place")
+        s.kind = LevelLayout::Kind::Place;
+    else
+        fail(file, n, 3, "unknown kind '" + w[1] + "' (tile, place or start)");
     if (w.size() < 3) fail(file, n, 3, "'" + w[1] + "' needs a template name");
     s.templateName = w[2];
     for (size_t i = 3; i < w.size(); ++i) {
@@ -108,8 +111,10 @@ void LevelLayout::readSections(const std::string& text) {
         if (part == Map) {
             // Map rows keep every character; a row starting with ";" is a comment.
             if (line.starts_with(";") || line.empty()) continue;
-            if (rows.empty()) mapFirstLine = n;
-            else if (n != mapFirstLine + int(rows.size())) fail(file, n, 1, "map rows must be consecutive lines");
+            if (rows.empty())
+                mapFirstLine = n;
+            else if (n != mapFirstLine + int(rows.size()))
+                fail(file, n, 1, "map rows must be consecutive lines");
             rows.push_back(line);
             continue;
         }
@@ -121,13 +126,15 @@ void LevelLayout::readSections(const std::string& text) {
         } else if (w[0] == "map" && w.size() == 1) {
             part = Map;
         } else if (part == Header && w[0] == "cell") {
-            if (w.size() != 2 || !toFloat(w[1], cell) || cell <= 0) fail(file, n, 1, "expected: cell <size in world units>");
+            if (w.size() != 2 || !toFloat(w[1], cell) || cell <= 0)
+                fail(file, n, 1, "expected: cell <size in world units>");
         } else if (part == Header && w[0] == "origin") {
             if (w.size() != 3 || !toFloat(w[1], origin.x) || !toFloat(w[2], origin.y))
                 fail(file, n, 1, "expected: origin <x> <y>");
         } else if (part == Legend) {
             const Symbol s = legendEntry(w, line, file, n);
-            if (!legend.emplace(s.ch, s).second) fail(file, n, 1, std::string("symbol '") + s.ch + "' is defined twice");
+            if (!legend.emplace(s.ch, s).second)
+                fail(file, n, 1, std::string("symbol '") + s.ch + "' is defined twice");
         } else {
             fail(file, n, 1, "unknown line '" + w[0] + "'");
         }
@@ -194,7 +201,8 @@ char LevelLayout::at(int col, int row) const {
 }
 
 Vec2 LevelLayout::centre(const Piece& p) const {
-    return {origin.x + (float(p.col) + float(p.width) / 2) * cell, origin.y + (float(p.row) + float(p.height) / 2) * cell};
+    return {origin.x + (float(p.col) + float(p.width) / 2) * cell,
+            origin.y + (float(p.row) + float(p.height) / 2) * cell};
 }
 
 Vec2 LevelLayout::targetOf(const Piece& p) const {

@@ -4,8 +4,8 @@
 #include <cstring>
 #include <fstream>
 #include <map>
-#include <set>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <sstream>
 
 #include "core/Engine.h"
@@ -179,7 +179,8 @@ GameObject& SceneLoader::buildLayout(const Json& entry) {
             const Json size = Json::array({layout.size(p).x, layout.size(p).y});
             m_ctx.owner = &o;
             for (auto& comp : o.components())
-                if (const FieldInfo* f = comp->type().field("size"); f && f->kind == FieldKind::Vec2) f->load(*comp, size, m_ctx);
+                if (const FieldInfo* f = comp->type().field("size"); f && f->kind == FieldKind::Vec2)
+                    f->load(*comp, size, m_ctx);
             m_ctx.owner = nullptr;
         }
     }
@@ -210,7 +211,8 @@ void SceneLoader::applyTarget(GameObject& copy, const LevelLayout& layout, const
         return;
     }
     if (!sym.hasTarget)
-        throw DataError(at + "'" + sym.templateName + "' slides to a target: give its legend entry target=<dx>,<dy> (cells)");
+        throw DataError(at + "'" + sym.templateName +
+                        "' slides to a target: give its legend entry target=<dx>,<dy> (cells)");
     const Vec2 world = layout.targetOf(p);
     m_ctx.owner = &copy;
     for (Component* c : takers) {
@@ -282,8 +284,8 @@ void SceneLoader::preload(size_t i) {
 std::vector<GameObject*> SceneLoader::takeRoots() { return std::exchange(m_roots, {}); }
 
 namespace {
-const char* const kObjectKeys[] = {"name", "tag", "active", "position", "rotation", "scale",
-                                   "components", "children", "template", "overrides"};
+const char* const kObjectKeys[] = {"name",  "tag",        "active",   "position", "rotation",
+                                   "scale", "components", "children", "template", "overrides"};
 }
 
 GameObject& SceneLoader::buildObject(const Json& j, GameObject* parent) {

@@ -106,9 +106,12 @@ void Scenes::advanceAsync(AsyncLoad& op) {
         const size_t roots = l.rootCount();
         const size_t total = 2 + 2 * roots;
         for (; budget > 0 && m_asyncDone < total; --budget, ++m_asyncDone) {
-            if (m_asyncDone <= roots) l.buildNext();
-            else if (m_asyncDone == roots + 1) l.resolve();
-            else l.preload(m_asyncDone - roots - 2);
+            if (m_asyncDone <= roots)
+                l.buildNext();
+            else if (m_asyncDone == roots + 1)
+                l.resolve();
+            else
+                l.preload(m_asyncDone - roots - 2);
         }
         // Exactly 0.9 once all the work is done, so "ready" can be told by the value.
         op.m_progress = m_asyncDone == total ? 0.9f : float(0.9 * double(m_asyncDone) / double(total));

@@ -57,8 +57,8 @@ const SpriteImage& SpriteLibrary::get(const std::filesystem::path& folder, const
             img->height = img->surface->h;
         }
     } else if (!std::filesystem::exists(file)) {
-        std::fprintf(stderr, "blockstep: sprite '%s' not found in %s; drawn as a placeholder\n", printable(name).c_str(),
-                     folder.string().c_str());
+        std::fprintf(stderr, "blockstep: sprite '%s' not found in %s; drawn as a placeholder\n",
+                     printable(name).c_str(), folder.string().c_str());
     } else {
         std::fprintf(stderr, "blockstep: %s: cannot be read as a PNG (%s); drawn as a placeholder\n",
                      file.string().c_str(), IMG_GetError());

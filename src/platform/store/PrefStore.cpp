@@ -7,10 +7,10 @@
 #include <system_error>
 
 #include "SqliteMemory.h"
+#include "WalCheck.h"
 #include "base/Compat.h"
 #include "base/Errors.h"
 #include "base/Printable.h"
-#include "WalCheck.h"
 
 namespace bs {
 namespace fs = std::filesystem;
@@ -117,9 +117,8 @@ struct MovedLog {
 
 MovedLog moveLogAside(const fs::path& file) {
     const fs::path log = fs::path(file) += "-wal", index = fs::path(file) += "-shm";
-    const std::string suffix = firstFreeSuffix(".foreign", [&](const std::string& s) {
-        return !taken(fs::path(log) += s) && !taken(fs::path(index) += s);
-    });
+    const std::string suffix = firstFreeSuffix(
+        ".foreign", [&](const std::string& s) { return !taken(fs::path(log) += s) && !taken(fs::path(index) += s); });
     const MovedLog to{fs::path(log) += suffix, fs::path(index) += suffix};
     std::error_code ec;
     fs::rename(log, to.log, ec);
@@ -170,13 +169,12 @@ std::unique_ptr<PrefStore> PrefStore::open(const fs::path& file, std::string* wa
         if (!logNote.empty()) say("preference store " + file.string() + ": " + logNote + "; kept the store");
         return store;
     }
-    if (result == Attach::Failed)
-        throw DataError("cannot open preference store " + file.string() + ": " + reason);
+    if (result == Attach::Failed) throw DataError("cannot open preference store " + file.string() + ": " + reason);
 
     store->detachKeepingLog();
     const fs::path moved = moveAside(file);
-    const std::string line = "preference store " + file.string() + " " + reason + "; moved it to " +
-                             moved.string() + " and started a fresh one";
+    const std::string line = "preference store " + file.string() + " " + reason + "; moved it to " + moved.string() +
+                             " and started a fresh one";
     std::string freshReason;
     if (store->attach(freshReason) != Attach::Ready)
         throw DataError("cannot create preference store " + file.string() + ": " + freshReason);
@@ -210,8 +208,8 @@ std::string PrefStore::attachWithoutLog(std::string& reason) {
     const MovedLog moved = moveLogAside(m_file);
     std::string aloneReason;
     if (attach(aloneReason) == Attach::Ready)
-        return "read through its log it " + reason + ", alone it is sound: the log is another database's; moved it to " +
-               moved.log.string();
+        return "read through its log it " + reason +
+               ", alone it is sound: the log is another database's; moved it to " + moved.log.string();
     detachKeepingLog();
     moveLogBack(m_file, moved);
     m_foundLog = true;
@@ -339,12 +337,13 @@ PrefStore::Attach PrefStore::setPragmas(std::string& reason) {
     if (rc == SQLITE_OK) rc = run(m_db, "PRAGMA synchronous=NORMAL");
     if (rc != SQLITE_OK) {
         if (!m_existed) return failed(rc, "cannot be set up", reason);
-        std::cerr << "preference store " << printable(m_file.string()) << " cannot be set up: " << sqlite3_errmsg(m_db) << '\n';
+        std::cerr << "preference store " << printable(m_file.string()) << " cannot be set up: " << sqlite3_errmsg(m_db)
+                  << '\n';
         return Attach::Ready;
     }
     if (mode != "wal")
-        std::cerr << "preference store " << printable(m_file.string()) << ": write-ahead log unavailable, using journal mode "
-                  << mode << '\n';
+        std::cerr << "preference store " << printable(m_file.string())
+                  << ": write-ahead log unavailable, using journal mode " << mode << '\n';
     return Attach::Ready;
 }
 
@@ -450,8 +449,10 @@ int PrefStore::upsert(std::string_view key, const Value& v) {
     int rc = sqlite3_bind_text64(st, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
     if (rc == SQLITE_OK) rc = sqlite3_bind_text(st, 2, typeName(v), -1, SQLITE_STATIC);
     if (rc == SQLITE_OK) {
-        if (const int32_t* i = std::get_if<int32_t>(&v)) rc = sqlite3_bind_int64(st, 3, *i);
-        else if (const float* f = std::get_if<float>(&v)) rc = sqlite3_bind_int64(st, 3, bitCast<uint32_t>(*f));
+        if (const int32_t* i = std::get_if<int32_t>(&v))
+            rc = sqlite3_bind_int64(st, 3, *i);
+        else if (const float* f = std::get_if<float>(&v))
+            rc = sqlite3_bind_int64(st, 3, bitCast<uint32_t>(*f));
         else {
             const std::string& text = std::get<std::string>(v);
             rc = sqlite3_bind_text64(st, 3, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
@@ -495,8 +496,8 @@ void PrefStore::reportWriteError(std::string_view key, int rc) {
     if (error.empty() || error == "not an error") error = sqlite3_errstr(rc);
     if (std::find(m_reportedErrors.begin(), m_reportedErrors.end(), error) != m_reportedErrors.end()) return;
     m_reportedErrors.push_back(error);
-    std::cerr << "preference store " << printable(m_file.string()) << ": could not save \"" << printable(key) << "\": " << error
-              << "; the game keeps the value and tries again on later writes\n";
+    std::cerr << "preference store " << printable(m_file.string()) << ": could not save \"" << printable(key)
+              << "\": " << error << "; the game keeps the value and tries again on later writes\n";
 }
 
 }  // namespace bs

@@ -16,8 +16,12 @@ constexpr size_t kFrameHeader = 24;
 constexpr size_t kAppIdOffset = 68;  // in the database header, page 1
 constexpr size_t kPageSizeOffset = 16;
 
-uint32_t be32(const unsigned char* p) { return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3]; }
-uint32_t le32(const unsigned char* p) { return uint32_t(p[3]) << 24 | uint32_t(p[2]) << 16 | uint32_t(p[1]) << 8 | p[0]; }
+uint32_t be32(const unsigned char* p) {
+    return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3];
+}
+uint32_t le32(const unsigned char* p) {
+    return uint32_t(p[3]) << 24 | uint32_t(p[2]) << 16 | uint32_t(p[1]) << 8 | p[0];
+}
 
 // SQLite's log checksum: Fibonacci-weighted sums over pairs of 32-bit words.
 struct Checksum {
@@ -64,7 +68,8 @@ std::string foreignLogReason(const std::filesystem::path& database, const std::f
     std::array<unsigned char, 100> dbHeader{};
     {
         std::ifstream in(database, std::ios::binary);
-        if (!in.read(reinterpret_cast<char*>(dbHeader.data()), dbHeader.size())) return {};  // the file's own checks decide
+        if (!in.read(reinterpret_cast<char*>(dbHeader.data()), dbHeader.size()))
+            return {};  // the file's own checks decide
     }
     if (pageSizeOf(dbHeader.data()) != pageSize)
         return "has pages of " + std::to_string(pageSize) + " bytes, the store " +

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ui/Button.h"
-#include "ui/Canvas.h"
 #include "core/Engine.h"
 #include "core/EngineAccess.h"
+#include "ui/Button.h"
+#include "ui/Canvas.h"
 #include "ui/Image.h"
 #include "ui/Label.h"
 #include "ui/Slider.h"
@@ -89,7 +89,8 @@ void Ui::drawOrder(std::vector<GameObject*>& out) const {
     }
     // Stable by sort order, in place: std::stable_sort would allocate every frame.
     for (size_t i = 1; i < canvases.size(); ++i)
-        for (size_t j = i; j > 0 && canvases[j]->get<Canvas>()->sortOrder < canvases[j - 1]->get<Canvas>()->sortOrder; --j)
+        for (size_t j = i; j > 0 && canvases[j]->get<Canvas>()->sortOrder < canvases[j - 1]->get<Canvas>()->sortOrder;
+             --j)
             std::swap(canvases[j], canvases[j - 1]);
     for (GameObject* cv : canvases) {
         auto walk = [&](auto& self, GameObject& o) -> void {
@@ -107,8 +108,8 @@ GameObject* Ui::hitTest(Vec2 p) const {
         GameObject& o = *m_scratch[i];
         const Image* img = o.get<Image>();
         const Label* lab = o.get<Label>();
-        const bool target = (img && img->raycastTarget) || (lab && lab->raycastTarget) || o.get<Button>() ||
-                            o.get<Slider>();
+        const bool target =
+            (img && img->raycastTarget) || (lab && lab->raycastTarget) || o.get<Button>() || o.get<Slider>();
         if (target && rectOf(o).contains(p.x, p.y)) return &o;
     }
     return nullptr;

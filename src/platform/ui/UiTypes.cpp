@@ -1,11 +1,11 @@
 // The tables of the built-in UI components.
 #include "ui/UiTypes.h"
 
-#include "ui/Button.h"
-#include "ui/Canvas.h"
 #include "core/Describe.h"
 #include "core/Engine.h"
 #include "core/Registry.h"
+#include "ui/Button.h"
+#include "ui/Canvas.h"
 #include "ui/Image.h"
 #include "ui/Label.h"
 #include "ui/Slider.h"

@@ -39,7 +39,7 @@ struct Options {
     std::optional<std::filesystem::path> script;
     std::optional<std::filesystem::path> dump;
     std::optional<std::filesystem::path> screenshot;
-    bool autoplay = false;                       // the bot plays (docs/autoplay.md)
+    bool autoplay = false;                        // the bot plays (docs/autoplay.md)
     std::optional<std::filesystem::path> record;  // every pointer event, as a script
     bool help = false;
 };

@@ -7,7 +7,7 @@
 namespace bs {
 class Engine;
 class Registry;
-}
+}  // namespace bs
 
 namespace app {
 

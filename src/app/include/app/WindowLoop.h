@@ -48,8 +48,7 @@ private:
 // The browser build's part of runWindowed: the browser calls the loop once
 // per display frame, after this call's stack is gone, so the loop and what
 // it reads are copied to the heap and live as long as the page.
-void runInBrowser(bs::Engine& e, const Options& o, const FrameInputs& in,
-                  const std::function<void()>& loadFirstScene);
+void runInBrowser(bs::Engine& e, const Options& o, const FrameInputs& in, const std::function<void()>& loadFirstScene);
 // In the browser, the page covers the stopped game with why and a way to
 // reload; elsewhere nothing (stderr has the line).
 void showStopInPage(const std::string& why);

@@ -12,7 +12,7 @@
 namespace bs {
 class Engine;
 class GameObject;
-}
+}  // namespace bs
 
 namespace autoplay {
 
@@ -20,7 +20,7 @@ namespace autoplay {
 struct CriticalTap {
     int feature;  // index in the level's course
     int frame;
-    int blocks;   // how many blocks the obstacle asked for then
+    int blocks;  // how many blocks the obstacle asked for then
 };
 
 // Plays the loaded level through the pointer only, as a finger would: it
@@ -31,8 +31,8 @@ public:
     struct Options {
         bool leaveLevels = true;  // click NEXT (or back to level 1) on the next-level panel
         StackRules rules;
-        int minGapFrames = 6;     // a finger needs about 0.1 s between two presses
-        int settleFrames = 20;    // a player looks at a new panel before pressing it
+        int minGapFrames = 6;   // a finger needs about 0.1 s between two presses
+        int settleFrames = 20;  // a player looks at a new panel before pressing it
     };
     explicit Bot(Options o);
     ~Bot();

@@ -8,19 +8,19 @@ class Body;
 class BoxCollider;
 class Engine;
 class Slider;
-}
+}  // namespace bs
 
 namespace autoplay {
 
 // The character as the bot sees it at the start of a frame.
 struct Character {
     bool present = false;
-    float x = 0, y = 0;       // centre
+    float x = 0, y = 0;  // centre
     float halfW = 0.25f, halfH = 0.25f;
     float vx = 0, vy = 0;
     bool blocked = false, firing = false, dying = false;
-    float fireLeft = 0;        // seconds of fire mode left, from the gauge
-    int blocksMade = 0;        // the controller's running block index
+    float fireLeft = 0;  // seconds of fire mode left, from the gauge
+    int blocksMade = 0;  // the controller's running block index
 
     float bottom() const { return y - halfH; }
     float top() const { return y + halfH; }

@@ -9,7 +9,7 @@ namespace bs {
 class BoxCollider;
 class Engine;
 class GameObject;
-}
+}  // namespace bs
 
 namespace autoplay {
 
@@ -24,9 +24,9 @@ struct Feature {
     Box box;
     bs::Handle object;
     const bs::BoxCollider* collider = nullptr;  // lives as long as the object
-    bool moves = false;  // has a body or is slid by a trap: its box is read again every frame
-    bool ghost = false;  // where a sliding trap will put its obstacle
-    std::string name;    // the object's path, for reports
+    bool moves = false;                         // has a body or is slid by a trap: its box is read again every frame
+    bool ghost = false;                         // where a sliding trap will put its obstacle
+    std::string name;                           // the object's path, for reports
 };
 
 // What lies along the course of the loaded level, read once when the level
@@ -68,8 +68,10 @@ void Course::forEachBetween(float x0, float x1, F&& f) const {
     size_t lo = 0, hi = m_short.size();
     while (lo < hi) {
         const size_t mid = (lo + hi) / 2;
-        if (m_features[m_short[mid]].box.x0 < x0 - kLong) lo = mid + 1;
-        else hi = mid;
+        if (m_features[m_short[mid]].box.x0 < x0 - kLong)
+            lo = mid + 1;
+        else
+            hi = mid;
     }
     for (size_t k = lo; k < m_short.size() && m_features[m_short[k]].box.x0 <= x1; ++k) {
         const Feature& ft = m_features[m_short[k]];

@@ -9,18 +9,18 @@ namespace autoplay {
 
 // What the bot makes of a level object with a collider.
 enum class Kind {
-    Terrain,            // ground, walls, steps, and any solid the table does not name
-    Rock,               // blocks stacking even in fire mode
-    Platform,           // a solid that breaks blocks in fire mode
-    Destructible,       // a solid that fire mode breaks
-    HazardSparedByFire, // kills, but not a firing character
-    Hazard,             // kills, in fire mode too
-    HazardBurnsBlocks,  // kills and burns the blocks that fall in
-    FirePickup,         // worth passing through
-    SlidingTrap,        // a zone that slides an obstacle into the course
-    PoseStep,           // lifts the character onto the ledge behind it
+    Terrain,             // ground, walls, steps, and any solid the table does not name
+    Rock,                // blocks stacking even in fire mode
+    Platform,            // a solid that breaks blocks in fire mode
+    Destructible,        // a solid that fire mode breaks
+    HazardSparedByFire,  // kills, but not a firing character
+    Hazard,              // kills, in fire mode too
+    HazardBurnsBlocks,   // kills and burns the blocks that fall in
+    FirePickup,          // worth passing through
+    SlidingTrap,         // a zone that slides an obstacle into the course
+    PoseStep,            // lifts the character onto the ledge behind it
     Finish,
-    Ignore,             // gates, stop zones, markers: nothing to plan around
+    Ignore,  // gates, stop zones, markers: nothing to plan around
 };
 
 struct KindEntry {

@@ -42,8 +42,8 @@ public:
     StackPlanner(const Course& course, StackRules rules);
 
     struct Need {
-        int blocks = 0;     // 0: no press wanted
-        int feature = -1;   // the course feature that asks for them
+        int blocks = 0;    // 0: no press wanted
+        int feature = -1;  // the course feature that asks for them
     };
     // dt: the length of the last frame (the window's frames vary), 0 before the first.
     Need need(const Character& ch, int frame, const Shift& shift, float dt);
@@ -64,10 +64,11 @@ private:
 
     const Course& m_course;
     StackRules m_rules;
-    std::vector<float> m_poseCentre;  // per solid: the lowest centre height at which a pose step before its face lifts onto it
-    std::vector<int> m_cover;         // per hazard: the lowest solid over it to cross on, or -1
-    std::vector<int> m_seat;          // per hazard: the solid it sits on, or -1
-    std::vector<char> m_latched;      // features whose column is being stacked
+    std::vector<float>
+        m_poseCentre;          // per solid: the lowest centre height at which a pose step before its face lifts onto it
+    std::vector<int> m_cover;  // per hazard: the lowest solid over it to cross on, or -1
+    std::vector<int> m_seat;   // per hazard: the solid it sits on, or -1
+    std::vector<char> m_latched;                   // features whose column is being stacked
     std::vector<std::pair<size_t, Box>> m_window;  // this frame's features ahead, reused
 };
 

@@ -54,9 +54,9 @@ public:
     bs::ObjectRef pausepanel;
     bs::Ref<bs::Label> levelnumber;
     bs::ObjectRef nextlevelwindow;
-    bool ratepending = false;   // the rate prompt waits for the gift box to close
-    float pausedscale = 1;      // the time scale to go back to on resume
-    bool pausedblocked = false; // the stacking flag to go back to on resume
+    bool ratepending = false;    // the rate prompt waits for the gift box to close
+    float pausedscale = 1;       // the time scale to go back to on resume
+    bool pausedblocked = false;  // the stacking flag to go back to on resume
 
     void onStart() override;
     void onFrame() override;
@@ -66,24 +66,24 @@ public:
     void personnageselect();
     void Plateformeselection();
     void Floorselection();
-    void backtoprefrence();      // also the level-start set-up and Restart
-    void firstlevel();           // the level-start set-up
+    void backtoprefrence();  // also the level-start set-up and Restart
+    void firstlevel();       // the level-start set-up
     void selectiondupersonnage();
     void refreshskins();
-    void GameOver();             // the death sequence of a hazard
+    void GameOver();  // the death sequence of a hazard
     void continueGame();
     void Continuethenstart();
     void Restart();
-    void shownextlevelpanel();   // the level-end trigger
+    void shownextlevelpanel();  // the level-end trigger
     void loadnextlevel();
     // The character is running: started or resumed, and no panel ends or
     // holds the run.
     bool runIsOn() const;
 
     // Score and fire counters.
-    void addscore();             // a destroyed obstacle: +1
-    void addscore1();            // a score gate: +15
-    void FirecounterOn();        // a fire pickup
+    void addscore();       // a destroyed obstacle: +1
+    void addscore1();      // a score gate: +15
+    void FirecounterOn();  // a fire pickup
     bs::Routine addscoreone();
     bs::Routine addscoreone1();
     bs::Routine CountFireon();
@@ -91,7 +91,7 @@ public:
     // Settings and the rate prompt.
     void sonoffon();
     void vibrationonoff();
-    void showratepanel();        // the level-end trigger
+    void showratepanel();  // the level-end trigger
     void hideratepanel();
     void rategame();
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "core/Behaviour.h"
 #include "base/Math.h"
+#include "core/Behaviour.h"
 
 namespace bs {
 class Label;

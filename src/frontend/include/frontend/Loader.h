@@ -1,11 +1,11 @@
 #pragma once
 #include "core/Behaviour.h"
-#include "ui/Button.h"
-#include "ui/Image.h"
-#include "ui/Label.h"
 #include "core/Ref.h"
 #include "core/Routine.h"
 #include "core/TypeInfo.h"
+#include "ui/Button.h"
+#include "ui/Image.h"
+#include "ui/Label.h"
 
 // A level button's loading screen: loads a scene by build index behind a
 // progress bar and starts it on the player's next tap. One Loader serves one

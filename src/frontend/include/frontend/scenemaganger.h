@@ -1,10 +1,10 @@
 #pragma once
 #include "core/Behaviour.h"
-#include "ui/Image.h"
-#include "ui/Label.h"
 #include "core/Ref.h"
 #include "core/Routine.h"
 #include "core/TypeInfo.h"
+#include "ui/Image.h"
+#include "ui/Label.h"
 
 // The start scene: holds everything behind the privacy panel until the policy
 // is accepted, then loads the level to resume behind a progress bar.

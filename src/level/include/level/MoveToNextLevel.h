@@ -12,7 +12,7 @@ public:
 
     static constexpr int kLevelCoins = 100;
     static constexpr const char* kCompletedMessage = "Level Comlpleted you have got + 100 coins ";
-    static constexpr int kRated = 10;        // "Rate" once the player has rated: no more prompts
+    static constexpr int kRated = 10;  // "Rate" once the player has rated: no more prompts
     static constexpr int kRateEvery = 5;
     static constexpr int kRewardedStuck = 5;  // a "Rewarded" that no longer counts
     static constexpr int kGiftEvery = 3;

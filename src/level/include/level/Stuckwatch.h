@@ -14,9 +14,9 @@ public:
     bs::ObjectRef Personnage;
     bs::ObjectRef personnagecd;
     bs::ObjectRef ParticleSytemedie;
-    float stillTime = 0;       // game time since the character last moved on
-    float bestX = 0;           // the furthest x of this stretch of the run
-    float lowestGround = 0;    // the bottom of the lowest "Groundup" collider
+    float stillTime = 0;     // game time since the character last moved on
+    float bestX = 0;         // the furthest x of this stretch of the run
+    float lowestGround = 0;  // the bottom of the lowest "Groundup" collider
 
     static constexpr float kStillLimit = 2.0f;
     static constexpr float kHeadway = 0.05f;  // units that count as moving on

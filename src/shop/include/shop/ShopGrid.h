@@ -26,13 +26,13 @@ public:
     bs::ObjectRef card;        // the card template
     bs::Ref<bs::Label> coins;  // the panel's coin count
     int columns = 6;
-    float gap = 12;            // reference pixels between cards
+    float gap = 12;  // reference pixels between cards
 
     void onCreate() override;
     void onShown(bool shown) override;
 
-    void markChosen();         // UI action, after every select
-    void afterBuy(int item);   // UI action, after every buy
+    void markChosen();        // UI action, after every select
+    void afterBuy(int item);  // UI action, after every buy
     bs::Routine shakePrice(int item);
 
 private:

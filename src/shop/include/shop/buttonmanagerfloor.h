@@ -11,7 +11,7 @@ public:
     void onStart() override { intiationbutton(); }
 
     void intiationbutton();  // the start check of a buy button
-    void Achatpfloor();       // buy: the click action of every buy button
+    void Achatpfloor();      // buy: the click action of every buy button
     void attribuevaleur();   // select: the click action of every select button
 
     // The items, their prices and what a select writes.

@@ -23,9 +23,12 @@ inline std::string printable(std::string_view s) {
         const unsigned char c = b(i);
         size_t n = 0;
         unsigned char lo = 0x80, hi = 0xbf;
-        if (c >= 0xc2 && c <= 0xdf) n = 2;
-        else if (c >= 0xe0 && c <= 0xef) n = 3, lo = c == 0xe0 ? 0xa0 : 0x80, hi = c == 0xed ? 0x9f : 0xbf;
-        else if (c >= 0xf0 && c <= 0xf4) n = 4, lo = c == 0xf0 ? 0x90 : 0x80, hi = c == 0xf4 ? 0x8f : 0xbf;
+        if (c >= 0xc2 && c <= 0xdf)
+            n = 2;
+        else if (c >= 0xe0 && c <= 0xef)
+            n = 3, lo = c == 0xe0 ? 0xa0 : 0x80, hi = c == 0xed ? 0x9f : 0xbf;
+        else if (c >= 0xf0 && c <= 0xf4)
+            n = 4, lo = c == 0xf0 ? 0x90 : 0x80, hi = c == 0xf4 ? 0x8f : 0xbf;
         if (n == 0 || i + n > s.size()) return 0;
         if (b(i + 1) < lo || b(i + 1) > hi) return 0;
         for (size_t k = 2; k < n; ++k)
@@ -35,13 +38,17 @@ inline std::string printable(std::string_view s) {
     for (size_t i = 0; i < s.size();) {
         const auto c = static_cast<unsigned char>(s[i]);
         if (c < 0x80) {
-            if (c < 0x20 || c == 0x7f) escape(c);
-            else out += char(c);
+            if (c < 0x20 || c == 0x7f)
+                escape(c);
+            else
+                out += char(c);
             ++i;
         } else if (const size_t n = sequence(i)) {
             // C1 controls (U+0080..U+009F) move terminals about as much as C0 ones.
-            if (c == 0xc2 && static_cast<unsigned char>(s[i + 1]) < 0xa0) escape(c), escape(static_cast<unsigned char>(s[i + 1]));
-            else out.append(s.substr(i, n));
+            if (c == 0xc2 && static_cast<unsigned char>(s[i + 1]) < 0xa0)
+                escape(c), escape(static_cast<unsigned char>(s[i + 1]));
+            else
+                out.append(s.substr(i, n));
             i += n;
         } else {
             escape(c);

@@ -25,7 +25,9 @@ public:
         m_info.create = []() -> Component* { return new T(); };
         m_info.clone = [](const Component& c) -> Component* { return new T(static_cast<const T&>(c)); };
         if constexpr (std::is_copy_assignable_v<T>)
-            m_info.assign = [](Component& to, const Component& from) { static_cast<T&>(to) = static_cast<const T&>(from); };
+            m_info.assign = [](Component& to, const Component& from) {
+                static_cast<T&>(to) = static_cast<const T&>(from);
+            };
     }
 
     template <auto M>
@@ -87,5 +89,3 @@ Describe<T> describe(std::string name) {
 }
 
 }  // namespace bs
-
-

@@ -10,9 +10,19 @@ namespace bs {
 // recording off, or the lists would grow for as long as the game runs.
 struct DeviceEvents {
     bool record = true;
-    struct Vibration { uint64_t frame; int ms; };
-    struct Sound { uint64_t frame; std::string clip; std::string object; };
-    struct Url { uint64_t frame; std::string url; };
+    struct Vibration {
+        uint64_t frame;
+        int ms;
+    };
+    struct Sound {
+        uint64_t frame;
+        std::string clip;
+        std::string object;
+    };
+    struct Url {
+        uint64_t frame;
+        std::string url;
+    };
     std::vector<Vibration> vibrations;
     std::vector<Sound> sounds;
     std::vector<Url> urls;

@@ -224,9 +224,9 @@ private:
     uint64_t m_nextSeq = 1;
     std::vector<GameObject*> m_roots;  // live scene roots, in order
     std::unordered_map<uint32_t, std::vector<Handle>> m_tagIndex;
-    std::vector<Behaviour*> m_behaviours;  // live scene behaviours, creation order
+    std::vector<Behaviour*> m_behaviours;                                   // live scene behaviours, creation order
     std::unordered_map<const TypeInfo*, std::vector<Behaviour*>> m_byType;  // the same, by exact type
-    std::vector<Behaviour*> m_startQueue;  // created, not yet started
+    std::vector<Behaviour*> m_startQueue;                                   // created, not yet started
     std::vector<Handle> m_destroyQueue;
     std::vector<uint32_t> m_toFree;
     std::unordered_map<std::string, Handle> m_templates;

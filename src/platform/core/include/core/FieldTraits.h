@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "base/Math.h"
 #include "core/Component.h"
 #include "core/LoadContext.h"
-#include "base/Math.h"
 #include "core/Ref.h"
 
 namespace bs {
@@ -32,7 +32,8 @@ struct EnumName {
 template <class E, size_t N>
 std::string expectedNames(const EnumName<E> (&names)[N]) {
     std::string s = "expected ";
-    for (size_t i = 0; i < N; ++i) s += std::string(i == 0 ? "" : i + 1 == N ? " or " : ", ") + '"' + names[i].name + '"';
+    for (size_t i = 0; i < N; ++i)
+        s += std::string(i == 0 ? "" : i + 1 == N ? " or " : ", ") + '"' + names[i].name + '"';
     return s;
 }
 

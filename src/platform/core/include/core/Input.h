@@ -24,7 +24,7 @@ public:
 private:
     Pointer m_pointer;
     Vec2 m_position;
-    bool m_down = false;        // physical state
+    bool m_down = false;          // physical state
     bool m_pressEvent = false;    // a press not yet seen by the game
     bool m_releaseEvent = false;  // a release not yet seen by the game
 };

@@ -17,9 +17,9 @@ public:
 
     struct promise_type {
         Wait wait = Wait::None;
-        double wakeTime = 0;      // game time at which a Seconds wait ends
-        uint64_t waitFrame = 0;   // frame in which the wait began
-        std::exception_ptr error; // anything but a missing object: an engine bug
+        double wakeTime = 0;       // game time at which a Seconds wait ends
+        uint64_t waitFrame = 0;    // frame in which the wait began
+        std::exception_ptr error;  // anything but a missing object: an engine bug
 
         static void* operator new(std::size_t n) { return framePool::allocate(n); }
         static void operator delete(void* p, std::size_t n) noexcept { framePool::release(p, n); }

@@ -11,7 +11,21 @@ class LoadContext;
 class RemapTable;
 using Json = nlohmann::ordered_json;
 
-enum class FieldKind { Bool, Int, Float, String, Vec2, Vec3, Color, Object, Component, ObjectList, IntList, FloatList, StringList };
+enum class FieldKind {
+    Bool,
+    Int,
+    Float,
+    String,
+    Vec2,
+    Vec3,
+    Color,
+    Object,
+    Component,
+    ObjectList,
+    IntList,
+    FloatList,
+    StringList
+};
 
 // One declared field of a component type: how to read it from a scene file,
 // how to write it into the state dump, and how to re-point it when the

@@ -1,8 +1,8 @@
 #pragma once
 #include <vector>
 
-#include "core/Component.h"
 #include "base/Math.h"
+#include "core/Component.h"
 
 class b2Body;
 
@@ -105,7 +105,7 @@ private:
     bool m_freezeRotation = false;
     bool m_allowSleep = true;
     bool m_bullet = false;
-    Vec2 m_velocity;             // kept here while there is no Box2D body
+    Vec2 m_velocity;              // kept here while there is no Box2D body
     float m_angularVelocity = 0;  // degrees per second
 
     // Run time.

@@ -2,9 +2,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "physics/Body.h"
-#include "core/Component.h"
 #include "base/Math.h"
+#include "core/Component.h"
+#include "physics/Body.h"
 
 class b2Body;
 class b2Fixture;

@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "core/EngineSystem.h"
 #include "base/Math.h"
+#include "core/EngineSystem.h"
 #include "core/Time.h"
 
 class b2World;

@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "core/FieldTraits.h"
 #include "base/Math.h"
+#include "core/FieldTraits.h"
 
 namespace bs {
 

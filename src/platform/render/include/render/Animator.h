@@ -2,9 +2,9 @@
 #include <string>
 #include <vector>
 
-#include "render/AnimationClip.h"
-#include "core/Behaviour.h"
 #include "base/Math.h"
+#include "core/Behaviour.h"
+#include "render/AnimationClip.h"
 
 namespace bs {
 
@@ -55,8 +55,8 @@ private:
         int trigger = -1;
         float time = 0;
         bool finished = false;
-        Vec2 appliedOffset;      // position offset in the pose now applied
-        float appliedTurn = 0;   // rotation offset in the pose now applied
+        Vec2 appliedOffset;                                   // position offset in the pose now applied
+        float appliedTurn = 0;                                // rotation offset in the pose now applied
         std::vector<std::vector<const SpriteImage*>> frames;  // resolved once per clip
     };
     void start(int clip);

@@ -1,7 +1,7 @@
 #pragma once
+#include "base/Math.h"
 #include "core/AttachedList.h"
 #include "core/Component.h"
-#include "base/Math.h"
 
 namespace bs {
 

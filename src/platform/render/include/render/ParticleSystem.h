@@ -2,9 +2,9 @@
 #include <string>
 #include <vector>
 
+#include "base/Math.h"
 #include "core/AttachedList.h"
 #include "core/Behaviour.h"
-#include "base/Math.h"
 #include "core/Random.h"
 #include "sprites/SpriteSlot.h"
 
@@ -20,15 +20,15 @@ public:
     BS_TYPE()
     bool playOnAwake = true;
     bool looping = true;
-    float duration = 5;         // seconds of one emission cycle
-    float rateOverTime = 10;    // particles a second while emitting
-    int burstCount = 0;         // particles at the start of each cycle
+    float duration = 5;       // seconds of one emission cycle
+    float rateOverTime = 10;  // particles a second while emitting
+    int burstCount = 0;       // particles at the start of each cycle
     int maxParticles = 100;
-    Vec2 startLifetime{1, 1};   // [min, max] seconds
-    Vec2 startSpeed{2, 2};      // [min, max] world units a second
-    Vec2 startSize{0.2f, 0.2f}; // [min, max] world units
-    Vec2 startRotation{0, 0};   // [min, max] degrees
-    Vec2 angularVelocity{0, 0}; // [min, max] degrees a second
+    Vec2 startLifetime{1, 1};    // [min, max] seconds
+    Vec2 startSpeed{2, 2};       // [min, max] world units a second
+    Vec2 startSize{0.2f, 0.2f};  // [min, max] world units
+    Vec2 startRotation{0, 0};    // [min, max] degrees
+    Vec2 angularVelocity{0, 0};  // [min, max] degrees a second
     Color startColor{1, 1, 1, 1};
     Color endColor{1, 1, 1, 1};  // multiplies the start colour by the end of a life
     float endSize = 1;           // multiplies the start size by the end of a life
@@ -38,7 +38,7 @@ public:
     float spread = 360;          // degrees around direction
     std::string sprite;          // empty: plain squares
     int sortingOrder = 0;
-    int seed = 0;                // 0: derived from the object
+    int seed = 0;  // 0: derived from the object
 
     struct Particle {
         Vec2 position, velocity;

@@ -1,9 +1,9 @@
 #pragma once
 #include <string>
 
+#include "base/Math.h"
 #include "core/AttachedList.h"
 #include "core/Component.h"
-#include "base/Math.h"
 #include "sprites/SpriteSlot.h"
 
 namespace bs {
@@ -17,7 +17,7 @@ public:
     BS_TYPE()
     std::string sprite;  // resource name: assets/sprites/<sprite>.png
     Color color{1, 1, 1, 1};
-    Vec2 size;           // world units; (0, 0): the sprite's own size
+    Vec2 size;  // world units; (0, 0): the sprite's own size
     int sortingOrder = 0;
     bool flipX = false;
     bool flipY = false;

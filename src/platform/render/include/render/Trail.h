@@ -1,9 +1,9 @@
 #pragma once
 #include <vector>
 
+#include "base/Math.h"
 #include "core/AttachedList.h"
 #include "core/Behaviour.h"
-#include "base/Math.h"
 
 namespace bs {
 
@@ -14,8 +14,8 @@ namespace bs {
 class Trail : public Behaviour {
 public:
     BS_TYPE()
-    float time = 0.5f;           // seconds a point stays
-    float startWidth = 0.25f;    // world units
+    float time = 0.5f;         // seconds a point stays
+    float startWidth = 0.25f;  // world units
     float endWidth = 0;
     Color startColor{1, 1, 1, 1};
     Color endColor{1, 1, 1, 0};  // the tail fades out

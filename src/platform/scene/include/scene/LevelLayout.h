@@ -30,9 +30,9 @@ struct LevelLayout {
     // A merged rectangle of one tile symbol, or one placed cell.
     struct Piece {
         char ch;
-        int col, row;          // bottom-left cell, row 0 at the bottom
-        int width, height;     // in cells
-        int line, column;      // where it starts in the file (1-based)
+        int col, row;       // bottom-left cell, row 0 at the bottom
+        int width, height;  // in cells
+        int line, column;   // where it starts in the file (1-based)
     };
 
     std::string file;

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "core/LoadContext.h"
 #include "base/Math.h"
+#include "core/LoadContext.h"
 #include "scene/LevelLayout.h"
 
 namespace bs {

@@ -2,9 +2,9 @@
 #include <string>
 #include <vector>
 
+#include "base/Math.h"
 #include "core/Component.h"
 #include "core/Handle.h"
-#include "base/Math.h"
 
 namespace bs {
 

@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "core/Component.h"
 #include "base/Math.h"
+#include "core/Component.h"
 #include "sprites/SpriteSlot.h"
 
 namespace bs {
@@ -27,7 +27,7 @@ public:
     bool raycastTarget = true;
     bool preserveAspect = false;  // fit the sprite inside the rect, centred
     bool cover = false;           // fill the rect at the sprite's own shape, cropping what overflows (backdrops)
-    Vec2 border;  // nine-slice: sprite pixels kept unstretched left/right (x) and top/bottom (y)
+    Vec2 border;                  // nine-slice: sprite pixels kept unstretched left/right (x) and top/bottom (y)
 
     const SpriteImage* image() const;
 

@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "core/Component.h"
 #include "base/Math.h"
+#include "core/Component.h"
 
 namespace bs {
 

@@ -2,10 +2,10 @@
 #include <functional>
 #include <vector>
 
-#include "core/Handle.h"
-#include "core/EngineSystem.h"
-#include "core/Input.h"
 #include "base/Math.h"
+#include "core/EngineSystem.h"
+#include "core/Handle.h"
+#include "core/Input.h"
 
 namespace bs {
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "core/Component.h"
 #include "base/Math.h"
+#include "core/Component.h"
 
 namespace bs {
 
