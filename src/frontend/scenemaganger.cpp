@@ -109,7 +109,7 @@ bs::Routine scenemaganger::loadgame() {
         frontend::writeLoadingText(text->text, int(double(_progress) + 99.0));
         co_await bs::nextFrame();
     }
-    // Always, whatever the vibration setting: the level is ready.
-    bs::engine().vibrate(kReadyVibrationMs);
+    // The level is ready; a player who switched vibration off feels nothing.
+    if (state::vibrationOn(bs::engine().prefs())) bs::engine().vibrate(kReadyVibrationMs);
     load->allowSceneActivation = true;
 }
