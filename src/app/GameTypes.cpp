@@ -2,6 +2,7 @@
 
 #include "core/Registry.h"
 #include "flow/CanavasManager.h"
+#include "flow/LevelMusic.h"
 #include "flow/camerascrp.h"
 #include "flow/canavas.h"
 #include "flow/rewarded.h"
@@ -77,6 +78,7 @@ void registerGameTypes(bs::Registry& r) {
     r.add<camerascrp>();
     r.add<canavas>();
     r.add<rewarded>();
+    r.add<LevelMusic>();  // the levels' music loop, started by PLAY
     // Front end
     r.add<scenemaganger>();
     r.add<Loader>();
