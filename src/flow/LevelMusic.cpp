@@ -8,12 +8,18 @@ const bs::TypeInfo& LevelMusic::typeInfo() {
     static const bs::TypeInfo t = bs::describe<LevelMusic>("LevelMusic")
                                       .field<&LevelMusic::clip>("clip")
                                       .field<&LevelMusic::pausepanel>("pausepanel")
-                                      .action<&LevelMusic::play>("play");
+                                      .action<&LevelMusic::play>("play")
+                                      .action<&LevelMusic::soundchanged>("soundchanged");
     return t;
 }
 
 void LevelMusic::play() {
-    m_wanted = true;
+    m_started = true;
+    soundchanged();
+}
+
+void LevelMusic::soundchanged() {
+    m_wanted = m_started && state::soundOn(gameObject().engine().prefs());
     follow();
 }
 
@@ -22,7 +28,7 @@ void LevelMusic::onFrame() { follow(); }
 void LevelMusic::onShown(bool shown) {
     // Hidden: the start scene (HOME, the level map, after the last level).
     if (!shown) {
-        m_wanted = false;
+        m_started = m_wanted = false;
         stop();
     }
 }
@@ -30,8 +36,8 @@ void LevelMusic::onShown(bool shown) {
 void LevelMusic::onRelease() { stop(); }
 
 void LevelMusic::follow() {
-    bs::Engine& e = bs::engine();
-    if (!m_wanted || !state::soundOn(e.prefs())) {
+    bs::Engine& e = gameObject().engine();
+    if (!m_wanted) {
         stop();
         return;
     }
@@ -45,6 +51,7 @@ void LevelMusic::follow() {
 void LevelMusic::stop() {
     if (!m_playing) return;
     m_playing = false;
-    bs::Engine& e = bs::engine();
+    // Its own engine: this may run while that engine is being torn down.
+    bs::Engine& e = gameObject().engine();
     if (e.loopClip() == clip) e.stopLoop();
 }

@@ -45,22 +45,25 @@ TEST(Music, StartsWithPlayHoldsWithThePausePanelAndStopsAtHome) {
     L.frames(1);
     EXPECT_FALSE(L.e().loopPaused());
 
-    // The sound switched off mid-run stops it; on again, it starts again.
-    L.e().prefs().setInt(state::keys::sononoff, 1);
-    L.frames(1);
-    EXPECT_EQ(L.e().loopClip(), "");
-    L.e().prefs().setInt(state::keys::sononoff, 0);
-    L.frames(1);
-    EXPECT_EQ(L.e().loopClip(), "music");
-    EXPECT_EQ(L.sounds("music"), 2);
-
     // A restart reloads the level under the kept HUD: the music goes on.
     L.hud().Restart();
     L.frames(5);
     EXPECT_EQ(L.e().loopClip(), "music");
+    EXPECT_EQ(L.sounds("music"), 1);
+
+    // The sound toggle on the start panel stops it; on again, it starts from the top.
+    tapAt(L, "HUD/Preferenceg/buttonsonon");
+    ASSERT_EQ(L.pref(state::keys::sononoff), 1);
+    EXPECT_EQ(L.e().loopClip(), "");
+    tapAt(L, "HUD/Preferenceg/sonoffon");
+    ASSERT_EQ(L.pref(state::keys::sononoff), 0);
+    EXPECT_EQ(L.e().loopClip(), "music");
     EXPECT_EQ(L.sounds("music"), 2);
+    tapAt(L, kPlay);
+    EXPECT_EQ(L.sounds("music"), 2) << "PLAY again does not start it over";
 
     // HOME leaves for the start scene, where the HUD hides: silence until the next PLAY.
+    L.frames(5);
     L.hud().pausegame();
     tapAt(L, "HUD/pausepanel/window/pausehome");
     L.frames(3);
