@@ -2,9 +2,12 @@
 
 #include "core/Registry.h"
 #include "flow/CanavasManager.h"
+#include "flow/LevelMapLink.h"
+#include "flow/LevelMusic.h"
 #include "flow/camerascrp.h"
 #include "flow/canavas.h"
 #include "flow/rewarded.h"
+#include "frontend/LevelMap.h"
 #include "frontend/Loader.h"
 #include "frontend/scenemaganger.h"
 #include "level/Endoflevelspeedzero.h"
@@ -77,9 +80,12 @@ void registerGameTypes(bs::Registry& r) {
     r.add<camerascrp>();
     r.add<canavas>();
     r.add<rewarded>();
+    r.add<LevelMusic>();    // the levels' music loop, started by PLAY
+    r.add<LevelMapLink>();  // LEVELS and HOME: the start scene with the level map open
     // Front end
     r.add<scenemaganger>();
     r.add<Loader>();
+    r.add<LevelMap>();  // the start scene's map of the levels, one Loader button each
     // Shop
     r.add<buttonmanager>();
     r.add<buttonmanagerplateforme>();

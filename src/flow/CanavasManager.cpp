@@ -12,6 +12,7 @@
 #include "scene/Scenes.h"
 #include "state/Coins.h"
 #include "state/Decimal.h"
+#include "state/LevelProgress.h"
 #include "state/PrefKeys.h"
 #include "state/Prefs.h"
 #include "state/Tags.h"
@@ -249,6 +250,7 @@ void CanavasManager::shownextlevelpanel() {
     setMessages("");
     scorepannel->setActive(false);
     prefs().setInt(state::keys::currentscene0, bs::engine().scenes().currentIndex() + 1);
+    state::recordFinish(prefs(), bs::engine().scenes().currentIndex(), prefs().getInt(state::keys::Continuegame));
     NextLevel->setActive(true);
     Score1->setText(Scoretomporaire->text);
     const int score = state::parseDecimal(Score1->text, "the next-level score label");

@@ -7,6 +7,7 @@
 #include "core/Engine.h"
 #include "frontend/LoadingProgress.h"
 #include "scene/Scenes.h"
+#include "state/LevelProgress.h"
 #include "state/PrefKeys.h"
 #include "state/Prefs.h"
 #include "state/WebPages.h"
@@ -32,6 +33,7 @@ const bs::TypeInfo& scenemaganger::typeInfo() {
                                       .field<&scenemaganger::text>("text")
                                       .field<&scenemaganger::privacypannel>("privacypannel")
                                       .field<&scenemaganger::nobrowser>("nobrowser")
+                                      .field<&scenemaganger::levelmap>("levelmap")
                                       .action<&scenemaganger::acceptprivacy>("acceptprivacy")
                                       .action<&scenemaganger::showprivacy>("showprivacy")
                                       .action<&scenemaganger::showterms>("showterms");
@@ -40,8 +42,15 @@ const bs::TypeInfo& scenemaganger::typeInfo() {
 
 void scenemaganger::onStart() {
     bs::PrefStore& prefs = bs::engine().prefs();
+    // Taken whatever follows, so that it never outlives this visit.
+    const bool mapAsked = state::takeLevelMapRequest(prefs);
     if (prefs.getInt(state::keys::Privacy) != 1) {
         privacypannel->setActive(true);
+        return;
+    }
+    // No load behind the map: its level buttons each start their own.
+    if (mapAsked && levelmap) {
+        levelmap->open();
         return;
     }
     state::readWithDefault(prefs, state::keys::currentscene0, state::defaults::currentscene0);
@@ -109,7 +118,7 @@ bs::Routine scenemaganger::loadgame() {
         frontend::writeLoadingText(text->text, int(double(_progress) + 99.0));
         co_await bs::nextFrame();
     }
-    // Always, whatever the vibration setting: the level is ready.
-    bs::engine().vibrate(kReadyVibrationMs);
+    // The level is ready; a player who switched vibration off feels nothing.
+    if (state::vibrationOn(bs::engine().prefs())) bs::engine().vibrate(kReadyVibrationMs);
     load->allowSceneActivation = true;
 }

@@ -20,6 +20,11 @@
 
 bs::Ref<Personnagescrp> Personnagescrp::instance;
 
+namespace {
+constexpr const char* kShotClip = "shoot";
+constexpr int kShotsPerSound = 2;
+}  // namespace
+
 const bs::TypeInfo& Personnagescrp::typeInfo() {
     using T = Personnagescrp;
     static const bs::TypeInfo t = bs::describe<T>("Personnagescrp")
@@ -162,6 +167,9 @@ bs::Routine Personnagescrp::Fireon() {
         slide->require<bs::Slider>().value = 1.0f - float(j) / 49.0f;
         const bs::Vec3 at = Personnage->position();
         bs::engine().instantiate(*Fire, {at.x + 0.5f, at.y, 0});
+        // Ten shots a second would drone: every other one is heard.
+        if (j % kShotsPerSound == 0 && state::soundOn(bs::engine().prefs()))
+            bs::engine().playSound(kShotClip, *Personnage);
         const bs::Vec2 v = Personnage->require<bs::Body>().velocity();
         if (v.x < kRunSpeed && !isfiring) SetVelocity(kRunSpeed, v.y);
         if (stopfire) break;

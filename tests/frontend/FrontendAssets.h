@@ -33,7 +33,8 @@ struct FrontendAssets {
         fs::copy(FIXTURES_DIR "/frontend", dir, fs::copy_options::recursive);
         fs::copy_file(ASSETS_DIR "/scenes/menu.json", dir / "scenes" / "menu.json");
         fs::create_directories(dir / "templates");
-        fs::copy_file(ASSETS_DIR "/templates/SaveNotice.json", dir / "templates" / "SaveNotice.json");
+        for (const char* t : {"SaveNotice.json", "LevelButton.json"})
+            fs::copy_file(fs::path(ASSETS_DIR "/templates") / t, dir / "templates" / t);
         if (fs::exists(ASSETS_DIR "/sprites")) fs::create_directory_symlink(ASSETS_DIR "/sprites", dir / "sprites");
         std::ofstream(dir / "build.json")
             << R"({"scenes": ["scenes/menu.json", "scenes/level1.json", "scenes/level2.json", "scenes/level3.json"]})";

@@ -42,13 +42,13 @@ TEST(StartSceneReplay, FirstLaunchAcceptsThenLaterLaunchesResumeStraightAway) {
         return args;
     };
 
-    AppResult r = runApp(with({"--set", "vibreuronoff=1", "--script", d / "accept.txt", "--dump", d / "one.json"}));
+    AppResult r = runApp(with({"--script", d / "accept.txt", "--dump", d / "one.json"}));
     ASSERT_EQ(r.status, 0) << r.err;
     const Json one = Json::parse(readFile(d / "one.json"));
     EXPECT_EQ(one["scene"]["index"], 1);
     EXPECT_EQ(one["prefs"]["Privacy"], 1);
     EXPECT_EQ(one["prefs"]["currentscene0"], 1);
-    ASSERT_EQ(one["events"]["vibrations"].size(), 1u) << "the vibration setting does not stop it";
+    ASSERT_EQ(one["events"]["vibrations"].size(), 1u);
     EXPECT_EQ(one["events"]["vibrations"][0]["ms"], 20);
     // Released at frame 11: 99 waits of one frame each (the last ends in the
     // frame that reaches 98 % and finds the small level ready: 100 %), then the level.
@@ -63,6 +63,13 @@ TEST(StartSceneReplay, FirstLaunchAcceptsThenLaterLaunchesResumeStraightAway) {
     EXPECT_EQ(two["scene"]["index"], 3);
     EXPECT_EQ(two["events"]["vibrations"][0]["frame"], 1 + 99 + 1);
     EXPECT_EQ(r.err, "");
+
+    // With vibration switched off the level still loads, without the buzz.
+    r = runApp(with({"--set", "vibreuronoff=1", "--dump", d / "three.json"}));
+    ASSERT_EQ(r.status, 0) << r.err;
+    const Json three = Json::parse(readFile(d / "three.json"));
+    EXPECT_EQ(three["scene"]["index"], 3);
+    EXPECT_TRUE(three["events"]["vibrations"].empty()) << three["events"]["vibrations"].dump();
 }
 
 TEST(StartSceneReplay, ASavedLevelThatDoesNotExistStartsLevelOneWithOneWarning) {

@@ -106,8 +106,6 @@ TEST(StartScene, TheStoreDecidesWhatLoads) {
         auto e = startAt(a, 0);
         e->prefs().setInt(keys::Privacy, c.privacy);
         if (c.stored) e->prefs().setInt(keys::currentscene0, *c.stored);
-        // Vibration switched off: the level-ready vibration happens all the same.
-        e->prefs().setInt(keys::vibreuronoff, 1);
         testing::internal::CaptureStderr();
         e->frame(kDt);
         const bool panelAtStart = panelShown(*e);

@@ -364,6 +364,44 @@ TEST(Input, EveryTapReachesTheGameAsPressThenRelease) {
     }
 }
 
+// Each press and release reaches the game at the place it happened, in order,
+// also when several land between two frames (a fast double tap, a burst).
+TEST(Input, EachTransitionKeepsItsPositionAndOrder) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<char, bs::Vec2>> events;  // held before them: true
+        std::vector<std::pair<char, bs::Vec2>> seen;    // per frame: 'p' press, 'r' release, '-' none
+    };
+    const bs::Vec2 a{100, 200}, b{900, 500}, c{40, 40};
+    const std::vector<Case> cases = {
+        {"release then press", {{'u', a}, {'d', b}}, {{'r', a}, {'p', b}, {'-', b}}},
+        {"release, press, release", {{'u', a}, {'d', b}, {'u', c}}, {{'r', a}, {'p', b}, {'r', c}, {'-', c}}},
+    };
+    for (const Case& k : cases) {
+        bs::Input in;
+        in.down({0, 0});
+        in.latch();
+        for (const auto& [ev, at] : k.events) ev == 'd' ? in.down(at) : in.up(at);
+        for (size_t f = 0; f < k.seen.size(); ++f) {
+            in.latch();
+            const bs::Pointer& p = in.pointer();
+            const char got = p.pressed ? 'p' : p.released ? 'r' : '-';
+            EXPECT_EQ(got, k.seen[f].first) << k.name << ", frame " << f;
+            EXPECT_EQ(p.position.x, k.seen[f].second.x) << k.name << ", frame " << f;
+            EXPECT_EQ(p.position.y, k.seen[f].second.y) << k.name << ", frame " << f;
+        }
+    }
+    // A burst longer than the queue still ends where the finger is.
+    bs::Input in;
+    for (int i = 0; i < 41; ++i) i % 2 ? in.up(a) : in.down(b);
+    bool held = false;
+    for (int f = 0; f < 40; ++f) {
+        in.latch();
+        held = in.pointer().held;
+    }
+    EXPECT_TRUE(held) << "41 events starting with a press leave the pointer down";
+}
+
 TEST(Random, SeededAndInRange) {
     bs::Random a(42), b(42), c(43);
     bool differs = false;

@@ -155,6 +155,27 @@ TEST(UiHit, TopmostDrawnElementTakesTheTapAndHiddenPanelsTakeNone) {
     EXPECT_EQ(e->ui().buttonAt({960, 540}), &b);
 }
 
+// A fast second tap: the first one's release and the second one's press land
+// in the same frame. The release is judged where it happened, so the click holds.
+TEST(UiHit, ReleaseJudgedWhereItHappenedWhenAPressFollowsInTheSameFrame) {
+    auto e = makeEngine();
+    GameObject& target = e->createObject("Target");
+    Recorder& rec = addRecorder(target, "r");
+    GameObject& cv = canvas(*e);
+    auto& b = button(*e, cv, "Play", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -300}, {400, 160}, &rec);
+    const bs::Vec2 on = centre(e->ui().rectOf(b.gameObject())), off{960, 900};
+    e->input().down(on);
+    e->frame(1.0 / 60);
+    e->input().up(on);
+    e->input().down(off);
+    e->frame(1.0 / 60);
+    EXPECT_EQ(rec.clicks, 1);
+    e->input().up(off);
+    e->frame(1.0 / 60);
+    e->frame(1.0 / 60);
+    EXPECT_EQ(rec.clicks, 1) << "the second tap, off the button, clicks nothing";
+}
+
 TEST(UiHit, TapOnNonInteractableOrHiddenButtonDoesNothing) {
     struct Case {
         const char* what;

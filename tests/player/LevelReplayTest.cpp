@@ -159,3 +159,20 @@ TEST(LevelReplay, ArrivingAtTheLastLevelWithTheKeptHudItsPanelLeadsBackToLevelOn
     EXPECT_EQ(r.L.e().scenes().currentIndex(), 0) << "through the start scene";
     EXPECT_EQ(r.pref(state::keys::currentscene0), 1);
 }
+
+// A fast double tap on PLAY: the click's release and the next tap's press
+// arrive in one frame. The run still starts and the second tap stacks.
+TEST(LevelReplay, ReleaseAndPressInOneFrameOnPlayStartTheRun) {
+    Level L(1);
+    app::Script s = app::Script::parseText("10 click startgame\n11 tap\n", "double tap");
+    for (int f = 1; f <= 20; ++f) {
+        s.applyInput(f, L.e());
+        L.e().frame(1.0 / 60);
+    }
+    EXPECT_FALSE(L.shown("HUD/startpanel"));
+    EXPECT_FALSE(L.ctl().isBlocked);
+    EXPECT_GT(L.body().velocity().x, 3.0f);
+    int blocks = 0;
+    L.e().forEachWithTag(tags::PlayerClone(), [&](bs::GameObject&) { ++blocks; });
+    EXPECT_EQ(blocks, 1) << "the second tap stacks one block";
+}

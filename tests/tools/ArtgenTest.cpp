@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -22,6 +23,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/TempDir.h"
@@ -371,13 +373,55 @@ TEST_F(ArtgenTest, SoundsAreShortAudibleMonoPcm) {
         const std::uint32_t bytes = le(b, 40, 4);
         EXPECT_EQ(bytes + 44, b.size()) << name;
         EXPECT_EQ(le(b, 4, 4), b.size() - 8) << name;
-        EXPECT_LE(static_cast<double>(bytes) / 2 / rate, 1.5) << name << " is too long";
+        if (name != "music.wav") {
+            EXPECT_LE(static_cast<double>(bytes) / 2 / rate, 1.5) << name << " is too long";
+        }
         int peak = 0;
         for (std::size_t i = 44; i + 1 < b.size(); i += 2) {
             const auto v = static_cast<std::int16_t>(le(b, i, 2));
             peak = std::max(peak, std::abs(static_cast<int>(v)));
         }
         EXPECT_GT(peak, 8000) << name << " is nearly silent";
+    }
+}
+
+// The music loops: about a minute, no click where the end meets the start,
+// and under every effect, so that the effects stay on top.
+TEST_F(ArtgenTest, MusicLoopsWithoutASeamUnderTheEffects) {
+    const auto samples = [&](const std::string& name) {
+        const std::string b = readBytes(committed() / "sounds" / name);
+        std::vector<int> v;
+        for (std::size_t i = 44; i + 1 < b.size(); i += 2) v.push_back(static_cast<std::int16_t>(le(b, i, 2)));
+        return v;
+    };
+    const auto loudness = [](const std::vector<int>& v) {
+        int peak = 0;
+        double sum = 0;
+        for (int x : v) {
+            peak = std::max(peak, std::abs(x));
+            sum += double(x) * x;
+        }
+        return std::pair<int, double>{peak, std::sqrt(sum / double(std::max<std::size_t>(v.size(), 1)))};
+    };
+    const std::vector<int> music = samples("music.wav");
+    ASSERT_FALSE(music.empty());
+    const double seconds = double(music.size()) / 22050;
+    EXPECT_GE(seconds, 50);
+    EXPECT_LE(seconds, 70);
+
+    // The step from the last sample back to the first is an ordinary one.
+    std::vector<int> steps;
+    for (std::size_t i = 1; i < music.size(); ++i) steps.push_back(std::abs(music[i] - music[i - 1]));
+    std::sort(steps.begin(), steps.end());
+    const int seam = std::abs(music.front() - music.back());
+    EXPECT_LE(seam, steps[steps.size() * 99 / 100]) << "a click where the loop starts again";
+
+    const auto [musicPeak, musicRms] = loudness(music);
+    for (const std::string& name : filesIn(committed() / "sounds", ".wav")) {
+        if (name == "music.wav") continue;
+        const auto [peak, rms] = loudness(samples(name));
+        EXPECT_LT(musicPeak, peak) << name;
+        EXPECT_LT(musicRms, rms) << name;
     }
 }
 

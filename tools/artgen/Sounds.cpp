@@ -1,4 +1,5 @@
 #include "Families.h"
+#include "Music.h"
 #include "Synth.h"
 
 namespace artgen {
@@ -129,6 +130,7 @@ std::vector<Sound> makeSounds() {
         {"reward", "sparkling arpeggio when the gift box opens", reward()},
         {"pickup", "rising swish when a fire pickup is collected", pickup()},
         {"stuck", "bonk and falling two-note cue when a run ends stuck or in a fall", stuck()},
+        {"music", "a minute of upbeat music that loops without a seam, under the effects", makeMusic()},
     };
 }
 

@@ -95,6 +95,26 @@ void Engine::playSound(const std::string& clip, const GameObject& source) {
     if (m_device) m_device->playSound(clip);
 }
 
+void Engine::playLoop(const std::string& clip, const GameObject& source) {
+    if (m_events.record) m_events.sounds.push_back({m_time.frame, clip, source.path()});
+    m_loopClip = clip;
+    m_loopPaused = false;
+    if (m_device) m_device->playLoop(clip);
+}
+
+void Engine::stopLoop() {
+    if (m_loopClip.empty()) return;
+    m_loopClip.clear();
+    m_loopPaused = false;
+    if (m_device) m_device->stopLoop();
+}
+
+void Engine::pauseLoop(bool paused) {
+    if (m_loopClip.empty() || paused == m_loopPaused) return;
+    m_loopPaused = paused;
+    if (m_device) m_device->pauseLoop(paused);
+}
+
 bool Engine::openUrl(const std::string& url) {
     if (m_events.record) m_events.urls.push_back({m_time.frame, url});
     return !m_device || m_device->openUrl(url);

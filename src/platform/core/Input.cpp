@@ -4,34 +4,42 @@ namespace bs {
 
 void Input::down(Vec2 at) {
     m_position = at;
-    if (!m_down) m_pressEvent = true;
+    if (!m_down) queue(true, at);
     m_down = true;
 }
 
 void Input::up(Vec2 at) {
     m_position = at;
-    if (m_down) m_releaseEvent = true;
+    if (m_down) queue(false, at);
     m_down = false;
 }
 
-// At most one transition per frame, so a press and release that both arrive
-// between two frames still give the game a whole tap: press now, release next.
+void Input::queue(bool press, Vec2 at) {
+    if (m_count == kQueued) {
+        --m_count;  // the newest is the opposite of this one: the pair cancels
+        return;
+    }
+    m_queue[(m_head + m_count) % kQueued] = {press, at};
+    ++m_count;
+}
+
+// One transition per frame, in the order they came, each at the position it
+// happened: a release and a press that land between the same two frames give
+// the release (judged where the finger left) now and the press next frame.
 void Input::latch() {
-    m_pointer.position = m_position;
     m_pointer.pressed = false;
     m_pointer.released = false;
-    if (!m_pointer.held) {
-        if (m_pressEvent) {
-            m_pointer.pressed = true;
-            m_pointer.held = true;
-            m_pressEvent = false;
-            m_releaseEvent = !m_down;
-        }
-    } else if (m_releaseEvent) {
-        m_pointer.released = true;
-        m_pointer.held = false;
-        m_releaseEvent = false;
+    if (m_count == 0) {
+        m_pointer.position = m_position;
+        return;
     }
+    const Transition t = m_queue[m_head];
+    m_head = (m_head + 1) % kQueued;
+    --m_count;
+    m_pointer.pressed = t.press;
+    m_pointer.released = !t.press;
+    m_pointer.held = t.press;
+    m_pointer.position = t.at;
 }
 
 }  // namespace bs

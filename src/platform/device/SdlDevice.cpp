@@ -20,6 +20,10 @@ EM_JS(void, blockstep_browser_vibrate, (int ms), {
 
 namespace bs {
 
+namespace {
+constexpr int kLoopChannel = 0;
+}
+
 SdlDevice::SdlDevice(std::filesystem::path soundFolder) : m_folder(std::move(soundFolder)) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         warnOnce(std::string("no audio device (") + SDL_GetError() + "); the game plays silently");
@@ -31,6 +35,7 @@ SdlDevice::SdlDevice(std::filesystem::path soundFolder) : m_folder(std::move(sou
         return;
     }
     Mix_AllocateChannels(16);
+    Mix_ReserveChannels(1);  // channel kLoopChannel: the music
     m_audio = true;
 }
 
@@ -72,12 +77,36 @@ void SdlDevice::playSound(const std::string& clip) {
     if (Mix_Chunk* c = chunk(clip)) Mix_PlayChannel(-1, c, 0);
 }
 
-void SdlDevice::setPaused(bool paused) {
+void SdlDevice::playLoop(const std::string& clip) {
+    if (!m_audio) return;
+    m_loopPaused = false;
+    Mix_HaltChannel(kLoopChannel);
+    if (Mix_Chunk* c = chunk(clip)) Mix_PlayChannel(kLoopChannel, c, -1);
+}
+
+void SdlDevice::stopLoop() {
+    m_loopPaused = false;
+    if (m_audio) Mix_HaltChannel(kLoopChannel);
+}
+
+void SdlDevice::pauseLoop(bool paused) {
+    m_loopPaused = paused;
     if (!m_audio) return;
     if (paused)
-        Mix_Pause(-1);
+        Mix_Pause(kLoopChannel);
     else
+        Mix_Resume(kLoopChannel);
+}
+
+void SdlDevice::setPaused(bool paused) {
+    if (!m_audio) return;
+    if (paused) {
+        Mix_Pause(-1);
+    } else {
         Mix_Resume(-1);
+        // Back from the background behind the pause panel: the music waits for RESUME.
+        if (m_loopPaused) Mix_Pause(kLoopChannel);
+    }
 }
 
 void SdlDevice::vibrate(int ms) {

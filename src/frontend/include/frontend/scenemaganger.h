@@ -3,6 +3,7 @@
 #include "core/Ref.h"
 #include "core/Routine.h"
 #include "core/TypeInfo.h"
+#include "frontend/LevelMap.h"
 #include "ui/Image.h"
 #include "ui/Label.h"
 
@@ -17,6 +18,8 @@ public:
     bs::ObjectRef privacypannel;
     // Says where to read the page when no browser could open it.
     bs::Ref<bs::Label> nobrowser;
+    // Opened instead of the saved level when a level asked for it (HOME, LEVELS).
+    bs::Ref<LevelMap> levelmap;
 
     void onStart() override;
 

@@ -34,6 +34,11 @@ public:
     virtual ~DeviceBackend() = default;
     virtual void vibrate(int ms) = 0;
     virtual void playSound(const std::string& clip) = 0;
+    // The one looping clip (the music): started from its beginning, stopped,
+    // or held where it is. A device without sound ignores them.
+    virtual void playLoop(const std::string& /*clip*/) {}
+    virtual void stopLoop() {}
+    virtual void pauseLoop(bool /*paused*/) {}
     // False when no browser took the address.
     virtual bool openUrl(const std::string& url) = 0;
 };

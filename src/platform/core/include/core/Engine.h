@@ -66,6 +66,12 @@ public:
     // Device services: recorded with the frame, performed when a backend is set.
     void vibrate(int ms);
     void playSound(const std::string& clip, const GameObject& source);
+    // One clip at a time loops until stopped; its start is recorded as a sound.
+    void playLoop(const std::string& clip, const GameObject& source);
+    void stopLoop();
+    void pauseLoop(bool paused);
+    const std::string& loopClip() const { return m_loopClip; }  // empty when none plays
+    bool loopPaused() const { return m_loopPaused; }
     // False when the device has no way to open it (no browser); headless
     // runs only record it and report true.
     bool openUrl(const std::string& url);
@@ -197,6 +203,8 @@ private:
     RoutineScheduler m_routines;
     DeviceEvents m_events;
     DeviceBackend* m_device = nullptr;
+    std::string m_loopClip;
+    bool m_loopPaused = false;
     static constexpr size_t kTaggedReserved = 256;
     // Released copies of one template, kept whole to be reset and used again.
     struct CopyPool {

@@ -24,6 +24,10 @@ public:
 
     void vibrate(int ms) override;
     void playSound(const std::string& clip) override;
+    // The loop has a channel of its own that one-shot sounds never take.
+    void playLoop(const std::string& clip) override;
+    void stopLoop() override;
+    void pauseLoop(bool paused) override;
     bool openUrl(const std::string& url) override;
     // Silences every sound while the game is paused.
     void setPaused(bool paused);
@@ -36,6 +40,7 @@ private:
     void warnOnce(const std::string& what);
     std::filesystem::path m_folder;
     bool m_audio = false;
+    bool m_loopPaused = false;
     bool m_hapticTried = false;
     _SDL_Haptic* m_haptic = nullptr;
     std::map<std::string, Mix_Chunk*> m_chunks;
