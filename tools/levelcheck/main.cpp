@@ -4,7 +4,9 @@
 // levelcheck --play [--assets DIR]: the bot plays every level of the build
 // list, and again with a death past each score gate; prints the table of the
 // runs and one line for each level it could not finish without a death (or
-// after a continue from one of its gates), and exits non-zero when there is any.
+// after a continue from one of its gates), that a press held from PLAY
+// finishes (from level 2 on) or that no press at all finishes, and exits
+// non-zero when there is any.
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -66,6 +68,18 @@ int play(int argc, char** argv) {
             } else if (s.replay && !p.replays) {
                 std::fprintf(stderr, "%s (level %d): the recorded script does not reproduce the bot's run\n",
                              p.scene.c_str(), p.index);
+                ++bad;
+            }
+            if (p.heldFinishes && p.index >= levelcheck::kFirstLevelHoldMustFail) {
+                std::fprintf(stderr,
+                             "%s (level %d): a press held from PLAY finishes the level: nothing punishes a "
+                             "column taller than the course needs\n",
+                             p.scene.c_str(), p.index);
+                ++bad;
+            }
+            if (p.idleFinishes) {
+                std::fprintf(stderr, "%s (level %d): the level is finished without a press\n", p.scene.c_str(),
+                             p.index);
                 ++bad;
             }
         }
