@@ -299,12 +299,23 @@ struct Careless {
     bool finished = false;
     int coins = 0;
     float endX = 0;
+    std::string end;  // the hazard that killed the character, if one did
 };
+
+std::string hazardTouching(const autoplay::Course& c, const autoplay::Character& ch) {
+    std::string name;
+    c.forEachBetween(ch.back() - 0.1f, ch.front() + 0.1f, [&](size_t, const Feature& f, const Box& b) {
+        if (autoplay::isHazard(f.kind) && b.y0 < ch.top() + 0.1f && b.y1 > ch.bottom() - 0.1f)
+            name = std::string(autoplay::kindName(f.kind)) + " " + f.name;
+    });
+    return name;
+}
 Careless carelessRun(const PlaySettings& set, int index, bool hold) {
     Session s(set, index, {});
     app::Script sc =
         app::Script::parseText(std::string("30 click startgame\n") + (hold ? "40 hold 5000\n" : ""), "careless run");
     Careless c;
+    const autoplay::Course course = autoplay::Course::read(*s.e);
     const int frames = 5200 * set.fps / 60;
     for (int k = 1; k <= frames; ++k) {
         app::runScriptFrame(*s.e, &sc, k, 1.0 / set.fps);
@@ -314,7 +325,10 @@ Careless carelessRun(const PlaySettings& set, int index, bool hold) {
         }
         const autoplay::Character ch = autoplay::readCharacter(*s.e);
         c.endX = ch.x;
-        if (ch.present && ch.dying) break;
+        if (ch.present && ch.dying) {
+            c.end = hazardTouching(course, ch);
+            break;
+        }
     }
     c.coins = s.e->prefs().getInt(state::keys::Jetons);
     return c;
@@ -398,6 +412,7 @@ LevelPlay playLevel(const PlaySettings& set, int index) {
     p.heldFinishes = held.finished;
     p.heldCoins = held.coins;
     p.heldEndColumn = cols.column(held.endX);
+    p.heldEnd = held.end;
     p.idleFinishes = carelessRun(set, index, false).finished;
     return p;
 }

@@ -42,6 +42,7 @@ struct LevelPlay {
     bool heldFinishes = false, idleFinishes = false;
     int heldCoins = 0;
     int heldEndColumn = 0;  // where the held run ended
+    std::string heldEnd;    // the hazard it died on, empty when none (a wall, a fall)
 };
 
 struct PlaySettings {
