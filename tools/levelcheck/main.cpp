@@ -8,6 +8,7 @@
 // finishes (from level 2 on) or that no press at all finishes, and exits
 // non-zero when there is any.
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <map>
@@ -51,6 +52,8 @@ int play(int argc, char** argv) {
             s.tightness = false;
         else if (std::strcmp(argv[i], "--no-continues") == 0)
             s.continues = false;
+        else if (std::strcmp(argv[i], "--fps") == 0 && i + 1 < argc && std::atoi(argv[i + 1]) >= 10)
+            s.fps = std::atoi(argv[++i]);
         else {
             std::fprintf(stderr, "levelcheck --play: unknown argument '%s'\n", argv[i]);
             return 2;
@@ -96,7 +99,7 @@ int main(int argc, char** argv) {
     if (argc < 2) {
         std::fprintf(stderr,
                      "usage: levelcheck <level.txt>...\n       levelcheck --play [--assets DIR] [--no-tightness] "
-                     "[--no-continues]\n");
+                     "[--no-continues] [--fps N]\n");
         return 2;
     }
     return checkLayouts(argc, argv);
