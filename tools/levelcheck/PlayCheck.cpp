@@ -334,11 +334,35 @@ Careless carelessRun(const PlaySettings& set, int index, bool hold) {
     return c;
 }
 
-// The narrowest press window of the run, and the tallest column it stacked for a ledge.
-void difficulty(const std::vector<Feature>& features, const std::vector<autoplay::CriticalTap>& critical,
-                LevelPlay& p) {
-    for (const autoplay::CriticalTap& c : critical)
-        if (autoplay::isSolid(features[size_t(c.feature)].kind)) p.tallestWall = std::max(p.tallestWall, c.blocks);
+// Whether something solid stands right under a box (the ground, a lower step).
+bool standsOnSomething(const std::vector<Feature>& fs, const Box& b) {
+    for (const Feature& g : fs)
+        if (autoplay::isSolid(g.kind) && g.box.x0 < b.x1 && b.x0 < g.box.x1 && std::abs(g.box.y1 - b.y0) < 0.05f)
+            return true;
+    return false;
+}
+
+// The tallest wall of the course in blocks: how far the top of a ledge that
+// stands on something rises over the surface just before its face. Ceilings and
+// what a trap slides are left out; a pose step does not make a wall lower.
+int tallestWall(const std::vector<Feature>& fs) {
+    int tallest = 0;
+    for (const Feature& f : fs) {
+        if (!autoplay::isSolid(f.kind) || f.ghost || !standsOnSomething(fs, f.box)) continue;
+        const float before = f.box.x0 - 0.05f;
+        float floor = -INFINITY;
+        for (const Feature& g : fs)
+            if (&g != &f && autoplay::isSolid(g.kind) && !g.ghost && g.box.x0 <= before && g.box.x1 >= before &&
+                g.box.y1 <= f.box.y1 - 0.05f)
+                floor = std::max(floor, g.box.y1);
+        if (std::isfinite(floor)) tallest = std::max(tallest, int(std::lround((f.box.y1 - floor) / 0.5f)));
+    }
+    return tallest;
+}
+
+// The narrowest press window of the run, and the course's tallest wall.
+void difficulty(const std::vector<Feature>& features, LevelPlay& p) {
+    p.tallestWall = tallestWall(features);
     for (const Tightness& t : p.tightness) {
         const int w = t.earlier + t.later + 1;
         if (p.tightestWindow < 0 || w < p.tightestWindow) {
@@ -407,7 +431,7 @@ LevelPlay playLevel(const PlaySettings& set, int index) {
             p.tightness.push_back(t);
         }
     }
-    difficulty(features, critical, p);
+    difficulty(features, p);
     const Careless held = carelessRun(set, index, true);
     p.heldFinishes = held.finished;
     p.heldCoins = held.coins;

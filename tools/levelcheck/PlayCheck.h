@@ -33,7 +33,7 @@ struct LevelPlay {
     std::string failure;   // why; empty when finished without a death
 
     // The difficulty the run measured.
-    int tallestWall = 0;          // blocks of the tallest column the bot stacked for a ledge
+    int tallestWall = 0;          // blocks: the highest rise of a ledge over the surface before it
     int tightestWindow = -1;      // frames from the earliest to the latest press that still clears, the
                                   // narrowest over the obstacles; -1 without tightness probes
     bool tightestCapped = false;  // that window reached kMaxShift on a side: at least that many
