@@ -21,8 +21,21 @@ void StackPlanner::precompute() {
     m_poseCentre.assign(fs.size(), kNone);
     m_cover.assign(fs.size(), -1);
     m_seat.assign(fs.size(), -1);
+    m_hangs.assign(fs.size(), 0);
     m_latched.assign(fs.size(), 0);
     m_window.reserve(64);
+    for (size_t i = 0; i < fs.size(); ++i) {
+        const Box& b = fs[i].box;
+        // What hangs: terrain or a hazard with air under it. Platforms are
+        // ledges to climb onto, and what a trap slides is planned by its target.
+        if ((isSolid(fs[i].kind) && fs[i].kind != Kind::Platform) || isHazard(fs[i].kind)) {
+            bool supported = fs[i].moves || fs[i].ghost;
+            for (size_t j = 0; j < fs.size() && !supported; ++j)
+                supported =
+                    j != i && isSolid(fs[j].kind) && overlapsX(fs[j].box, b) && std::abs(fs[j].box.y1 - b.y0) < 0.05f;
+            m_hangs[i] = !supported;
+        }
+    }
     for (size_t i = 0; i < fs.size(); ++i) {
         const Box& b = fs[i].box;
         if (isSolid(fs[i].kind)) {
@@ -36,7 +49,8 @@ void StackPlanner::precompute() {
                 }
         } else if (isHazard(fs[i].kind)) {
             for (size_t j = 0; j < fs.size(); ++j) {
-                if (!isSolid(fs[j].kind) || !overlapsX(fs[j].box, b)) continue;
+                // A ceiling over a hazard is no way across it.
+                if (!isSolid(fs[j].kind) || !overlapsX(fs[j].box, b) || m_hangs[j]) continue;
                 const Box& s = fs[j].box;
                 if (s.y0 >= b.y1 - 0.01f && (m_cover[i] < 0 || s.y0 < fs[size_t(m_cover[i])].box.y0))
                     m_cover[i] = int(j);
@@ -45,6 +59,21 @@ void StackPlanner::precompute() {
             }
         }
     }
+}
+
+// Hanging above the character's head: it asks for a column that stays under it.
+bool StackPlanner::overhead(size_t i, const Box& b, const Character& ch) const {
+    return m_hangs[i] && b.y0 >= ch.top() - 0.05f;
+}
+
+// The highest the character's bottom may go while it runs from here to
+// untilX: under the lowest of what hangs over that stretch.
+float StackPlanner::headroom(const Character& ch, float untilX) const {
+    float cap = INFINITY;
+    for (const auto& [i, box] : m_window)
+        if (overhead(i, box, ch) && box.x1 >= ch.back() && box.x0 <= untilX)
+            cap = std::min(cap, box.y0 - 2 * ch.halfH - 0.02f);
+    return cap;
 }
 
 // Fire mode carries the character through it if enough of it is left.
@@ -56,7 +85,9 @@ bool StackPlanner::firePasses(const Box& b, const Character& ch) const {
 bool StackPlanner::solidRequirement(size_t i, const Box& b, const Character& ch, Requirement& out) const {
     const Kind k = m_course.features()[i].kind;
     if (k == Kind::Destructible && firePasses(b, ch)) return false;
-    if (b.y0 >= ch.top() - 0.05f) return false;  // overhead: the character runs under it
+    if (b.y0 >= ch.top() - 0.05f) return false;  // overhead: the character runs under it (headroom)
+    // A ceiling that reaches up out of any column's reach is never a ledge.
+    if (m_hangs[i] && b.y1 > ch.bottom() + m_rules.lookahead) return false;
     out.bottom = b.y1;
     if (!std::isnan(m_poseCentre[i])) out.bottom = std::min(out.bottom, m_poseCentre[i] - ch.halfH);
     out.faceX = b.x0;
@@ -68,6 +99,7 @@ bool StackPlanner::hazardRequirement(size_t i, const Box& b, const Character& ch
     const Kind k = m_course.features()[i].kind;
     if (k == Kind::HazardSparedByFire && firePasses(b, ch)) return false;
     if (b.y0 >= plannedTop + 0.05f) return false;  // above the way the character goes
+    if (overhead(i, b, ch)) return false;          // hanging: a limit on the column, not a ledge
     out.faceX = b.x0;
     if (m_seat[i] >= 0) {
         // Sitting on a ledge that starts just before it: clear it from the ledge's face on.
@@ -102,6 +134,7 @@ bool StackPlanner::requirement(size_t i, const Box& b, const Character& ch, floa
 
 StackPlanner::Need StackPlanner::need(const Character& ch, int frame, const Shift& shift, float dt) {
     Need best;
+    float faceX = 0;
     const float x0 = ch.back(), x1 = ch.front() + m_rules.lookahead;
     const float planned = 1.0f / float(m_rules.fps);
     if (dt <= 0) dt = planned;
@@ -138,8 +171,13 @@ StackPlanner::Need StackPlanner::need(const Character& ch, int frame, const Shif
             due = m_latched[i] || r.faceX - ch.front() <= lead + float(n - 1) * holdDist;
         if (!due) continue;
         m_latched[i] = 1;
-        if (n > best.blocks) best = {n, int(i)};
+        if (n > best.blocks) best = {n, int(i)}, faceX = r.faceX;
     }
+    // No block that would lift the character into what hangs over its way
+    // there: it waits until it has run out from under it. A probe's press
+    // comes when the probe says.
+    const bool forced = best.feature == shift.feature && frame >= shift.frame;
+    if (best.blocks > 0 && !forced && b + m_rules.lift > headroom(ch, faceX)) best.blocks = 0;
     return best;
 }
 

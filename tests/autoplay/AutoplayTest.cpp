@@ -60,12 +60,12 @@ TEST(Autoplay, ARecordedRunReplaysToTheSameFinalDump) {
     for (const Case& c : cases) {
         TempDir t;
         std::vector<std::string> played{"--headless",  "--data",   t / "a",          "--scene",
-                                        "1",           "--frames", "2215",           "--record",
+                                        "1",           "--frames", "2600",           "--record",
                                         t / "run.txt", "--dump",   t / "played.json"};
         played.insert(played.end(), c.input.begin(), c.input.end());
         const AppResult a = runApp(played);
         ASSERT_EQ(a.status, 0) << c.what << a.err;
-        const AppResult b = runApp({"--headless", "--data", t / "b", "--scene", "1", "--frames", "2215", "--script",
+        const AppResult b = runApp({"--headless", "--data", t / "b", "--scene", "1", "--frames", "2600", "--script",
                                     t / "run.txt", "--dump", t / "replayed.json"});
         ASSERT_EQ(b.status, 0) << c.what << b.err;
         const nlohmann::json played_ = readJson(t / "played.json"), replayed = readJson(t / "replayed.json");

@@ -24,13 +24,13 @@ std::string sprite(bs::GameObject& o) { return o.require<bs::SpriteRenderer>().s
 
 TEST(ShopReplay, ACharacterBoughtWithEarnedCoinsRunsInTheReloadedLevel) {
     Level L;
-    play(L, "shop_character.txt", 4631);
+    play(L, "shop_character.txt", 5247);
     EXPECT_EQ(L.e().scenes().currentIndex(), 3);
     EXPECT_EQ(L.pref("AP1"), 1);
-    EXPECT_EQ(L.pref("Jetons"), 46) << "231 earned in levels 1 and 2, 200 spent, 15 from level 3's pickups since";
+    EXPECT_EQ(L.pref("Jetons"), 31) << "231 earned in levels 1 and 2, 200 spent; level 3's pickups are still ahead";
     EXPECT_EQ(L.pref("P"), 101);
     EXPECT_EQ(L.pref("PC"), 201);
-    EXPECT_EQ(L.text("HUD/Paneljeton/jetonspaneljetons"), "46");
+    EXPECT_EQ(L.text("HUD/Paneljeton/jetonspaneljetons"), "31");
     EXPECT_EQ(sprite(L.player()), "101");
     EXPECT_EQ(L.ctl().TR, (bs::Color{0.22f, 0.77f, 0.77f, 1})) << "its colour row";
     const std::vector<std::string> blocks = L.blocks();
@@ -42,7 +42,7 @@ TEST(ShopReplay, ACharacterBoughtWithEarnedCoinsRunsInTheReloadedLevel) {
 
 TEST(ShopReplay, APlatformBoughtShowsOnTheReloadedLevelsPlatformsAndObstacles) {
     Level L(2, {{"Jetons", 200}});
-    play(L, "shop_platform.txt", 2344);
+    play(L, "shop_platform.txt", 2737);
     EXPECT_EQ(L.e().scenes().currentIndex(), 3);
     EXPECT_EQ(L.pref("APP1"), 1);
     EXPECT_EQ(L.pref("Jetons"), 15) << "200 + 115 earned, 300 spent";

@@ -42,6 +42,43 @@ TEST(LevelCheck, ReportsMissingMarkersAndLedgesTooSteepForTheirRunUp) {
     for (const Case& c : cases) EXPECT_EQ(problems(c.map), c.expected) << c.what;
 }
 
+// What hangs over the run (role=overhead) leaves the character a cell under it,
+// and a rise's run-up counts only where its column fits under what hangs.
+TEST(LevelCheck, OverhangsLeaveTheCharacterRoomAndNoRunUpUnderThem) {
+    const std::string head =
+        "cell 0.5\nlegend\n = tile G role=solid\n | place F role=finish\n E place M role=end\n @ start\n"
+        " K place C role=overhead\nmap\n";
+    auto problems = [&](const std::string& map) {
+        std::vector<std::string> out;
+        for (const auto& p : levelcheck::check(bs::LevelLayout::parse(head + map, "l.txt")))
+            out.push_back(std::to_string(p.line) + ":" + std::to_string(p.column) + " " +
+                          p.message.substr(0, p.message.find(':')));
+        return out;
+    };
+    struct Case {
+        const char* what;
+        std::string map;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {"a passage a cell over the run", "..KKK....|E\n..........\n@.........\n==========\n", {}},
+        {"a ceiling down on the run",
+         "@.KKK....|E\n==========\n",
+         {"9:3 no room under the overhang", "9:4 no room under the overhang", "9:5 no room under the overhang"}},
+        // Three blocks need 3 cells of run-up; under the ceiling a column of three does not fit.
+        {"a three-block wall just after a low ceiling",
+         "KKKK......|E\n......=.....\n......=.....\n@.....=.....\n============\n",
+         {"10:7 unreachable ledge"}},
+        {"the same wall with room out from under it",
+         "KKKK......|E\n.......=....\n.......=....\n@......=....\n============\n",
+         {}},
+        {"a ceiling a cell higher leaves the run-up under it",
+         "KKKK........\n..........|E\n......=.....\n......=.....\n@.....=.....\n============\n",
+         {}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(problems(c.map), c.expected) << c.what;
+}
+
 TEST(LevelCheck, ObstaclesAreWallsUnlessFireModeBurnsThroughAndPickupsInFireModeAreWasted) {
     const std::string head =
         "cell 0.5\nlegend\n = tile G role=solid\n | place F role=finish\n E place M role=end\n @ start\n"

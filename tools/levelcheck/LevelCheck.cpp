@@ -45,6 +45,16 @@ struct Walk {
             if (solidAt(col, row)) return row + 1;
         return 0;
     }
+    // The lowest row at or above fromRow of what hangs over the run there
+    // (role=overhead: a ceiling, a hanging saw), or kOpenSky when nothing hangs there.
+    int overheadFrom(int col, int fromRow) const {
+        for (int row = std::max(fromRow, 0); row < L.height(); ++row) {
+            auto it = L.legend.find(L.at(col, row));
+            if (it != L.legend.end() && it->second.role == "overhead") return row;
+        }
+        return kOpenSky;
+    }
+    static constexpr int kOpenSky = 1 << 20;
 };
 
 int fileLine(const LevelLayout& L, int row) { return L.mapFirstLine + (L.height() - 1 - row); }
@@ -93,12 +103,19 @@ std::vector<Problem> check(const LevelLayout& L, const Rules& rules) {
         return out;
     }
     // Walk the ground profile right from the start. Each rise needs as much
-    // flat run-up as stacking that many blocks takes at the run speed.
+    // flat run-up as stacking that many blocks takes at the run speed, out
+    // from under anything hanging too low for the column; and what hangs over
+    // the run leaves the character (one cell) room under it.
     const int top = L.height() - 1;
     int level = walk.surface(start->col, start->row);
     int flatSince = start->col;
     for (int col = start->col + 1; col < L.width(); ++col) {
         const int s = walk.surface(col, top);
+        const int over = walk.overheadFrom(col, std::min(s, level));
+        if (over < std::max(s, level) + 1) {
+            out.push_back({fileLine(L, over), col + 1,
+                           "no room under the overhang: the character needs one cell between the ground and it"});
+        }
         if (s <= level) {
             if (s < level) flatSince = col;  // a step down (or a gap) gives a fresh run-up
             level = s == 0 ? level : s;
@@ -107,13 +124,20 @@ std::vector<Problem> check(const LevelLayout& L, const Rules& rules) {
         const float rise = float(s - level) * L.cell;
         const int blocks = int(std::ceil(rise / rules.liftPerBlock - 1e-4f));
         const float needed = float(blocks - 1) * rules.secondsPerBlock * rules.runSpeed + rules.marginCells * L.cell;
-        const float have = float(col - flatSince) * L.cell;
+        int from = flatSince;  // no stacking where the column would not fit under an overhang
+        for (int c = col - 1; c >= flatSince; --c)
+            if (walk.overheadFrom(c, level) < s + 1) {
+                from = c + 1;
+                break;
+            }
+        const float have = float(col - from) * L.cell;
         if (have + 1e-4f < needed) {
             const int row = s - 1;
             out.push_back({fileLine(L, row), col + 1,
                            "unreachable ledge: a rise of " + std::to_string(blocks) + " blocks needs " +
                                std::to_string(int(std::ceil(needed / L.cell))) + " cells of run-up, the map has " +
-                               std::to_string(col - flatSince)});
+                               std::to_string(col - from) +
+                               (from > flatSince ? " out from under the overhang" : "")});
         }
         level = s;
         flatSince = col;

@@ -196,7 +196,11 @@ Outcome run(Session& s, const PlaySettings& set, const RunGoal& goal) {
         if (probeFeature >= 0) {
             Box b;
             const Feature& f = s.bot.course()->features()[size_t(probeFeature)];
-            if (!s.bot.course()->liveBox(f, b) || ch.back() > b.x1) {
+            // A ledge is passed once the character is a unit onto it: a long
+            // stretch of ground may run on past where the probe's 20 s end.
+            const bool live = s.bot.course()->liveBox(f, b);
+            const float past = autoplay::isSolid(f.kind) ? std::min(b.x1, b.x0 + 1.0f) : b.x1;
+            if (!live || ch.back() > past) {
                 out.end = Outcome::End::Passed;
                 return out;
             }
@@ -287,6 +291,88 @@ void checkContinue(const PlaySettings& set, int index, float gateX, const std::v
     if (o.end != Outcome::End::Timeout) p.failure += " (column " + std::to_string(cols.column(o.failX)) + ")";
 }
 
+// A careless player: PLAY, then the finger held down from frame 40 on (or
+// never put down), as `--script` plays it. Ends at the next-level panel, at
+// the first death (no continue is pressed, so that is the game-over panel)
+// or after the hold.
+struct Careless {
+    bool finished = false;
+    int coins = 0;
+    float endX = 0;
+    std::string end;  // the hazard that killed the character, if one did
+};
+
+std::string hazardTouching(const autoplay::Course& c, const autoplay::Character& ch) {
+    std::string name;
+    c.forEachBetween(ch.back() - 0.1f, ch.front() + 0.1f, [&](size_t, const Feature& f, const Box& b) {
+        if (autoplay::isHazard(f.kind) && b.y0 < ch.top() + 0.1f && b.y1 > ch.bottom() - 0.1f)
+            name = std::string(autoplay::kindName(f.kind)) + " " + f.name;
+    });
+    return name;
+}
+Careless carelessRun(const PlaySettings& set, int index, bool hold) {
+    Session s(set, index, {});
+    app::Script sc =
+        app::Script::parseText(std::string("30 click startgame\n") + (hold ? "40 hold 5000\n" : ""), "careless run");
+    Careless c;
+    const autoplay::Course course = autoplay::Course::read(*s.e);
+    const int frames = 5200 * set.fps / 60;
+    for (int k = 1; k <= frames; ++k) {
+        app::runScriptFrame(*s.e, &sc, k, 1.0 / set.fps);
+        if (s.panelShown()) {
+            c.finished = true;
+            break;
+        }
+        const autoplay::Character ch = autoplay::readCharacter(*s.e);
+        c.endX = ch.x;
+        if (ch.present && ch.dying) {
+            c.end = hazardTouching(course, ch);
+            break;
+        }
+    }
+    c.coins = s.e->prefs().getInt(state::keys::Jetons);
+    return c;
+}
+
+// Whether something solid stands right under a box (the ground, a lower step).
+bool standsOnSomething(const std::vector<Feature>& fs, const Box& b) {
+    for (const Feature& g : fs)
+        if (autoplay::isSolid(g.kind) && g.box.x0 < b.x1 && b.x0 < g.box.x1 && std::abs(g.box.y1 - b.y0) < 0.05f)
+            return true;
+    return false;
+}
+
+// The tallest wall of the course in blocks: how far the top of a ledge that
+// stands on something rises over the surface just before its face. Ceilings and
+// what a trap slides are left out; a pose step does not make a wall lower.
+int tallestWall(const std::vector<Feature>& fs) {
+    int tallest = 0;
+    for (const Feature& f : fs) {
+        if (!autoplay::isSolid(f.kind) || f.ghost || !standsOnSomething(fs, f.box)) continue;
+        const float before = f.box.x0 - 0.05f;
+        float floor = -INFINITY;
+        for (const Feature& g : fs)
+            if (&g != &f && autoplay::isSolid(g.kind) && !g.ghost && g.box.x0 <= before && g.box.x1 >= before &&
+                g.box.y1 <= f.box.y1 - 0.05f)
+                floor = std::max(floor, g.box.y1);
+        if (std::isfinite(floor)) tallest = std::max(tallest, int(std::lround((f.box.y1 - floor) / 0.5f)));
+    }
+    return tallest;
+}
+
+// The narrowest press window of the run, and the course's tallest wall.
+void difficulty(const std::vector<Feature>& features, LevelPlay& p) {
+    p.tallestWall = tallestWall(features);
+    for (const Tightness& t : p.tightness) {
+        const int w = t.earlier + t.later + 1;
+        if (p.tightestWindow < 0 || w < p.tightestWindow) {
+            p.tightestWindow = w;
+            p.tightestColumn = t.column;
+            p.tightestCapped = t.earlier >= kMaxShift || t.later >= kMaxShift;
+        }
+    }
+}
+
 }  // namespace
 
 LevelPlay playLevel(const PlaySettings& set, int index) {
@@ -345,6 +431,13 @@ LevelPlay playLevel(const PlaySettings& set, int index) {
             p.tightness.push_back(t);
         }
     }
+    difficulty(features, p);
+    const Careless held = carelessRun(set, index, true);
+    p.heldFinishes = held.finished;
+    p.heldCoins = held.coins;
+    p.heldEndColumn = cols.column(held.endX);
+    p.heldEnd = held.end;
+    p.idleFinishes = carelessRun(set, index, false).finished;
     return p;
 }
 
@@ -364,10 +457,10 @@ std::vector<LevelPlay> playAll(const PlaySettings& set) {
 
 std::string table(const std::vector<LevelPlay>& plays) {
     std::string t =
-        "| level | length (units) | time to finish (s) | taps | deaths | fire modes | coins | gates | tightness: "
-        "frames earlier / "
-        "later per obstacle (column) |\n|---|---|---|---|---|---|---|---|---|\n";
-    char buf[160];
+        "| level | length (units) | time to finish (s) | taps | deaths | fire modes | gates | tallest wall (blocks) "
+        "| tightest window (frames, column) | held press finishes | coins: bot / held | tightness: frames earlier / "
+        "later per obstacle (column) |\n|---|---|---|---|---|---|---|---|---|---|---|---|\n";
+    char buf[200];
     for (const LevelPlay& p : plays) {
         std::string tight;
         for (const Tightness& x : p.tightness) {
@@ -376,7 +469,22 @@ std::string table(const std::vector<LevelPlay>& plays) {
             tight += buf;
         }
         std::snprintf(buf, sizeof buf, "| %d | %.1f | %.1f | %d | %d | %d | %d | %d | ", p.index, p.length, p.seconds,
-                      p.taps, p.deaths, p.fireModes, p.coins, p.gates);
+                      p.taps, p.deaths, p.fireModes, p.gates, p.tallestWall);
+        t += buf;
+        if (p.tightestWindow < 0)
+            t += "- | ";
+        else {
+            std::snprintf(buf, sizeof buf, "%d%s (%d) | ", p.tightestWindow, p.tightestCapped ? "+" : "",
+                          p.tightestColumn);
+            t += buf;
+        }
+        if (p.heldFinishes)
+            t += "yes | ";
+        else {
+            std::snprintf(buf, sizeof buf, "no (column %d) | ", p.heldEndColumn);
+            t += buf;
+        }
+        std::snprintf(buf, sizeof buf, "%d / %d | ", p.coins, p.heldCoins);
         t += buf + (p.finished ? tight : "not finished") + " |\n";
     }
     return t;

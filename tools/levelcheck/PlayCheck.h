@@ -31,6 +31,18 @@ struct LevelPlay {
                            // reached the panel without a death: nothing after the gate to fail)
     int failColumn = 0;    // where it failed, as a column of the level's map
     std::string failure;   // why; empty when finished without a death
+
+    // The difficulty the run measured.
+    int tallestWall = 0;          // blocks: the highest rise of a ledge over the surface before it
+    int tightestWindow = -1;      // frames from the earliest to the latest press that still clears, the
+                                  // narrowest over the obstacles; -1 without tightness probes
+    bool tightestCapped = false;  // that window reached kMaxShift on a side: at least that many
+    int tightestColumn = 0;
+    // A careless player: one press held from PLAY to the end, and no press at all.
+    bool heldFinishes = false, idleFinishes = false;
+    int heldCoins = 0;
+    int heldEndColumn = 0;  // where the held run ended
+    std::string heldEnd;    // the hazard it died on, empty when none (a wall, a fall)
 };
 
 struct PlaySettings {
@@ -49,5 +61,8 @@ LevelPlay playLevel(const PlaySettings& s, int buildIndex);
 std::vector<LevelPlay> playAll(const PlaySettings& s);
 // The table docs/levels.md holds.
 std::string table(const std::vector<LevelPlay>& plays);
+// The careless runs must not finish: a press held from PLAY from this level on,
+// no press at all anywhere.
+inline constexpr int kFirstLevelHoldMustFail = 2;
 
 }  // namespace levelcheck

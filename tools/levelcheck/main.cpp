@@ -4,8 +4,11 @@
 // levelcheck --play [--assets DIR]: the bot plays every level of the build
 // list, and again with a death past each score gate; prints the table of the
 // runs and one line for each level it could not finish without a death (or
-// after a continue from one of its gates), and exits non-zero when there is any.
+// after a continue from one of its gates), that a press held from PLAY
+// finishes (from level 2 on) or that no press at all finishes, and exits
+// non-zero when there is any.
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <map>
@@ -49,6 +52,8 @@ int play(int argc, char** argv) {
             s.tightness = false;
         else if (std::strcmp(argv[i], "--no-continues") == 0)
             s.continues = false;
+        else if (std::strcmp(argv[i], "--fps") == 0 && i + 1 < argc && std::atoi(argv[i + 1]) >= 10)
+            s.fps = std::atoi(argv[++i]);
         else {
             std::fprintf(stderr, "levelcheck --play: unknown argument '%s'\n", argv[i]);
             return 2;
@@ -68,6 +73,18 @@ int play(int argc, char** argv) {
                              p.scene.c_str(), p.index);
                 ++bad;
             }
+            if (p.heldFinishes && p.index >= levelcheck::kFirstLevelHoldMustFail) {
+                std::fprintf(stderr,
+                             "%s (level %d): a press held from PLAY finishes the level: nothing punishes a "
+                             "column taller than the course needs\n",
+                             p.scene.c_str(), p.index);
+                ++bad;
+            }
+            if (p.idleFinishes) {
+                std::fprintf(stderr, "%s (level %d): the level is finished without a press\n", p.scene.c_str(),
+                             p.index);
+                ++bad;
+            }
         }
         return bad ? 1 : 0;
     } catch (const bs::DataError& e) {
@@ -82,7 +99,7 @@ int main(int argc, char** argv) {
     if (argc < 2) {
         std::fprintf(stderr,
                      "usage: levelcheck <level.txt>...\n       levelcheck --play [--assets DIR] [--no-tightness] "
-                     "[--no-continues]\n");
+                     "[--no-continues] [--fps N]\n");
         return 2;
     }
     return checkLayouts(argc, argv);

@@ -60,6 +60,8 @@ private:
     bool solidRequirement(size_t i, const Box& b, const Character& ch, Requirement& out) const;
     bool hazardRequirement(size_t i, const Box& b, const Character& ch, float plannedTop, Requirement& out) const;
     bool firePasses(const Box& b, const Character& ch) const;
+    bool overhead(size_t i, const Box& b, const Character& ch) const;
+    float headroom(const Character& ch, float untilX) const;
     void precompute();
 
     const Course& m_course;
@@ -68,7 +70,8 @@ private:
         m_poseCentre;          // per solid: the lowest centre height at which a pose step before its face lifts onto it
     std::vector<int> m_cover;  // per hazard: the lowest solid over it to cross on, or -1
     std::vector<int> m_seat;   // per hazard: the solid it sits on, or -1
-    std::vector<char> m_latched;                   // features whose column is being stacked
+    std::vector<char> m_hangs;    // per solid or hazard: nothing solid right under it (a ceiling, a hanging saw)
+    std::vector<char> m_latched;  // features whose column is being stacked
     std::vector<std::pair<size_t, Box>> m_window;  // this frame's features ahead, reused
 };
 
