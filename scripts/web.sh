@@ -80,9 +80,9 @@ build_game() {
   say "built build/web/ in $((SECONDS - start)) s; open index.html through: bash scripts/web.sh serve"
 }
 
-# Only what a player downloads, hashed and precompressed (web/site.py).
+# Only what a player downloads, hashed and precompressed (web/make_site.py).
 build_site() {
-  /usr/bin/python3 web/site.py build/web build/web/site || die "the deploy folder could not be made"
+  /usr/bin/python3 web/make_site.py build/web build/web/site || die "the deploy folder could not be made"
 }
 
 record_sizes() {
@@ -94,6 +94,7 @@ record_sizes() {
     echo "${key}_gzip_bytes=$(stat -c %s "$site.gz")"
     echo "${key}_br_bytes=$(stat -c %s "$site.br")"
   done >>"$figures.tmp"
+  /usr/bin/python3 web/make_site.py --sizes build/web/site >>"$figures.tmp"
 }
 
 build_all() {
@@ -127,6 +128,8 @@ write_figures() {
   /usr/bin/python3 tests/web/browser_test.py --site build/web/site --out build/web/test --figures "$figures" ||
     die "the browser test failed (screenshots and log in build/web/test/)"
   run_audit
+  /usr/bin/python3 tests/web/timing.py build/web/site --figures "$figures" --out build/web/timing ||
+    die "the timing runs failed"
   {
     echo "jobs=$jobs"
     echo "load=$(cut -d' ' -f1 /proc/loadavg)"

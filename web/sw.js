@@ -1,6 +1,6 @@
 // The service worker: one build's files, precached together under one cache,
 // so the game opens offline and a new build never mixes with an old one.
-// web/site.py fills in the build and its files (every one but this and the
+// web/make_site.py fills in the build and its files (every one but this and the
 // page has its content hash in its name).
 var BUILD = 'blockstep-build';
 var FILES = [/*blockstep-precache*/];

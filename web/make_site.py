@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Makes the deploy folder: only what a player downloads, from a web build.
 
-    site.py BUILD_DIR SITE_DIR
+    make_site.py BUILD_DIR SITE_DIR
 
 Every file but the page, the service worker and the manifest's stable
 entry points carries a content hash in its name, so it can be cached for
@@ -124,9 +124,30 @@ def build(build_dir, site, jobs):
     return build_id, blobs
 
 
+def sizes(site):
+    """Bytes a fresh visit downloads before the game's first frame (the page
+    and the game's three files) and in all, raw and as sent (brotli)."""
+    out = {'first_raw': 0, 'first_sent': 0, 'all_raw': 0, 'all_sent': 0}
+    for name in os.listdir(site):
+        if name.endswith(('.br', '.gz')):
+            continue
+        path = os.path.join(site, name)
+        raw = os.path.getsize(path)
+        sent = os.path.getsize(path + '.br') if os.path.exists(path + '.br') else raw
+        first = name == 'index.html' or name.startswith('blockstep.')
+        for key in (('first', 'all') if first else ('all',)):
+            out[key + '_raw'] += raw
+            out[key + '_sent'] += sent
+    return out
+
+
 def main():
+    if len(sys.argv) == 3 and sys.argv[1] == '--sizes':
+        for k, v in sizes(sys.argv[2]).items():
+            print(f'download_{k}_bytes={v}')
+        return 0
     if len(sys.argv) != 3:
-        print('usage: site.py BUILD_DIR SITE_DIR', file=sys.stderr)
+        print('usage: make_site.py BUILD_DIR SITE_DIR | make_site.py --sizes SITE_DIR', file=sys.stderr)
         return 2
     jobs = int(os.environ.get('BLOCKSTEP_JOBS', '3'))
     try:
