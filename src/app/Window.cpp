@@ -30,8 +30,12 @@ WindowLoop::Pass WindowLoop::pass() {
     if (m_window->takeLeft()) pauseRun(m_engine);
     if (m_window->paused() != m_wasPaused) m_device->setPaused(m_wasPaused = m_window->paused());
     if (m_window->paused()) {
-        // No game time passes; the last frame stays on screen.
+        // No game time passes; the last frame stays on screen. A browser keeps
+        // the canvas as it was, so drawing it again behind the cover or in a
+        // background tab would only spend the phone's battery.
+#ifndef __EMSCRIPTEN__
         m_window->render();
+#endif
         return Pass::Paused;
     }
     runFrame(m_engine, m_inputs, m_frame++, m_window->frameDelta());
