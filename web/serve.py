@@ -57,8 +57,8 @@ def accepted(header):
 
 class SiteHandler(http.server.BaseHTTPRequestHandler):
     protocol_version = 'HTTP/1.1'
-    server_version = 'blockstep'
-    sys_version = ''
+    def version_string(self):
+        return 'blockstep'
 
     def __init__(self, *args, site, quiet, **kwargs):
         self.site = site
