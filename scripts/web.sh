@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # The browser build of the game, from the same C++ with emscripten.
 #
-#   bash scripts/web.sh          builds build/web/ (the dependency prefix first, once)
-#   bash scripts/web.sh serve    builds, then serves build/web/ on 127.0.0.1 (PORT, default 8080)
+#   bash scripts/web.sh          builds build/web/ and its deploy folder build/web/site/
+#                                (the dependency prefix first, once)
+#   bash scripts/web.sh serve    builds, then serves build/web/site/ on 127.0.0.1 (PORT, default 8080)
 #   bash scripts/web.sh test     builds, then plays the page in headless Chromium (tests/web)
-#   bash scripts/web.sh figures  measures a cold and a cached build and the page, into docs/web.md
+#   bash scripts/web.sh audit    builds, then runs Lighthouse (pinned, from npm) on the served site
+#   bash scripts/web.sh figures  measures a cold and a cached build, the page and the audit, into docs/web.md
 #
 # The dependencies (SDL2 and its companions, Box2D, SQLite, zlib, libpng,
 # freetype, nlohmann/json) are built from Debian's source packages into a
@@ -17,8 +19,9 @@ root=$(pwd)
 cmd="${1:-build}"
 
 export NODE_PATH=/usr/share/nodejs  # emcc's optimizer needs Debian's acorn, not the node on PATH
-jobs=$(nproc)
+jobs=${BLOCKSTEP_JOBS:-$(nproc)}
 [ "$jobs" -gt 8 ] && jobs=8
+export BLOCKSTEP_JOBS=$jobs
 figures="$root/build/web/figures.env"
 
 say() { echo "web: $*"; }
@@ -34,7 +37,7 @@ as_root() {
 # --- packages -------------------------------------------------------------
 
 packages=(emscripten chromium python3-websocket dpkg-dev tcl build-essential cmake pkg-config
-  fonts-dejavu-core gzip)
+  fonts-dejavu-core gzip brotli python3-fonttools optipng)
 
 install_packages() {
   local missing=() p
@@ -77,13 +80,21 @@ build_game() {
   say "built build/web/ in $((SECONDS - start)) s; open index.html through: bash scripts/web.sh serve"
 }
 
+# Only what a player downloads, hashed and precompressed (web/make_site.py).
+build_site() {
+  /usr/bin/python3 web/make_site.py build/web build/web/site || die "the deploy folder could not be made"
+}
+
 record_sizes() {
-  local f
+  local f key site
   for f in blockstep.wasm blockstep.js blockstep.data; do
-    local key=${f#blockstep.}
-    echo "${key}_bytes=$(stat -c %s "build/web/$f")"
-    echo "${key}_gzip_bytes=$(gzip -9 -c "build/web/$f" | wc -c)"
+    key=${f#blockstep.}
+    site=$(ls build/web/site/blockstep.*."$key")
+    echo "${key}_bytes=$(stat -c %s "$site")"
+    echo "${key}_gzip_bytes=$(stat -c %s "$site.gz")"
+    echo "${key}_br_bytes=$(stat -c %s "$site.br")"
   done >>"$figures.tmp"
+  /usr/bin/python3 web/make_site.py --sizes build/web/site >>"$figures.tmp"
 }
 
 build_all() {
@@ -93,6 +104,7 @@ build_all() {
   : >"$figures.tmp"
   build_prefix
   build_game
+  build_site
   record_sizes
   mv "$figures.tmp" "$figures"
 }
@@ -113,8 +125,11 @@ write_figures() {
   build_all
   cat "$cold" >>"$figures"  # the cold build's times win (figures.py keeps a key's last line)
   rm -f "$cold"
-  /usr/bin/python3 tests/web/browser_test.py --site build/web --out build/web/test --figures "$figures" ||
+  /usr/bin/python3 tests/web/browser_test.py --site build/web/site --out build/web/test --figures "$figures" ||
     die "the browser test failed (screenshots and log in build/web/test/)"
+  run_audit
+  /usr/bin/python3 tests/web/timing.py build/web/site --figures "$figures" --out build/web/timing ||
+    die "the timing runs failed"
   {
     echo "jobs=$jobs"
     echo "load=$(cut -d' ' -f1 /proc/loadavg)"
@@ -125,20 +140,40 @@ write_figures() {
   say "figures written to docs/web.md"
 }
 
+# Lighthouse, pinned (13 wants a newer Node than Debian's), installed once
+# from npm into the cache folder; run with Debian's chromium.
+lighthouse_version=12.2.3
+run_audit() {
+  local dir="${XDG_CACHE_HOME:-$HOME/.cache}/blockstep/lighthouse-$lighthouse_version"
+  command -v npm >/dev/null || { packages+=(npm); install_packages; }
+  if [ ! -x "$dir/node_modules/.bin/lighthouse" ]; then
+    say "installing lighthouse $lighthouse_version from npm"
+    mkdir -p "$dir"
+    npm install --prefix "$dir" --no-audit --no-fund --save-exact "lighthouse@$lighthouse_version" >"$dir.log" 2>&1 ||
+      { cat "$dir.log"; die "npm could not install lighthouse $lighthouse_version"; }
+  fi
+  /usr/bin/python3 tests/web/audit.py "$dir/node_modules/.bin/lighthouse" build/web/site --figures "$figures" \
+    --out build/web/audit || die "the audit failed (build/web/audit/)"
+}
+
 case "$cmd" in
   build) build_all ;;
   serve)
     build_all
     port="${PORT:-8080}"
-    say "serving build/web/ at http://127.0.0.1:$port/ (from a phone on this network: HOST=0.0.0.0, then this machine's address)"
-    exec /usr/bin/python3 -m http.server "$port" --bind "${HOST:-127.0.0.1}" --directory build/web
+    say "serving build/web/site/ (from a phone on this network: HOST=0.0.0.0, then this machine's address)"
+    exec /usr/bin/python3 web/serve.py build/web/site --port "$port" --host "${HOST:-127.0.0.1}"
     ;;
   test)
     build_all
-    /usr/bin/python3 tests/web/browser_test.py --site build/web --out build/web/test --figures "$figures" ||
+    /usr/bin/python3 tests/web/browser_test.py --site build/web/site --out build/web/test --figures "$figures" ||
       die "the browser test failed (screenshots and log in build/web/test/)"
     say "browser test passed; screenshots in build/web/test/"
     ;;
+  audit)
+    build_all
+    run_audit
+    ;;
   figures) write_figures ;;
-  *) die "unknown command '$cmd' (build, serve, test or figures)" ;;
+  *) die "unknown command '$cmd' (build, serve, test, audit or figures)" ;;
 esac

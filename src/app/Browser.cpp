@@ -116,6 +116,22 @@ EMSCRIPTEN_KEEPALIVE void blockstep_set_covered(int covered) {
     if (app::g_loop) app::g_loop->window().setInBackground(covered != 0);
 }
 
+// The page's safe-area insets in canvas pixels.
+EMSCRIPTEN_KEEPALIVE void blockstep_set_safe_insets(double left, double top, double right) {
+    if (bs::Engine::hasCurrent()) bs::Engine::current().ui().setSafeInsets(float(left), float(top), float(right));
+}
+
+// The canvas changed size (a new pixel ratio) without SDL's window noticing.
+EMSCRIPTEN_KEEPALIVE void blockstep_resized() {
+    if (app::g_loop) app::g_loop->window().syncSize();
+}
+
+// The page saw the player leave (blur, hidden, frozen): the next pass pauses
+// the run even when the player is back by then.
+EMSCRIPTEN_KEEPALIVE void blockstep_player_left() {
+    if (app::g_loop) app::g_loop->window().noteLeft();
+}
+
 }  // extern "C"
 
 #else

@@ -6,7 +6,11 @@
 namespace app {
 
 void pauseRun(bs::Engine& e) {
-    if (CanavasManager* m = CanavasManager::find(e)) e.guard("pause", m, [&] { m->pausegame(); });
+    // Only once: pausing a paused run would keep its stopped clock as the one to resume.
+    if (CanavasManager* m = CanavasManager::find(e))
+        e.guard("pause", m, [&] {
+            if (!m->paused()) m->pausegame();
+        });
 }
 
 void togglePause(bs::Engine& e) {

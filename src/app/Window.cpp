@@ -25,14 +25,17 @@ WindowLoop::Pass WindowLoop::pass() {
     if (m_options.frames >= 0 && m_frame > m_options.frames) return Pass::Done;
     if (!m_window->pumpEvents()) return Pass::Done;
     while (m_window->takeBackPress()) togglePause(m_engine);
-    if (m_window->paused() != m_wasPaused) {
-        // Away from the game: the run waits behind the pause panel for a tap.
-        if (m_window->paused()) pauseRun(m_engine);
-        m_device->setPaused(m_wasPaused = m_window->paused());
-    }
+    // Away from the game, if only between two passes: the run waits behind
+    // the pause panel for a tap.
+    if (m_window->takeLeft()) pauseRun(m_engine);
+    if (m_window->paused() != m_wasPaused) m_device->setPaused(m_wasPaused = m_window->paused());
     if (m_window->paused()) {
-        // No game time passes; the last frame stays on screen.
+        // No game time passes; the last frame stays on screen. A browser keeps
+        // the canvas as it was, so drawing it again behind the cover or in a
+        // background tab would only spend the phone's battery.
+#ifndef __EMSCRIPTEN__
         m_window->render();
+#endif
         return Pass::Paused;
     }
     runFrame(m_engine, m_inputs, m_frame++, m_window->frameDelta());

@@ -57,3 +57,39 @@ TEST(HudLayout, ButtonsStayOnScreenAndApartAtEveryAspectRatio) {
         check(buttons(L, "NextLevel"), "level complete");
     }
 }
+
+// A notch or rounded corners larger than the canvas's own margin: the side and
+// top insets the browser reports keep every button out of them; a smaller one
+// leaves the canvas's margin as it is.
+TEST(HudLayout, ButtonsStayOutOfTheScreensSafeAreaInsets) {
+    struct Case {
+        int w, h;
+        float left, top, right;
+    };
+    for (const Case c : {Case{2340, 1080, 141, 141, 141}, Case{1920, 1080, 60, 30, 0}, Case{2340, 1080, 20, 0, 0}}) {
+        Level L;
+        L.e().setScreenSize(c.w, c.h);
+        L.e().ui().setSafeInsets(c.left, c.top, c.right);
+        L.frames(2);
+        const float own = float(c.w) / float(c.h) > 2.0f ? 80.f * float(c.h) / 1080.f : 0.f;
+        const float left = std::max(own, c.left), right = std::max(own, c.right);
+        // Every shown button of the HUD, before and during a run.
+        std::vector<std::pair<std::string, bs::Rect>> all;
+        auto walk = [&](auto& self, bs::GameObject& o) -> void {
+            if (!o.shown()) return;
+            if (o.get<bs::Button>()) all.push_back({o.name(), L.e().ui().rectOf(o)});
+            for (bs::GameObject* ch : o.children()) self(self, *ch);
+        };
+        walk(walk, *L.e().findByPath("HUD"));
+        L.e().requireWithTag(tags::CanavasM()).require<CanavasManager>().startgame();
+        L.frames(2);
+        walk(walk, *L.e().findByPath("HUD"));
+        ASSERT_GT(all.size(), 3u);
+        for (const auto& [name, r] : all) {
+            if (r.w >= float(c.w) - 1) continue;  // a full-screen tap area
+            EXPECT_TRUE(r.x >= left - 0.5f && r.y >= c.top - 0.5f && r.x + r.w <= float(c.w) - right + 0.5f)
+                << name << " at " << r.x << "," << r.y << " " << r.w << "x" << r.h << " inside the insets at " << c.w
+                << "x" << c.h;
+        }
+    }
+}

@@ -64,6 +64,7 @@ TEST(Window, SetsTheScreenSizeAndPausesWhileAwayWithoutCountingTheTime) {
     const Away cases[] = {{"focus lost", &bs::GameWindow::setFocused, false},
                           {"minimised", &bs::GameWindow::setMinimised, true},
                           {"in the background", &bs::GameWindow::setInBackground, true}};
+    w.takeLeft();  // whatever opening the window reported
     for (const Away& c : cases) {
         (w.*c.set)(c.away);
         EXPECT_TRUE(w.paused()) << c.what;
@@ -71,6 +72,9 @@ TEST(Window, SetsTheScreenSizeAndPausesWhileAwayWithoutCountingTheTime) {
         (w.*c.set)(!c.away);
         EXPECT_FALSE(w.paused()) << c.what;
         EXPECT_LT(w.frameDelta(), 0.1) << c.what << ": the time away does not count";
+        // Away and back between two passes still counts as leaving, once.
+        EXPECT_TRUE(w.takeLeft()) << c.what;
+        EXPECT_FALSE(w.takeLeft()) << c.what;
     }
     // Two at once: back only when both are back.
     w.setFocused(false);

@@ -1,32 +1,38 @@
 #!/usr/bin/python3
-"""Plays the browser build in headless Chromium through the DevTools protocol.
+"""Plays the browser build's deploy folder in headless Chromium through the
+DevTools protocol, served as scripts/web.sh serve serves it.
 
-On a fresh profile: load the page, accept the privacy panel with a tap (which
-starts the sound), reach level 1, press PLAY, tap to stack and see blocks
-appear; make a write and reload at once, and check that the privacy panel
-stays away and the coins and that last write are kept; a bad option in the
-query string shows its one line on the page. Any console
-error or uncaught exception fails the run. Screenshots land in --out for a
-person to look at; the measured figures are appended to --figures.
+First the server alone: nothing but the deploy folder answers, with the
+right types, encodings and caching. Then on a fresh profile: load the page,
+accept the privacy panel with a tap (which starts the sound), reach level 1,
+keep the HUD's buttons out of a notch, press PLAY, tap to stack and see
+blocks appear; switch to another tab and back and find the run paused; make
+a write and reload at once, and check that the privacy panel stays away and
+the coins and that last write are kept; a bad option in the query string
+shows its one line on the page; the page is installable, and with the server
+gone a reload still plays. Any console error or uncaught exception fails the
+run. Screenshots land in --out for a person to look at; the measured figures
+are appended to --figures.
 
 Run by `bash scripts/web.sh test`; exits non-zero with the reason on failure.
 """
 import argparse
 import base64
-import functools
-import http.server
 import json
 import os
+import re
 import shutil
-import socketserver
 import subprocess
 import sys
 import tempfile
-import threading
 import time
+import urllib.error
 import urllib.request
 
 import websocket  # Debian's python3-websocket
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'web'))
+import serve as site_server  # noqa: E402  web/serve.py, what scripts/web.sh serve runs
 
 COINS = 137  # written through the page's query string on the first visit only
 
@@ -35,20 +41,50 @@ class Failure(Exception):
     pass
 
 
-class Quiet(http.server.SimpleHTTPRequestHandler):
-    extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map, '.wasm': 'application/wasm',
-                      '.data': 'application/octet-stream', '.js': 'text/javascript'}
+def fetch(url, encoding=None):
+    """(status, headers, body) of a GET, without following anything."""
+    request = urllib.request.Request(url, headers={'Accept-Encoding': encoding} if encoding else {})
+    try:
+        with urllib.request.urlopen(request) as r:
+            return r.status, r.headers, r.read()
+    except urllib.error.HTTPError as e:
+        return e.code, e.headers, e.read()
 
-    def log_message(self, *args):
-        pass
 
-
-def serve(site):
-    handler = functools.partial(Quiet, directory=site)
-    server = socketserver.ThreadingTCPServer(('127.0.0.1', 0), handler)
-    server.daemon_threads = True
-    threading.Thread(target=server.serve_forever, daemon=True).start()
-    return server
+def check_server(site, url):
+    """Only the deploy folder is reachable, each file as a browser needs it."""
+    names = os.listdir(site)
+    for path in ('CMakeCache.txt', 'compile_commands.json', 'build.ninja', '../CMakeCache.txt', '%2e%2e/CMakeCache.txt',
+                 'site/index.html', '.hidden', 'index.html.br', 'test/chromium.log', '..%2fCMakeCache.txt'):
+        status = fetch(url + path)[0]
+        if status != 404:
+            raise Failure(f'/{path} answers {status}, not 404')
+    wasm = next(n for n in names if re.fullmatch(r'blockstep\.[0-9a-f]{12}\.wasm', n))
+    cases = (  # name, Accept-Encoding, the encoding expected, type, caching
+        (wasm, 'gzip, deflate, br', 'br', 'application/wasm', 'immutable'),
+        (wasm, 'gzip', 'gzip', 'application/wasm', 'immutable'),
+        (wasm, 'br;q=0, gzip', 'gzip', 'application/wasm', 'immutable'),
+        (wasm, None, None, 'application/wasm', 'immutable'),
+        ('', 'br', 'br', 'text/html', 'no-cache'),
+        ('sw.js', 'gzip', 'gzip', 'text/javascript', 'no-cache'),
+    )
+    for name, accept, want, ctype, caching in cases:
+        status, headers, body = fetch(url + name, accept)
+        with open(os.path.join(site, name or 'index.html') + {'br': '.br', 'gzip': '.gz', None: ''}[want], 'rb') as f:
+            same = f.read() == body
+        got = (status, headers.get('Content-Encoding'), (headers.get('Content-Type') or '').split(';')[0])
+        if got != (200, want, ctype) or caching not in (headers.get('Cache-Control') or '') or not same:
+            raise Failure(f'/{name} with Accept-Encoding {accept!r}: {got}, {headers.get("Cache-Control")!r}, '
+                          f'body {"as stored" if same else "not the stored one"}; expected {(200, want, ctype)}, '
+                          f'{caching}')
+    etag = fetch(url)[1]['ETag']
+    request = urllib.request.Request(url, headers={'If-None-Match': etag})
+    try:
+        urllib.request.urlopen(request)
+        raise Failure('the page with its own ETag is sent again instead of 304')
+    except urllib.error.HTTPError as e:
+        if e.code != 304:
+            raise Failure(f'the page with its own ETag answers {e.code}, not 304')
 
 
 class Browser:
@@ -68,6 +104,7 @@ class Browser:
         port = self._devtools_port()
         targets = json.load(urllib.request.urlopen(f'http://127.0.0.1:{port}/json/list'))
         page = next(t for t in targets if t['type'] == 'page')
+        self.target_id = page['id']
         self.ws = websocket.create_connection(page['webSocketDebuggerUrl'], timeout=30, suppress_origin=True)
         self.next_id = 0
         self.errors = []
@@ -218,6 +255,30 @@ class Game:
             time.sleep(0.05)
         raise Failure(f"no shown button '{name}' within {timeout} s")
 
+    def canvas_scale(self):
+        return self.b.js('Module.canvas.width / Module.canvas.clientWidth')
+
+    def buttons_in_insets(self, inset):
+        """Shown buttons with a part within inset CSS pixels of the left, top or right edge."""
+        k = self.canvas_scale()
+        width = self.b.js('Module.canvas.width')
+        names = sorted({o['name'] for o in self.dump()['objects'] if 'interactable' in o and o['active']})
+        inside = []
+        for name in names:
+            text = self.b.js(f"Module.ccall('blockstep_button', 'string', ['string'], [{json.dumps(name)}])")
+            if not text:
+                continue
+            x, y, w, h = map(float, text.split())
+            if w >= width - 1:
+                continue  # a full-screen tap area
+            edge = inset * k - 0.5
+            if x < edge or y < edge or x + w > width - edge:
+                inside.append(f'{name} at {x:.0f},{y:.0f} {w:.0f}x{h:.0f}')
+        return names, inside
+
+    def player_x(self):
+        return next(o for o in self.dump()['objects'] if o['tag'] == 'Player')['position'][0]
+
     def objects_tagged(self, tag):
         return [o for o in self.dump()['objects'] if o['tag'] == tag and o['active']]
 
@@ -231,7 +292,7 @@ def shown(dump, name):
     return any(o['name'] == name and o['active'] for o in dump['objects'])
 
 
-def play(site_url, out, figures):
+def play(site_url, server, out, figures):
     b = Browser(out)
     g = Game(b)
     measured = {}
@@ -263,6 +324,10 @@ def play(site_url, out, figures):
         if g.frames() != covered:
             raise Failure('the game ran on behind the "turn your phone" cover')
         b.screenshot('1-portrait.png')
+        # An upright tablet too.
+        b.size(820, 1180, 2)
+        b.wait_for("getComputedStyle(document.getElementById('turn')).display !== 'none'",
+                   'the "turn your phone" cover on an upright tablet', timeout=5)
         b.size(844, 390, 2)
         g.wait_frames(5)
 
@@ -271,13 +336,63 @@ def play(site_url, out, figures):
             raise Failure('sound started before any touch')
         g.tap_button('acceptprivacy')
         b.wait_for(f"({audio}) === 'running'", 'the sound to start on the first touch', timeout=5)
+        # The accepting tap asks the browser to keep the player's data and to fill the screen.
+        persisted = b.js("Module.persistAsked ? Module.persistAsked.then(String) : 'never asked'")
+        if persisted == 'never asked':
+            raise Failure('the accepting tap did not ask for persistent storage')
+        if not b.js('Module.fullscreenAsked >= 1'):
+            raise Failure('the accepting tap did not ask for fullscreen')
+        print(f'persistent storage asked on the accepting tap: the browser answered {persisted}')
         b.wait_for("Module.calledRun && JSON.parse(Module.ccall('blockstep_dump','string',[],[])).scene.index === 1",
                    'level 1 after accepting the privacy panel')
         g.wait_frames(10)
         b.screenshot('2-level1.png')
 
+        # A new pixel ratio at the same size: the canvas follows.
+        b.size(844, 390, 3)
+        b.wait_for("Module.canvas.width === 2532 && "
+                   "JSON.parse(Module.ccall('blockstep_stats', 'string', [], [])).width === 2532",
+                   'the canvas and the game to take the pixel ratio 3', timeout=5)
+        # A notch of 47 px on each side and at the top (a 19.5:9 phone): no button within it.
+        b.call('Emulation.setSafeAreaInsetsOverride', insets={'top': 47, 'left': 47, 'right': 47, 'bottom': 0})
+        b.js("window.dispatchEvent(new Event('resize'))")
+        g.wait_frames(5)
+        names, inside = g.buttons_in_insets(47)
+        if inside or not names:
+            raise Failure(f'buttons inside a 47 px safe-area inset: {inside or "no buttons shown"}')
+        b.screenshot('2-notch.png')
+
         g.tap_button('startgame')
         g.wait_frames(20)
+        names, inside = g.buttons_in_insets(47)
+        if inside:
+            raise Failure(f'during the run, buttons inside a 47 px safe-area inset: {inside}')
+        b.call('Emulation.setSafeAreaInsetsOverride', insets={'top': 0, 'left': 0, 'right': 0, 'bottom': 0})
+        b.size(844, 390, 2)
+        b.js("window.dispatchEvent(new Event('resize'))")
+        b.wait_for("Module.canvas.width === 1688", 'the canvas back at the pixel ratio 2', timeout=5)
+
+        # Another tab and back: the run waits behind the pause panel, though the
+        # page hears of the hide and the show in the same frame.
+        x0 = g.player_x()
+        other = b.call('Target.createTarget', url='about:blank')['targetId']
+        time.sleep(0.6)
+        b.call('Target.activateTarget', targetId=b.target_id)
+        b.call('Target.closeTarget', targetId=other)
+        b.wait_for("JSON.parse(Module.ccall('blockstep_dump','string',[],[])).objects"
+                   ".some(function (o) { return o.name === 'pausepanel' && o.active; })",
+                   'the pause panel after a tab switch', timeout=5)
+        x1 = g.player_x()
+        time.sleep(0.5)
+        x2 = g.player_x()
+        if x2 != x1:
+            raise Failure(f'the run went on behind the pause panel: x from {x1} to {x2}')
+        print(f'tab switch: paused, the character moved {x1 - x0:.2f} before the switch took hold and none after')
+        b.screenshot('3-paused.png')
+        g.tap_button('resumegame')
+        g.wait_frames(10)
+        if g.player_x() == x2:
+            raise Failure('the run did not go on after the pause panel was tapped away')
         centre = (844 / 2, 390 / 2)
         for _ in range(4):
             g.tap(*centre)
@@ -299,6 +414,7 @@ def play(site_url, out, figures):
 
         g.wait_saved()
         measured['save_ms'] = round(b.js('Module.blockstepData.lastFlushMs'), 1)
+
 
         # A write, then a reload at once, of the page without the query string
         # (the coins can only come from the store). The write-back of a commit
@@ -354,6 +470,35 @@ def play(site_url, out, figures):
             raise Failure(f'a bad --scene from the query string shows: {why!r}')
         b.screenshot('6-bad-option.png')
         b.check_clean()
+
+        # Installable, and with the server gone a reload still plays.
+        b.js('window.beforeReload = true')
+        b.call('Page.navigate', url=site_url)
+        b.wait_for('!window.beforeReload && window.Module && Module.firstFrameMs', 'the first frame of the plain page')
+        b.wait_for('navigator.serviceWorker.controller && navigator.serviceWorker.ready.then(function (r) {'
+                   ' return !!r.active; })', 'the service worker to take over the page', timeout=30)
+        errors = b.call('Page.getInstallabilityErrors')['installabilityErrors']
+        if errors:
+            raise Failure(f'not installable: {errors}')
+        manifest = b.call('Page.getAppManifest')
+        if manifest.get('errors'):
+            raise Failure(f"the manifest has errors: {manifest['errors']}")
+        measured['installability_errors'] = 'none'
+        cached = b.js("caches.keys().then(function (k) { return k.filter(function (n) {"
+                      " return n.indexOf('blockstep-') === 0; }); })")
+        if len(cached) != 1:
+            raise Failure(f'expected the one build in the cache, found {cached}')
+        server.shutdown()
+        server.server_close()
+        b.js('window.beforeReload = true')
+        b.call('Page.reload')
+        b.wait_for('!window.beforeReload && window.Module && Module.firstFrameMs', 'the first frame offline')
+        b.wait_for("JSON.parse(Module.ccall('blockstep_dump','string',[],[])).scene.index === 1",
+                   'level 1 offline, for a returning player')
+        g.wait_frames(20)
+        measured['offline_reload'] = 'level 1'
+        b.screenshot('7-offline.png')
+        b.check_clean()
         for w in b.warnings:
             print('page warning:', w)
     finally:
@@ -369,14 +514,16 @@ def main():
     ap.add_argument('--out', required=True)
     ap.add_argument('--figures', default=os.devnull)
     a = ap.parse_args()
-    for f in ('index.html', 'blockstep.js', 'blockstep.wasm', 'blockstep.data'):
+    for f in ('index.html', 'sw.js'):
         if not os.path.exists(os.path.join(a.site, f)):
             print(f'browser test: {a.site}/{f} is missing: build with scripts/web.sh', file=sys.stderr)
             return 1
     os.makedirs(a.out, exist_ok=True)
-    server = serve(os.path.abspath(a.site))
+    server = site_server.start(a.site)
+    url = f'http://127.0.0.1:{server.server_address[1]}/'
     try:
-        play(f'http://127.0.0.1:{server.server_address[1]}/', a.out, a.figures)
+        check_server(a.site, url)
+        play(url, server, a.out, a.figures)
     except Failure as e:
         print(f'browser test: FAILED: {e}', file=sys.stderr)
         return 1

@@ -10,6 +10,10 @@ def kb(n):
     return f'{int(n) / 1024:,.0f} KB' if int(n) < 1024 * 1024 else f'{int(n) / 1024 / 1024:.2f} MB'
 
 
+def ms(v):
+    return f'{float(v) / 1000:.1f} s' if float(v) >= 1000 else f'{float(v):.0f} ms'
+
+
 def table(f):
     rows = [
         ('machine', f"{f.get('jobs', '?')} build jobs, load average {f.get('load', '?')} at the end, "
@@ -19,8 +23,23 @@ def table(f):
         ('game, from an empty build folder', f"{f['game_seconds']} s"),
     ]
     for part in ('wasm', 'js', 'data'):
-        rows.append((f'blockstep.{part}, raw / gzipped', f"{kb(f[part + '_bytes'])} / {kb(f[part + '_gzip_bytes'])}"))
+        rows.append((f'blockstep.{part}, raw / gzip / brotli',
+                     f"{kb(f[part + '_bytes'])} / {kb(f[part + '_gzip_bytes'])} / {kb(f[part + '_br_bytes'])}"))
     rows += [
+        ('downloaded before the first frame, raw / sent (brotli)',
+         f"{kb(f['download_first_raw_bytes'])} / {kb(f['download_first_sent_bytes'])}"),
+        ('downloaded in all (with manifest, icons, service worker), raw / sent',
+         f"{kb(f['download_all_raw_bytes'])} / {kb(f['download_all_sent_bytes'])}"),
+        ('fresh profile, unthrottled: first frame / first tappable button / baseline page',
+         f"{f['timing_fast_frame_ms']} ms / {f['timing_fast_button_ms']} ms / {f['timing_fast_baseline_ms']} ms"),
+        ('fresh profile, slow 4G and CPU 4x slower: first frame / first tappable button / baseline page',
+         f"{f['timing_slow_frame_ms']} ms / {f['timing_slow_button_ms']} ms / {f['timing_slow_baseline_ms']} ms"),
+        ('installability errors (Page.getInstallabilityErrors)', f.get('installability_errors', '?')),
+        ('offline reload (server stopped) reaches', f.get('offline_reload', '?')),
+        ('Lighthouse 12.2.3, mobile: performance / accessibility / best practices / SEO',
+         f"{f['audit_performance']} / {f['audit_accessibility']} / {f['audit_best_practices']} / {f['audit_seo']}"),
+        ('Lighthouse: first contentful paint / largest contentful paint / interactive / total blocking time',
+         f"{ms(f['audit_fcp'])} / {ms(f['audit_lcp'])} / {ms(f['audit_tti'])} / {ms(f['audit_tbt'])}"),
         ('first frame after navigation (headless Chromium)', f"{f['first_frame_ms']} ms"),
         ('level 1: frame rate / work a frame (WebGL on SwiftShader)',
          f"{f['level1_fps']} fps / {f['level1_frame_ms']} ms"),

@@ -105,6 +105,7 @@ void GameWindow::updatePause() {
     if (p == m_paused) return;
     m_paused = p;
     if (p) {
+        m_left = true;
         // A finger held when the game left is let go; it does not press on return.
         m_engine.input().up(m_lastPointer);
         m_fingerId = -1;
@@ -204,6 +205,18 @@ void GameWindow::handle(const SDL_Event& ev) {
         default:
             break;
     }
+}
+
+bool GameWindow::takeLeft() {
+    const bool left = m_left;
+    m_left = false;
+    return left;
+}
+
+void GameWindow::noteLeft() {
+    m_left = true;
+    m_engine.input().up(m_lastPointer);
+    m_fingerId = -1;
 }
 
 bool GameWindow::takeBackPress() {

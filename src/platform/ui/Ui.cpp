@@ -41,13 +41,19 @@ Vec2 Ui::localScaleOf(const GameObject& o) const {
 Rect Ui::canvasRect(const GameObject& canvasObject) const {
     const Canvas& cv = *canvasObject.get<Canvas>();
     const float w = float(m_engine.screenWidth()), h = float(m_engine.screenHeight());
-    Rect r{0, 0, w, h};
-    if (w / h > 2.0f) {
-        const float inset = cv.notchInset * scaleOf(canvasObject);
-        r.x += inset;
-        r.w -= 2 * inset;
-    }
-    return r;
+    // The canvas's own notch margin on very wide screens, or the screen's
+    // safe area where that is larger.
+    const float own = w / h > 2.0f ? cv.notchInset * scaleOf(canvasObject) : 0;
+    const float left = std::max(own, m_safeLeft), right = std::max(own, m_safeRight);
+    const float top = m_safeTop;
+    return {left, top, std::max(0.0f, w - left - right), std::max(0.0f, h - top)};
+}
+
+void Ui::setSafeInsets(float left, float top, float right) {
+    auto clean = [](float v) { return std::isfinite(v) ? std::max(0.0f, v) : 0.0f; };
+    m_safeLeft = clean(left);
+    m_safeTop = clean(top);
+    m_safeRight = clean(right);
 }
 
 Rect Ui::rectOf(const GameObject& o) const {

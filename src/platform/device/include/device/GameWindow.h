@@ -38,6 +38,11 @@ public:
     // Blocks until an event arrives (while paused), then handles them.
     bool waitEvents();
     bool paused() const { return m_paused; }
+    // True once after the game went away since the last call, even when it is
+    // back already: a browser hands over a tab's hide and show in one frame.
+    bool takeLeft();
+    // The page saw the player leave (a blur, hide or freeze SDL may not report).
+    void noteLeft();
     // Seconds since the last call; the time spent paused does not count.
     double frameDelta();
     // Draws the engine's frame and presents it.
@@ -56,10 +61,12 @@ public:
     void setFocused(bool focused);
     void setMinimised(bool minimised);
     void setInBackground(bool background);
+    // The engine's screen size from the drawable's again (the browser's
+    // canvas changes size with the pixel ratio without telling SDL's window).
+    void syncSize();
 
 private:
     void handle(const SDL_Event& ev);
-    void syncSize();
     void updatePause();
     Vec2 toPixels(float x, float y) const;
 
@@ -69,6 +76,7 @@ private:
     std::unique_ptr<Renderer> m_renderer;
     bool m_open = true;
     bool m_paused = false;
+    bool m_left = false;
     bool m_focusLost = false, m_minimised = false, m_background = false;
     bool m_vsync = false;
     int m_backPresses = 0;

@@ -32,6 +32,10 @@ public:
     GameObject* hitTest(Vec2 p) const;
     // The button a tap at p would reach (null when something else is on top).
     Button* buttonAt(Vec2 p) const;
+    // Screen pixels on each side that a notch or rounded corners may hide
+    // (the browser's safe-area insets); the canvases keep their content at
+    // least that far in on the left, top and right.
+    void setSafeInsets(float left, float top, float right);
     // The UI step.
     void processPointer(const Pointer& p);
     void pointer(const Pointer& p) override { processPointer(p); }
@@ -47,6 +51,7 @@ public:
 private:
     Rect canvasRect(const GameObject& canvasObject) const;
     Engine& m_engine;
+    float m_safeLeft = 0, m_safeTop = 0, m_safeRight = 0;
     Handle m_pressedButton;
     std::function<void(GameObject&)> m_clickHook;
     mutable std::vector<GameObject*> m_scratch;
