@@ -93,15 +93,29 @@ lines += ["", "From about 500 blocks in one standing column Box2D's solver outgr
           "allocator and takes the rest from the heap every step, on the raw side as much as on the engine's: "
           "that is the allocation at 500.", ""]
 
+levels = [v for k, v in sorted(render.items(), key=lambda kv: int(kv[0].split("/")[1]))
+          if k.startswith("LevelFrameSoftware1080p/")]
 lines += ["## Drawing", "",
           "Software frames at 1920x1080 (SDL's software renderer, the path of `--screenshot` and of a window "
-          "without a GPU): each level at frame 600 of its replay, backdrop and all, against `RenderBench`'s "
-          "synthetic frame (300 sprites, 30 labels over sliced panels, two particle systems) measured in the same "
-          "run. Goal: a level's frame at most twice the synthetic one.", "",
-          "| level | level ms | synthetic ms | level / synthetic |", "|---|---|---|---|"]
-for n in [1, 2, 3]:
-    r = next(v for k, v in render.items() if k.startswith(f"LevelFrameSoftware1080p/{n}/"))
-    lines.append(f"| {n} | {fmt(r['level_ms'], 2)} | {fmt(r['synthetic_ms'], 2)} | {fmt(r['level_over_synthetic'], 2)} |")
+          "without a GPU): each level at frame 600, played by its replay where `tests/fixtures/replays` has one "
+          "(levels 1 to 3) and by the autoplay bot otherwise, backdrop and all, against `RenderBench`'s synthetic "
+          "frame (300 sprites, 30 labels over sliced panels, two particle systems) measured in the same run. "
+          "Beside it what the renderer counted in the level's frame (docs/presentation.md: a draw call is a run of "
+          "consecutive draws of one kind, texture and blending, as a batching GPU backend sends them; screens "
+          "blended are the pixels drawn with blending on over the screen's) and the heap allocations of a frame. "
+          "Goals: a level's frame at most 1.2 times the synthetic one, no allocation, at most 30 draw calls and "
+          "1.6 screens blended.", "",
+          "| level | level ms | synthetic ms | level / synthetic | draw calls | texture switches | screens blended "
+          "| allocs a frame |", "|---|---|---|---|---|---|---|---|"]
+for n, r in enumerate(levels, 1):
+    lines.append(f"| {n} | {fmt(r['level_ms'], 2)} | {fmt(r['synthetic_ms'], 2)} | {fmt(r['level_over_synthetic'], 2)} "
+                 f"| {int(r['draw_calls'])} | {int(r['texture_switches'])} | {fmt(r['screens_blended'], 2)} "
+                 f"| {fmt(r['allocs/frame'], 1)} |")
+lines += ["", "Opaque art is copied without blending, tinted sprites are tinted once into textures of their own "
+          "(SDL's software renderer took its slowest blit, `Modulate_Blend`, for every tinted copy: the tinted "
+          "sky and hills cost levels 2 to 12 about 1.9 times the synthetic frame), and the stretch of a blended "
+          "copy goes through one scratch target kept for the frame instead of a surface SDL makes and frees for "
+          "every copy (640 to 700 allocations a frame before)."]
 lines += ["", "Every copy is cut to the screen before SDL sees it (whole texels at the same scale), so the "
           "software renderer no longer scales level 1's backdrop (a 512x256 texture stretched to 19200x2880 px) "
           "through a 221 MB temporary surface; tiled sprites walk only their visible tiles.", "",
@@ -179,13 +193,20 @@ def goals():
     def verdict(ok):
         return "holds" if ok else "**missed**"
 
-    worst_level = max((v for k, v in render.items() if k.startswith("LevelFrameSoftware1080p/")),
-                      key=lambda v: v["level_over_synthetic"])
+    worst_level = max(levels, key=lambda v: v["level_over_synthetic"])
+    most_allocs = max(v["allocs/frame"] for v in levels)
+    most_calls = max(int(v["draw_calls"]) for v in levels)
+    most_blended = max(v["screens_blended"] for v in levels)
     added = max(int(read(f"mem-{n}-yes.txt")[0]) - int(read(f"mem-{n}-no.txt")[0]) for n in [1, 2, 3]) / 1024
     rows = [("pacing: p99 interval at most 17.2 ms", pc["interval_p99_ms"] <= 17.2,
              f"{fmt(pc['interval_p99_ms'], 2)} ms"),
-            ("drawing: a level's frame at most twice the synthetic one", worst_level["level_over_synthetic"] <= 2,
-             f"at most {worst_level['level_over_synthetic']:.3f} times"),
+            ("software drawing: every level's frame at most 1.2 times the synthetic one",
+             worst_level["level_over_synthetic"] <= 1.2, f"at most {worst_level['level_over_synthetic']:.3f} times"),
+            ("software drawing: no allocation in a level's frame", most_allocs == 0,
+             f"at most {fmt(most_allocs, 1)} a frame"),
+            ("at most 30 draw calls in a level's frame at 1920x1080", most_calls <= 30, f"at most {most_calls}"),
+            ("at most 1.6 screens blended in a level's frame at 1920x1080", most_blended <= 1.6,
+             f"at most {fmt(most_blended, 2)}"),
             ("a screenshot adds at most 40 MB", added <= 40, f"at most {fmt(added)} MB"),
             ("exec to first present at most 1.3 times the bare SDL program's", gm / bm <= 1.3,
              f"{fmt(gm / bm, 2)} times"),
