@@ -201,17 +201,25 @@ void Renderer::copy(const Texture& t, const Rect* src, Rect dst, Color tint, flo
     }
 }
 
-// SDL's software renderer stretches a blended or tinted copy into a new
-// surface the size of the destination, then blends that: an allocation and a
-// free for every such copy. The same two steps through one scratch target of
-// the screen's size, kept, draw the same pixels and allocate nothing.
+// SDL's software renderer stretches a blended or tinted copy, or one that
+// reaches past the screen, into a new surface the size of the destination,
+// then blits that: an allocation and a free for every such copy. The same two
+// steps through one scratch target, kept, draw the same pixels and allocate
+// nothing.
 bool Renderer::stretchesThroughScratch(const SDL_Rect& src, const SDL_FRect& dst, bool blendedOrTinted) {
-    if (!m_software || !blendedOrTinted) return false;
+    if (!m_software) return false;
     const int w = int(dst.w), h = int(dst.h);
     if ((w == src.w && h == src.h) || w <= 0 || h <= 0) return false;
+    const int x = int(dst.x), y = int(dst.y);
+    const bool pastScreen = x < 0 || y < 0 || x + w > int(m_viewport.w) || y + h > int(m_viewport.h);
+    return (blendedOrTinted || pastScreen) && ensureScratch(w, h);
+}
+
+bool Renderer::ensureScratch(int w, int h) {
     if (!m_scratch.sdl || m_scratch.width < w || m_scratch.height < h) {
         if (m_scratch.sdl) SDL_DestroyTexture(m_scratch.sdl);
-        const int sw = std::max(w, int(m_viewport.w)), sh = std::max(h, int(m_viewport.h));
+        const int sw = std::max({w, int(m_viewport.w), m_scratch.width});
+        const int sh = std::max({h, int(m_viewport.h), m_scratch.height});
         SDL_Texture* made = SDL_CreateTexture(m_sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, sw, sh);
         m_scratch = made ? Texture{made, sw, sh} : Texture{};
     }

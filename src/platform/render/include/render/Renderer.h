@@ -80,6 +80,7 @@ private:
     Texture bake(const SpriteImage& image, uint32_t rgb);
     bool stretchesThroughScratch(const SDL_Rect& src, const SDL_FRect& dst, bool blendedOrTinted);
     void stretchThroughScratch(const Texture& t, const SDL_Rect& src, const SDL_FRect& dst);
+    bool ensureScratch(int w, int h);
     Rect m_viewport{};  // the target's pixels, what every copy is cut to
     SDL_Renderer* m_sdl;
     bool m_software = false;  // SDL's software renderer: stretches go through m_scratch
