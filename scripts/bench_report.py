@@ -107,8 +107,8 @@ lines += ["", "From about 500 blocks in one standing column Box2D's solver outgr
           "allocator and takes the rest from the heap every step, on the raw side as much as on the engine's: "
           "that is the allocation at 500 and 1000.", ""]
 
-levels = [v for k, v in sorted(render.items(), key=lambda kv: int(kv[0].split("/")[1]))
-          if k.startswith("LevelFrameSoftware1080p/")]
+levels = [v for k, v in sorted(((k, v) for k, v in render.items() if k.startswith("LevelFrameSoftware1080p/")),
+                               key=lambda kv: int(kv[0].split("/")[1]))]
 lines += ["## Drawing", "",
           "Software frames at 1920x1080 (SDL's software renderer, the path of `--screenshot` and of a window "
           "without a GPU): each level at frame 600, played by its replay where `tests/fixtures/replays` has one "
@@ -128,7 +128,7 @@ for n, r in enumerate(levels, 1):
                  f"| {fmt(r['allocs/frame'], 1)} |")
 lines += ["", "Opaque art is copied without blending, tinted sprites are tinted once into textures of their own "
           "(SDL's software renderer took its slowest blit, `Modulate_Blend`, for every tinted copy: the tinted "
-          "sky and hills cost levels 2 and 3 2.2 to 2.5 times the synthetic frame in the run before the change, "
+          "sky and hills cost levels 2 and 3 2.2 to 2.5 times the synthetic frame in one run of the code before the change, "
           "level 1 1.4), and a stretched copy that blends, is tinted or reaches past the screen goes through one "
           "scratch target kept by the renderer instead of a surface SDL makes and frees for every copy (640 to "
           "700 allocations a frame before). SDL draws are the calls before merging. What still allocates is "
