@@ -178,20 +178,24 @@ lines += ["## Frame pacing without vsync", "",
           "machine the work itself is cut off the core now and then; the sixth column counts the late intervals "
           "whose work, as measured, still left 2 ms of the frame, which are the pacer's own.", ""]
 
-firsts = {"baseline": [], "game": []}
+firsts = {"baseline": [], "game": [], "content": []}
 for line in open(os.path.join(out, "first-present.txt")):
     name, us = line.split()
     firsts[name].append(int(us) / 1000)
 bm, gm = statistics.median(firsts["baseline"]), statistics.median(firsts["game"])
+cm = statistics.median(firsts["content"])
 rb, rg = int(read("rss-baseline.txt")[0]) / 1024, int(read("rss-game.txt")[0]) / 1024
 lines += ["## The first frame in a window", "",
           "Under Xvfb (its GL renderer is llvmpipe), against `bench/MinimalWindow`, a bare SDL program that opens "
           "a window with a renderer and presents once, in the same run: exec to the first present (a preloaded "
           "`SDL_RenderPresent` notes the time; median of 10 runs each, interleaved), and peak memory over 120 "
-          "frames. The game opens its window and presents before it reads the scene, and starts its sound after "
-          "that. Goals: both ratios at most 1.3.", "",
+          "frames. The game opens its window and presents a cleared frame before it reads the scene, and starts "
+          "its sound after that; that cleared frame is black, so the first frame with content (the start scene "
+          "drawn, the game's second present) is timed apart. Goals: first present and memory at most 1.3 times "
+          "the bare program's, the first frame with content at most 1.2 times its first present.", "",
           "| | bare SDL | game | game / bare |", "|---|---|---|---|",
           f"| exec to first present | {fmt(bm)} ms | {fmt(gm)} ms | {fmt(gm / bm, 2)} |",
+          f"| exec to first frame with content | {fmt(bm)} ms | {fmt(cm)} ms | {fmt(cm / bm, 2)} |",
           f"| peak memory, 120 frames | {fmt(rb)} MB | {fmt(rg)} MB | {fmt(rg / rb, 2)} |", "",
           "Where the memory goes (read once from `/proc/PID/smaps` of both programs at frame 240): the pages of "
           "libLLVM that llvmpipe touches to compile the shader variants a real frame needs (textures, blending, "
@@ -235,6 +239,8 @@ def goals():
              f"at most {worst_column['engine_over_in_place']:.3f} times"),
             ("exec to first present at most 1.3 times the bare SDL program's", gm / bm <= 1.3,
              f"{fmt(gm / bm, 2)} times"),
+            ("exec to first frame with content at most 1.2 times the bare SDL program's first present",
+             cm / bm <= 1.2, f"{fmt(cm / bm, 2)} times"),
             ("peak memory at most 1.3 times the bare SDL program's", rg / rb <= 1.3, f"{fmt(rg / rb, 2)} times")]
     return (["## The goals on this machine", "", "| goal | measured | |", "|---|---|---|"] +
             [f"| {g} | {m} | {verdict(ok)} |" for g, ok, m in rows] + [""])
