@@ -5,12 +5,18 @@
 // (median, p99, max) and heap allocations (every allocator, most in one frame
 // after the level's first second). The first play is a first-time player's
 // (its keys are new to the store) and is counted apart; the figures are the
-// later plays', a returning player's, on the same store. Beside it, per physics step on both
-// sides: the engine's frames over their steps, and raw Box2D stepping a copy
-// of the same world at every step of the run.
+// later plays', a returning player's, on the same store. Beside it, per
+// physics step: the engine's frames over their steps against the engine's own
+// b2World::Step in place (Box2D's profile of the step the engine ran, on the
+// same world at the same moment), and, as a second figure, raw Box2D
+// stepping a fresh copy of the world (a fresh world steps faster than an
+// aged one, and building it between frames evicts the engine's caches: the
+// copy says what Box2D would cost from scratch, not what the engine adds).
 //
-// Then the cost curve: level 1 with a standing column of 20, 50, 200 and 500
-// blocks, one engine step against one raw step of a copy of that world.
+// Then the cost curve: level 1 with a standing column of 20, 50, 200, 500 and
+// 1000 blocks, one engine frame of one step against its own step in place,
+// and beside it the copy's step and how far the copy's bodies end from the
+// engine's after one step from the same state.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -71,8 +77,8 @@ struct OpenLevel {
 struct ReplayFigures {
     std::vector<double> frameSeconds;
     long maxAllocs = 0, allocFrames = 0, allocs = 0, steadyFrames = 0;
-    double engineSeconds = 0, rawSeconds = 0;
-    uint64_t steps = 0;
+    double engineSeconds = 0, inPlaceSeconds = 0, copySeconds = 0;
+    uint64_t steps = 0, inPlaceSteps = 0;
 };
 
 void playOnce(const std::filesystem::path& data, int index, const char* replay, int continues, ReplayFigures& f) {
@@ -90,7 +96,12 @@ void playOnce(const std::filesystem::path& data, int index, const char* replay, 
         f.engineSeconds += dt;
         const uint64_t stepped = e.physics().stepCount() - steps0;
         f.steps += stepped;
-        for (uint64_t s = 0; s < stepped; ++s) f.rawSeconds += bench::rawStepSeconds(e.physics().world());
+        // A frame of 1/60 s runs at most one step of 0.02 s: the profile holds it.
+        if (stepped == 1) {
+            f.inPlaceSeconds += bench::inPlaceStepSeconds(e.physics().world());
+            ++f.inPlaceSteps;
+        }
+        for (uint64_t s = 0; s < stepped; ++s) f.copySeconds += bench::rawStepSeconds(e.physics().world());
         if (frame > kWarmupFrames) {
             ++f.steadyFrames;
             f.allocs += allocs;
@@ -120,8 +131,11 @@ void Replay(benchmark::State& state, int index, const char* replay, int continue
     state.counters["alloc_frames"] = double(f.allocFrames) / double(state.iterations());  // a play's, as frames
     state.counters["allocs_per_frame"] = double(f.allocs) / double(std::max(1L, f.steadyFrames));
     state.counters["engine_us_per_step"] = f.engineSeconds / double(std::max<uint64_t>(1, f.steps)) * us;
-    state.counters["raw_us_per_step"] = f.rawSeconds / double(std::max<uint64_t>(1, f.steps)) * us;
-    state.counters["engine_over_raw"] = f.engineSeconds / std::max(1e-12, f.rawSeconds);
+    state.counters["in_place_us_per_step"] = f.inPlaceSeconds / double(std::max<uint64_t>(1, f.inPlaceSteps)) * us;
+    state.counters["engine_over_in_place"] = f.engineSeconds / std::max(1e-12, f.inPlaceSeconds) *
+                                             double(f.inPlaceSteps) / double(std::max<uint64_t>(1, f.steps));
+    state.counters["copy_us_per_step"] = f.copySeconds / double(std::max<uint64_t>(1, f.steps)) * us;
+    state.counters["engine_over_copy"] = f.engineSeconds / std::max(1e-12, f.copySeconds);
 }
 BENCHMARK_CAPTURE(Replay, level1, 1, "level1.txt", 0)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Replay, level2, 2, "level2.txt", 0)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
@@ -144,13 +158,22 @@ std::unique_ptr<OpenLevel> levelWithColumn(const std::filesystem::path& data, in
     return level;
 }
 
-// One step a frame on the engine's side; the raw side steps a copy of the
-// world as it stood, each step timed after a warming one.
+// One step a frame on the engine's side against the same step in place; the
+// copy's side steps a fresh copy of the world as it stood, timed after a
+// warming step, outside the engine's timing.
 void Column(benchmark::State& state) {
     testing_support::TempDir data;
     auto level = levelWithColumn(data.path, int(state.range(0)));
     bs::Engine& e = *level->engine;
-    double engine = 0, raw = 0;
+    // Both sides from the same state: a copy stepped once, the engine's frame of one step.
+    double gap = 0;
+    {
+        auto copy = bench::cloneWorld(e.physics().world());
+        bench::rawStep(*copy);
+        e.frame(bs::Time::fixedDelta);
+        gap = bench::largestPositionGap(e.physics().world(), *copy);
+    }
+    double engine = 0, inPlace = 0, copy = 0;
     long allocs = 0;
     for (auto _ : state) {
         const long a0 = bench::allocations();
@@ -159,17 +182,22 @@ void Column(benchmark::State& state) {
         const double dt = seconds(Clock::now() - t0);
         allocs += bench::allocations() - a0;
         engine += dt;
+        inPlace += bench::inPlaceStepSeconds(e.physics().world());
         state.SetIterationTime(dt);
-        raw += bench::rawStepSeconds(e.physics().world());
+        copy += bench::rawStepSeconds(e.physics().world());
     }
     const double n = double(state.iterations());
     state.counters["bodies"] = double(e.physics().world().GetBodyCount());
+    state.counters["contacts"] = double(e.physics().world().GetContactCount());
     state.counters["engine_us_per_step"] = engine / n * 1e6;
-    state.counters["raw_us_per_step"] = raw / n * 1e6;
-    state.counters["engine_over_raw"] = engine / std::max(1e-12, raw);
+    state.counters["in_place_us_per_step"] = inPlace / n * 1e6;
+    state.counters["engine_over_in_place"] = engine / std::max(1e-12, inPlace);
+    state.counters["copy_us_per_step"] = copy / n * 1e6;
+    state.counters["engine_over_copy"] = engine / std::max(1e-12, copy);
+    state.counters["copy_position_gap"] = gap;
     state.counters["allocs_per_frame"] = double(allocs) / n;
 }
-BENCHMARK(Column)->Arg(20)->Arg(50)->Arg(200)->Arg(500)->UseManualTime()->Iterations(300)->Unit(
+BENCHMARK(Column)->Arg(20)->Arg(50)->Arg(200)->Arg(500)->Arg(1000)->UseManualTime()->Iterations(300)->Unit(
     benchmark::kMicrosecond);
 
 }  // namespace

@@ -5,8 +5,10 @@
 // cost alone.
 #include <box2d/box2d.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
+#include <vector>
 
 #include "physics/Physics.h"
 
@@ -57,6 +59,23 @@ inline std::unique_ptr<b2World> cloneWorld(const b2World& from) {
 
 inline void rawStep(b2World& w) {
     w.Step(bs::Time::fixedDelta, bs::Physics::kVelocityIterations, bs::Physics::kPositionIterations);
+}
+
+// Box2D's own timing of the last b2World::Step the engine ran (the world
+// keeps it in its profile): the raw cost of the step in place, on the same
+// world at the same moment, caches and all.
+inline double inPlaceStepSeconds(const b2World& w) { return double(w.GetProfile().step) / 1000.0; }
+
+// The largest distance between a body of the engine's world and its copy's
+// (Box2D puts a new body first in its list, so the copy lists them reversed).
+inline double largestPositionGap(const b2World& engine, const b2World& copy) {
+    std::vector<const b2Body*> copied;
+    for (const b2Body* q = copy.GetBodyList(); q; q = q->GetNext()) copied.push_back(q);
+    double gap = 0;
+    auto q = copied.rbegin();
+    for (const b2Body* p = engine.GetBodyList(); p && q != copied.rend(); p = p->GetNext(), ++q)
+        gap = std::max(gap, double(b2Distance(p->GetPosition(), (*q)->GetPosition())));
+    return gap;
 }
 
 // One step of a fresh copy of the world, after one untimed step that makes

@@ -8,12 +8,15 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
+#include <optional>
 #include <vector>
 
 #include "AllocationCounter.h"
 #include "app/GameTypes.h"
 #include "app/Script.h"
 #include "app/Window.h"
+#include "autoplay/Bot.h"
 #include "boot/Boot.h"
 #include "core/Engine.h"
 #include "core/EngineAccess.h"
@@ -118,8 +121,9 @@ double medianFrameMs(bs::Engine& e, int n, long* allocs) {
     return ms[ms.size() / 2];
 }
 
-// A level at frame 600 of its replay (the camera well into the course, the
-// backdrop stretched across the view), drawn at 1920x1080.
+// A level at frame 600 (the camera well into the course, the backdrop
+// stretched across the view), drawn at 1920x1080: played by its replay where
+// tests/fixtures/replays has one, by the autoplay bot otherwise.
 std::unique_ptr<bs::Engine> levelMidRun(int index) {
     bs::EngineConfig cfg;
     cfg.assets = ASSETS_DIR;
@@ -128,9 +132,18 @@ std::unique_ptr<bs::Engine> levelMidRun(int index) {
     e->setScreenSize(1920, 1080);
     e->scenes().readBuildList();
     e->scenes().loadNow(index);
-    app::Script script =
-        app::Script::parse(std::string(FIXTURES_DIR "/replays/level") + std::to_string(index) + ".txt");
-    for (int frame = 1; frame <= 600; ++frame) app::runScriptFrame(*e, &script, frame, 1.0 / 60);
+    const std::filesystem::path replay = std::string(FIXTURES_DIR "/replays/level") + std::to_string(index) + ".txt";
+    std::optional<app::Script> script;
+    std::unique_ptr<autoplay::Bot> bot;
+    if (std::filesystem::exists(replay)) {
+        script = app::Script::parse(replay);
+    } else {
+        autoplay::Bot::Options o;
+        o.leaveLevels = false;
+        bot = std::make_unique<autoplay::Bot>(o);
+    }
+    const app::FrameInputs in{.script = script ? &*script : nullptr, .bot = bot.get()};
+    for (int frame = 1; frame <= 600; ++frame) app::runFrame(*e, in, frame, 1.0 / 60);
     return e;
 }
 
@@ -146,12 +159,17 @@ void LevelFrameSoftware1080p(benchmark::State& state) {
     double level = 0;
     long allocs = 0;
     for (auto _ : state) level = medianFrameMs(*e, kFrames, &allocs);
+    const bs::DrawStats& d = e->drawStats();
     state.counters["level_ms"] = level;
     state.counters["synthetic_ms"] = synthetic;
     state.counters["level_over_synthetic"] = level / synthetic;
     state.counters["allocs/frame"] = double(allocs) / kFrames;
+    state.counters["draw_calls"] = d.drawCalls;
+    state.counters["sdl_draws"] = d.sdlDraws;
+    state.counters["texture_switches"] = d.textureSwitches;
+    state.counters["screens_blended"] = d.screensBlended;
 }
-BENCHMARK(LevelFrameSoftware1080p)->Arg(1)->Arg(2)->Arg(3)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(LevelFrameSoftware1080p)->DenseRange(1, 12)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void WindowedFrameCpuWithoutDrawing(benchmark::State& state) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);

@@ -51,19 +51,21 @@ trap 'kill "$xvfb" 2>/dev/null || true' EXIT
 sleep 1
 export DISPLAY="$display" SDL_VIDEODRIVER=x11
 shim="$PWD/$bin/bench/libFirstPresent.so"
-first() {  # name, then the command
-  local name=$1
-  shift
+first() {  # name, presents not timed, then the command
+  local name=$1 skip=$2
+  shift 2
   local t0 t1
   t0=$(date +%s%N)
-  FIRST_PRESENT_FILE="$out/present.txt" LD_PRELOAD="$shim" "$@" >/dev/null 2>&1 || true
+  FIRST_PRESENT_SKIP="$skip" FIRST_PRESENT_FILE="$out/present.txt" LD_PRELOAD="$shim" "$@" >/dev/null 2>&1 || true
   t1=$(cat "$out/present.txt")
   echo "$name $(( (t1 - t0) / 1000 ))" >>"$out/first-present.txt"
 }
 : >"$out/first-present.txt"
 for i in $(seq 10); do
-  first baseline "$bin/bench/MinimalWindow"
-  first game "$game" --data "$data" --scene 0 --size 1920x1080
+  first baseline 0 "$bin/bench/MinimalWindow"
+  first game 0 "$game" --data "$data" --scene 0 --size 1920x1080
+  # The first present with the start scene drawn: after the cleared one.
+  first content 1 "$game" --data "$data" --scene 0 --size 1920x1080
 done
 /usr/bin/time -f "%M" -o "$out/rss-baseline.txt" "$bin/bench/MinimalWindow" 120 >/dev/null 2>&1
 /usr/bin/time -f "%M" -o "$out/rss-game.txt" "$game" --data "$data" --scene 1 --frames 120 --size 1920x1080 \

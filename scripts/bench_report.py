@@ -61,48 +61,82 @@ lines += ["## Levels as played", "",
           "replaced in each benchmark program) and are taken after the level's first second. The first play of "
           "each level is a first-time player's, whose preference keys are new to the store, and is shown apart; "
           "the other columns are later plays on the same store. Per physics step: the engine's frames over their "
-          "steps, beside raw Box2D stepping a copy of the same world (no contact listener) at every step of the "
-          "run.", "",
+          "steps against the engine's own `b2World::Step` in place (Box2D's profile of the step the engine ran, "
+          "on the same world at the same moment) and, as a second figure, raw Box2D stepping a fresh copy of the "
+          "world (no contact listener) at every step of the run.", "",
           "| replay | frames | median µs | p99 µs | max µs | allocs, most in a frame | frames that allocate, a play | "
-          "first play: most in a frame | engine µs/step | raw Box2D µs/step | engine / raw |",
-          "|---|---|---|---|---|---|---|---|---|---|---|"]
+          "first play: most in a frame | engine µs/step | its step in place µs | engine / in place | "
+          "copy's step µs | engine / copy |",
+          "|---|---|---|---|---|---|---|---|---|---|---|---|---|"]
 for key in ["level1", "level2", "level2_continue", "level3"]:
     b = next(v for k, v in level.items() if k.startswith("Replay/" + key + "/"))
     lines.append(f"| {key} | {fmt(b['frames'], 0)} | {fmt(b['frame_med_us'])} | {fmt(b['frame_p99_us'])} | "
                  f"{fmt(b['frame_max_us'])} | {fmt(b['allocs_max_frame'], 0)} | {fmt(b['alloc_frames'], 1)} | "
                  f"{fmt(b['first_play_allocs_max_frame'], 0)} | {fmt(b['engine_us_per_step'], 2)} | "
-                 f"{fmt(b['raw_us_per_step'], 2)} | {fmt(b['engine_over_raw'], 2)} |")
-lines += ["", "The engine's side holds the whole game (behaviours, sensors, routines, the HUD), the raw side "
-          "Box2D's step alone, so the ratio is what the game costs on top of its physics.", ""]
+                 f"{fmt(b['in_place_us_per_step'], 2)} | {fmt(b['engine_over_in_place'], 2)} | "
+                 f"{fmt(b['copy_us_per_step'], 2)} | {fmt(b['engine_over_copy'], 2)} |")
+lines += ["", "The engine's side holds the whole game (behaviours, sensors, routines, the HUD, contact dispatch) "
+          "and the in-place side Box2D's step alone in that same frame, so their ratio is what the game costs on "
+          "top of its physics. The copy is not the same computation: a freshly built world has new contact and "
+          "broad-phase memory and no warm-start impulses, so it steps faster than the game's aged world (and "
+          "building it between frames evicts the engine's caches); it says what Box2D would cost from scratch, "
+          "not what the engine adds.", ""]
 
 lines += ["## Cost against the number of blocks", "",
           "Level 1 with a standing column of n clone blocks (`LevelBench` Column/n): one engine frame of one step "
-          "against one raw step of a copy of that world. Beside it, `PhysicsBench`: n boxes running right over "
-          "ground through 30 sensors, the engine against raw Box2D with the same bodies, both stepped 100 times "
-          "(`same_result` 1: both ran the same simulation to the bit).", "",
-          "| blocks | level: engine µs/step | level: raw µs/step | engine / raw | allocs a frame | "
-          "boxes: engine µs | boxes: raw µs | engine / raw |",
-          "|---|---|---|---|---|---|---|---|"]
-for n in [20, 50, 200, 500]:
+          "against its own step in place, and the copy's step beside it (with how far, in metres, the copy's bodies "
+          "end from the engine's after one step from the same state: the copy starts without warm-start impulses, "
+          "so it does not compute the same step). Beside it, `PhysicsBench`: n boxes running right over ground "
+          "through 30 sensors, the engine against raw Box2D with the same bodies, both stepped 100 times "
+          "(`same_result` 1: both ran the same simulation to the bit). Goal: engine / in place at most 1.05.", "",
+          "| blocks | contacts | engine µs/step | in place µs/step | engine / in place | copy µs/step | "
+          "engine / copy | copy's largest gap, m | allocs a frame | boxes: engine µs | boxes: raw µs | "
+          "engine / raw |",
+          "|---|---|---|---|---|---|---|---|---|---|---|---|"]
+columns = [20, 50, 200, 500, 1000]
+for n in columns:
     c = next(v for k, v in level.items() if k.startswith(f"Column/{n}/"))
-    p = next(v for k, v in physics.items() if k.startswith(f"BM_PhysicsStep/{n}/"))
-    lines.append(f"| {n} | {fmt(c['engine_us_per_step'])} | {fmt(c['raw_us_per_step'])} | "
-                 f"{fmt(c['engine_over_raw'], 2)} | {fmt(c['allocs_per_frame'], 2)} | {fmt(p['engine_us'])} | "
-                 f"{fmt(p['raw_us'])} | {fmt(p['engine_us'] / p['raw_us'], 2)} |")
+    p = next((v for k, v in physics.items() if k.startswith(f"BM_PhysicsStep/{n}/")), None)
+    boxes = (f"{fmt(p['engine_us'])} | {fmt(p['raw_us'])} | {fmt(p['engine_us'] / p['raw_us'], 2)}" if p
+             else "– | – | –")
+    lines.append(f"| {n} | {fmt(c['contacts'], 0)} | {fmt(c['engine_us_per_step'])} | "
+                 f"{fmt(c['in_place_us_per_step'])} | {fmt(c['engine_over_in_place'], 2)} | "
+                 f"{fmt(c['copy_us_per_step'])} | {fmt(c['engine_over_copy'], 2)} | "
+                 f"{c['copy_position_gap']:.4f} | {fmt(c['allocs_per_frame'], 2)} | {boxes} |")
 lines += ["", "From about 500 blocks in one standing column Box2D's solver outgrows its own 100 KB stack "
           "allocator and takes the rest from the heap every step, on the raw side as much as on the engine's: "
-          "that is the allocation at 500.", ""]
+          "that is the allocation at 500 and 1000.", ""]
 
+levels = [v for k, v in sorted(((k, v) for k, v in render.items() if k.startswith("LevelFrameSoftware1080p/")),
+                               key=lambda kv: int(kv[0].split("/")[1]))]
 lines += ["## Drawing", "",
           "Software frames at 1920x1080 (SDL's software renderer, the path of `--screenshot` and of a window "
-          "without a GPU): each level at frame 600 of its replay, backdrop and all, against `RenderBench`'s "
-          "synthetic frame (300 sprites, 30 labels over sliced panels, two particle systems) measured in the same "
-          "run. Goal: a level's frame at most twice the synthetic one.", "",
-          "| level | level ms | synthetic ms | level / synthetic |", "|---|---|---|---|"]
-for n in [1, 2, 3]:
-    r = next(v for k, v in render.items() if k.startswith(f"LevelFrameSoftware1080p/{n}/"))
-    lines.append(f"| {n} | {fmt(r['level_ms'], 2)} | {fmt(r['synthetic_ms'], 2)} | {fmt(r['level_over_synthetic'], 2)} |")
-lines += ["", "Every copy is cut to the screen before SDL sees it (whole texels at the same scale), so the "
+          "without a GPU): each level at frame 600, played by its replay where `tests/fixtures/replays` has one "
+          "(levels 1 to 3) and by the autoplay bot otherwise, backdrop and all, against `RenderBench`'s synthetic "
+          "frame (300 sprites, 30 labels over sliced panels, two particle systems) measured in the same run. "
+          "Beside it what the renderer counted in the level's frame (docs/presentation.md: a draw call is a run of "
+          "consecutive draws of one kind, texture and blending, as a batching GPU backend sends them; screens "
+          "blended are the pixels drawn with blending on over the screen's) and the heap allocations of a frame. "
+          "Goals: a level's frame at most 1.2 times the synthetic one, no allocation, at most 30 draw calls and "
+          "1.6 screens blended.", "",
+          "| level | level ms | synthetic ms | level / synthetic | draw calls | SDL draws | texture switches "
+          "| screens blended | allocs a frame |", "|---|---|---|---|---|---|---|---|---|"]
+for n, r in enumerate(levels, 1):
+    lines.append(f"| {n} | {fmt(r['level_ms'], 2)} | {fmt(r['synthetic_ms'], 2)} | {fmt(r['level_over_synthetic'], 2)} "
+                 f"| {int(r['draw_calls'])} | {int(r['sdl_draws'])} | {int(r['texture_switches'])} "
+                 f"| {fmt(r['screens_blended'], 2)} "
+                 f"| {fmt(r['allocs/frame'], 1)} |")
+lines += ["", "Opaque art is copied without blending, tinted sprites are tinted once into textures of their own "
+          "(SDL's software renderer took its slowest blit, `Modulate_Blend`, for every tinted copy: the tinted "
+          "sky and hills cost levels 2 and 3 2.2 to 2.5 times the synthetic frame in one run of the code before the change, "
+          "level 1 1.4), and a stretched copy that blends, is tinted or reaches past the screen goes through one "
+          "scratch target kept by the renderer instead of a surface SDL makes and frees for every copy (640 to "
+          "700 allocations a frame before). SDL draws are the calls before merging. What still allocates is "
+          "SDL's own: its software renderer blends every triangle (particles, the character's trail) through a "
+          "new surface of the triangle's box, and turns a turned or mirrored copy through new surfaces. Drawing "
+          "each triangle through the scratch target instead took the allocations to about 20 a frame but made "
+          "the synthetic frame 40 % slower (a target switch per triangle), so it was left out.", "",
+          "Every copy is cut to the screen before SDL sees it (whole texels at the same scale), so the "
           "software renderer no longer scales level 1's backdrop (a 512x256 texture stretched to 19200x2880 px) "
           "through a 221 MB temporary surface; tiled sprites walk only their visible tiles.", "",
           "Headless peak memory at frame 600 of each replay, without and with `--screenshot` (goal: the screenshot "
@@ -144,20 +178,24 @@ lines += ["## Frame pacing without vsync", "",
           "machine the work itself is cut off the core now and then; the sixth column counts the late intervals "
           "whose work, as measured, still left 2 ms of the frame, which are the pacer's own.", ""]
 
-firsts = {"baseline": [], "game": []}
+firsts = {"baseline": [], "game": [], "content": []}
 for line in open(os.path.join(out, "first-present.txt")):
     name, us = line.split()
     firsts[name].append(int(us) / 1000)
 bm, gm = statistics.median(firsts["baseline"]), statistics.median(firsts["game"])
+cm = statistics.median(firsts["content"])
 rb, rg = int(read("rss-baseline.txt")[0]) / 1024, int(read("rss-game.txt")[0]) / 1024
 lines += ["## The first frame in a window", "",
           "Under Xvfb (its GL renderer is llvmpipe), against `bench/MinimalWindow`, a bare SDL program that opens "
           "a window with a renderer and presents once, in the same run: exec to the first present (a preloaded "
           "`SDL_RenderPresent` notes the time; median of 10 runs each, interleaved), and peak memory over 120 "
-          "frames. The game opens its window and presents before it reads the scene, and starts its sound after "
-          "that. Goals: both ratios at most 1.3.", "",
+          "frames. The game opens its window and presents a cleared frame before it reads the scene, and starts "
+          "its sound after that; that cleared frame is black, so the first frame with content (the start scene "
+          "drawn, the game's second present) is timed apart. Goals: first present and memory at most 1.3 times "
+          "the bare program's, the first frame with content at most 1.2 times its first present.", "",
           "| | bare SDL | game | game / bare |", "|---|---|---|---|",
           f"| exec to first present | {fmt(bm)} ms | {fmt(gm)} ms | {fmt(gm / bm, 2)} |",
+          f"| exec to first frame with content | {fmt(bm)} ms | {fmt(cm)} ms | {fmt(cm / bm, 2)} |",
           f"| peak memory, 120 frames | {fmt(rb)} MB | {fmt(rg)} MB | {fmt(rg / rb, 2)} |", "",
           "Where the memory goes (read once from `/proc/PID/smaps` of both programs at frame 240): the pages of "
           "libLLVM that llvmpipe touches to compile the shader variants a real frame needs (textures, blending, "
@@ -179,16 +217,30 @@ def goals():
     def verdict(ok):
         return "holds" if ok else "**missed**"
 
-    worst_level = max((v for k, v in render.items() if k.startswith("LevelFrameSoftware1080p/")),
-                      key=lambda v: v["level_over_synthetic"])
+    worst_level = max(levels, key=lambda v: v["level_over_synthetic"])
+    most_allocs = max(v["allocs/frame"] for v in levels)
+    most_calls = max(int(v["draw_calls"]) for v in levels)
+    most_blended = max(v["screens_blended"] for v in levels)
     added = max(int(read(f"mem-{n}-yes.txt")[0]) - int(read(f"mem-{n}-no.txt")[0]) for n in [1, 2, 3]) / 1024
+    worst_column = max((next(v for k, v in level.items() if k.startswith(f"Column/{n}/")) for n in columns),
+                       key=lambda v: v["engine_over_in_place"])
     rows = [("pacing: p99 interval at most 17.2 ms", pc["interval_p99_ms"] <= 17.2,
              f"{fmt(pc['interval_p99_ms'], 2)} ms"),
-            ("drawing: a level's frame at most twice the synthetic one", worst_level["level_over_synthetic"] <= 2,
-             f"at most {worst_level['level_over_synthetic']:.3f} times"),
+            ("software drawing: every level's frame at most 1.2 times the synthetic one",
+             worst_level["level_over_synthetic"] <= 1.2, f"at most {worst_level['level_over_synthetic']:.3f} times"),
+            ("software drawing: no allocation in a level's frame", most_allocs == 0,
+             f"at most {fmt(most_allocs, 1)} a frame"),
+            ("at most 30 draw calls in a level's frame at 1920x1080", most_calls <= 30, f"at most {most_calls}"),
+            ("at most 1.6 screens blended in a level's frame at 1920x1080", most_blended <= 1.6,
+             f"at most {fmt(most_blended, 2)}"),
             ("a screenshot adds at most 40 MB", added <= 40, f"at most {fmt(added)} MB"),
+            ("engine frame at most 1.05 times its own step in place at 20 to 1000 blocks",
+             worst_column["engine_over_in_place"] <= 1.05,
+             f"at most {worst_column['engine_over_in_place']:.3f} times"),
             ("exec to first present at most 1.3 times the bare SDL program's", gm / bm <= 1.3,
              f"{fmt(gm / bm, 2)} times"),
+            ("exec to first frame with content at most 1.2 times the bare SDL program's first present",
+             cm / bm <= 1.2, f"{fmt(cm / bm, 2)} times"),
             ("peak memory at most 1.3 times the bare SDL program's", rg / rb <= 1.3, f"{fmt(rg / rb, 2)} times")]
     return (["## The goals on this machine", "", "| goal | measured | |", "|---|---|---|"] +
             [f"| {g} | {m} | {verdict(ok)} |" for g, ok, m in rows] + [""])

@@ -58,6 +58,11 @@ Json makeDump(bs::Engine& e) {
     for (const auto& s : e.events().sounds) snd.push_back({{"frame", s.frame}, {"clip", s.clip}, {"object", s.object}});
     for (const auto& u : e.events().urls) urls.push_back({{"frame", u.frame}, {"url", u.url}});
     d["events"] = {{"vibrations", std::move(vib)}, {"sounds", std::move(snd)}, {"urls", std::move(urls)}};
+    const bs::DrawStats& r = e.drawStats();
+    d["render"] = {{"drawCalls", r.drawCalls},
+                   {"textureSwitches", r.textureSwitches},
+                   {"screensBlended", r.screensBlended},
+                   {"framesDrawn", r.framesDrawn}};
     return d;
 }
 

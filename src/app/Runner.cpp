@@ -153,8 +153,9 @@ void reportStop(const std::string& why) {
 }
 
 void finishRun(bs::Engine& e, const Options& o) {
-    if (o.dump) writeDump(e, *o.dump);
+    // The screenshot first: the dump's render counts are of the frame it drew.
     if (o.screenshot) saveScreenshot(e, *o.screenshot);
+    if (o.dump) writeDump(e, *o.dump);
 }
 
 void runFrame(bs::Engine& e, const FrameInputs& in, int frame, double dt) {

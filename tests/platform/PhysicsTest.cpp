@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -275,6 +276,25 @@ TEST(Contacts, WhichHooksFireOnWhichObjectsInWhichStep) {
             after(n);
         }
         EXPECT_EQ(contactLog(), c.expected) << c.what;
+    }
+}
+
+// Two sensors that share a negative filter group never meet; each still
+// meets everything else. Without the group the two sensors meet too.
+TEST(Contacts, CollidersOfOneNegativeFilterGroupNeverMeetButMeetTheRest) {
+    for (int group : {0, -1}) {
+        contactLog().clear();
+        auto e = testing_support::makeEngine();
+        GameObject& a = makeBox(*e, "A", {0, 0}, {1, 1}, true, false);
+        GameObject& b = makeBox(*e, "B", {0.3f, 0}, {1, 1}, true, true);
+        makeBox(*e, "C", {0.1f, 0}, {0.5f, 0.5f}, false, true);
+        a.get<bs::BoxCollider>()->setFilterGroup(group);
+        b.get<bs::BoxCollider>()->setFilterGroup(group);
+        for (int i = 0; i < 3; ++i) e->frame(kFrame);
+        const Log& log = contactLog();
+        auto has = [&](const char* entry) { return std::find(log.begin(), log.end(), entry) != log.end(); };
+        EXPECT_TRUE(has("1:A:triggerEnter:C") && has("1:C:triggerEnter:B")) << "group " << group;
+        EXPECT_EQ(has("1:A:triggerEnter:B"), group == 0) << "group " << group;
     }
 }
 

@@ -71,6 +71,7 @@ void BoxCollider::takeSceneValues(const BoxCollider& o) {
     m_friction = o.m_friction;
     m_restitution = o.m_restitution;
     m_density = o.m_density;
+    m_filterGroup = o.m_filterGroup;
 }
 
 BoxCollider::~BoxCollider() = default;
@@ -126,6 +127,7 @@ void BoxCollider::bind() {
     fd.friction = m_friction.value;
     fd.restitution = m_restitution.value;
     fd.isSensor = m_trigger;
+    fd.filter.groupIndex = int16_t(std::clamp(m_filterGroup, -32768, 32767));
     fd.userData.pointer = reinterpret_cast<uintptr_t>(this);
     m_fixture = target->CreateFixture(&fd);
     m_parentSeen = o.parent();
@@ -283,6 +285,12 @@ void BoxCollider::setTrigger(bool on) {
     if (on == m_trigger) return;
     m_trigger = on;
     // A new fixture: contacts end now and begin again as the other kind.
+    if (m_fixture) rebind();
+}
+
+void BoxCollider::setFilterGroup(int group) {
+    if (group == m_filterGroup) return;
+    m_filterGroup = group;
     if (m_fixture) rebind();
 }
 

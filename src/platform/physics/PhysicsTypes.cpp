@@ -33,7 +33,8 @@ const TypeInfo& BoxCollider::typeInfo() {
                                   .field<&BoxCollider::m_enabled>("enabled")
                                   .field<&BoxCollider::m_friction>("friction")
                                   .field<&BoxCollider::m_restitution>("restitution")
-                                  .field<&BoxCollider::m_density>("density");
+                                  .field<&BoxCollider::m_density>("density")
+                                  .field<&BoxCollider::m_filterGroup>("filterGroup");
     return t;
 }
 

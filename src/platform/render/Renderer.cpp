@@ -36,7 +36,24 @@ Texture makePlaceholder(SDL_Renderer* r) {
     SDL_FreeSurface(s);
     if (!t) return {};
     SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
-    return {t, 4, 4};
+    return {t, 4, 4, true};
+}
+
+bool everyPixelOpaque(const SDL_Surface* s) {
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < s->w; ++x)
+            if ((row[x] >> 24) != 0xFF) return false;
+    }
+    return true;
+}
+
+uint32_t packRgb(const SDL_Color& c) { return uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | c.b; }
+
+// Twice the signed area of a triangle of the batch.
+float twiceArea(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c) {
+    return (b.position.x - a.position.x) * (c.position.y - a.position.y) -
+           (c.position.x - a.position.x) * (b.position.y - a.position.y);
 }
 }  // namespace
 
@@ -51,6 +68,8 @@ Renderer::Renderer(SDL_Renderer* target)
       m_world(std::make_unique<WorldPainter>(*this)),
       m_ui(std::make_unique<UiPainter>(*this)) {
     m_placeholder = makePlaceholder(m_sdl);
+    SDL_RendererInfo info;
+    m_software = SDL_GetRendererInfo(m_sdl, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     syncViewport();
     SDL_SetRenderDrawBlendMode(m_sdl, SDL_BLENDMODE_BLEND);
 }
@@ -59,6 +78,8 @@ Renderer::~Renderer() {
     m_text->clear();
     for (const Texture& t : m_textures)
         if (t) SDL_DestroyTexture(t.sdl);
+    for (const Baked& b : m_baked) SDL_DestroyTexture(b.texture.sdl);
+    if (m_scratch) SDL_DestroyTexture(m_scratch.sdl);
     if (m_placeholder) SDL_DestroyTexture(m_placeholder.sdl);
 }
 
@@ -72,9 +93,72 @@ Texture Renderer::texture(const SpriteImage* image) {
         if (!made) return m_placeholder;
         SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(made, SDL_ScaleModeLinear);
-        t = {made, image->surface->w, image->surface->h};
+        t = {made, image->surface->w, image->surface->h, everyPixelOpaque(image->surface)};
     }
     return t;
+}
+
+Texture Renderer::texture(const SpriteImage* image, Color& tint) {
+    const Texture plain = texture(image);
+    if (!plain || isPlaceholder(plain)) return plain;
+    const SDL_Color c = toSdl(tint);
+    const uint32_t rgb = packRgb(c);
+    if (rgb == 0xFFFFFF) return plain;
+    for (const Baked& b : m_baked)
+        if (b.image == image->id && b.rgb == rgb) {
+            tint = {1, 1, 1, tint.a};
+            return b.texture;
+        }
+    // A tint that keeps changing would fill memory with textures: past the
+    // cap, tints are modulated as they come.
+    if (m_baked.size() >= kMaxBakedTints) return plain;
+    const Texture made = bake(*image, rgb);
+    if (!made) return plain;
+    m_baked.push_back({image->id, rgb, made});
+    tint = {1, 1, 1, tint.a};
+    return made;
+}
+
+// The sprite's pixels times the tint with SDL's own arithmetic (channel *
+// tint / 255), so the baked copy draws what modulation drew.
+Texture Renderer::bake(const SpriteImage& image, uint32_t rgb) {
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(image.surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (!s) return {};
+    const uint32_t mr = rgb >> 16 & 0xFF, mg = rgb >> 8 & 0xFF, mb = rgb & 0xFF;
+    for (int y = 0; y < s->h; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < s->w; ++x) {
+            const uint32_t v = row[x];
+            row[x] = (v & 0xFF000000u) | ((v >> 16 & 0xFF) * mr / 255) << 16 | ((v >> 8 & 0xFF) * mg / 255) << 8 |
+                     ((v & 0xFF) * mb / 255);
+        }
+    }
+    SDL_Texture* made = SDL_CreateTextureFromSurface(m_sdl, s);
+    const Texture plain = m_textures[image.id];
+    SDL_FreeSurface(s);
+    if (!made) return {};
+    SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(made, SDL_ScaleModeLinear);
+    return {made, plain.width, plain.height, plain.opaque};
+}
+
+// A copy's whole texels may reach past the screen: only its pixels on it count.
+float Renderer::seenArea(Rect r) const {
+    const float x0 = std::max(r.x, m_viewport.x), x1 = std::min(r.x + r.w, m_viewport.x + m_viewport.w);
+    const float y0 = std::max(r.y, m_viewport.y), y1 = std::min(r.y + r.h, m_viewport.y + m_viewport.h);
+    return x1 > x0 && y1 > y0 ? (x1 - x0) * (y1 - y0) : 0.f;
+}
+
+void Renderer::count(DrawKind kind, SDL_Texture* t, bool blended, float pixels) {
+    ++m_stats.sdlDraws;
+    if (blended) m_last.blendedPixels += double(pixels);
+    if (m_last.any && m_last.kind == kind && m_last.texture == t && m_last.blended == blended) return;
+    ++m_stats.drawCalls;
+    if (t && (!m_last.any || m_last.texture != t)) ++m_stats.textureSwitches;
+    m_last.kind = kind;
+    m_last.texture = t;
+    m_last.blended = blended;
+    m_last.any = true;
 }
 
 void Renderer::copy(const Texture& t, const Rect* src, Rect dst, Color tint, float degrees, Vec2 pivot, bool flipX,
@@ -99,9 +183,17 @@ void Renderer::copy(const Texture& t, const Rect* src, Rect dst, Color tint, flo
     const SDL_Color c = toSdl(tint);
     SDL_SetTextureColorMod(t.sdl, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(t.sdl, c.a);
+    // Opaque art replaces what is below: blending it would cost the same
+    // pixels again for nothing.
+    const bool blended = !(t.opaque && c.a == 255);
+    SDL_SetTextureBlendMode(t.sdl, blended ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
     const SDL_FRect fd{d.x, d.y, d.w, d.h};
     const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
-    if (degrees == 0 && flip == 0) {
+    const bool straight = degrees == 0 && flip == 0;
+    count(straight ? DrawKind::Copy : DrawKind::TurnedCopy, t.sdl, blended, seenArea(d));
+    if (straight && stretchesThroughScratch(s, fd, blended || c.r != 255 || c.g != 255 || c.b != 255 || c.a != 255)) {
+        stretchThroughScratch(t, s, fd);
+    } else if (straight) {
         SDL_RenderCopyF(m_sdl, t.sdl, &s, &fd);
     } else {
         const SDL_FPoint p{pivot.x, pivot.y};
@@ -109,10 +201,58 @@ void Renderer::copy(const Texture& t, const Rect* src, Rect dst, Color tint, flo
     }
 }
 
+// SDL's software renderer stretches a blended or tinted copy, or one that
+// reaches past the screen, into a new surface the size of the destination,
+// then blits that: an allocation and a free for every such copy. The same two
+// steps through one scratch target, kept, draw the same pixels and allocate
+// nothing.
+bool Renderer::stretchesThroughScratch(const SDL_Rect& src, const SDL_FRect& dst, bool blendedOrTinted) {
+    if (!m_software) return false;
+    const int w = int(dst.w), h = int(dst.h);
+    if ((w == src.w && h == src.h) || w <= 0 || h <= 0) return false;
+    const int x = int(dst.x), y = int(dst.y);
+    const bool pastScreen = x < 0 || y < 0 || x + w > int(m_viewport.w) || y + h > int(m_viewport.h);
+    return (blendedOrTinted || pastScreen) && ensureScratch(w, h);
+}
+
+bool Renderer::ensureScratch(int w, int h) {
+    if (!m_scratch.sdl || m_scratch.width < w || m_scratch.height < h) {
+        if (m_scratch.sdl) SDL_DestroyTexture(m_scratch.sdl);
+        const int sw = std::max({w, int(m_viewport.w), m_scratch.width});
+        const int sh = std::max({h, int(m_viewport.h), m_scratch.height});
+        SDL_Texture* made = SDL_CreateTexture(m_sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, sw, sh);
+        m_scratch = made ? Texture{made, sw, sh} : Texture{};
+    }
+    return bool(m_scratch);
+}
+
+void Renderer::stretchThroughScratch(const Texture& t, const SDL_Rect& src, const SDL_FRect& dst) {
+    const SDL_Rect part{0, 0, int(dst.w), int(dst.h)};
+    Uint8 r = 255, g = 255, b = 255, a = 255;
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureColorMod(t.sdl, &r, &g, &b);
+    SDL_GetTextureAlphaMod(t.sdl, &a);
+    SDL_GetTextureBlendMode(t.sdl, &mode);
+    SDL_SetTextureColorMod(t.sdl, 255, 255, 255);
+    SDL_SetTextureAlphaMod(t.sdl, 255);
+    SDL_SetTextureBlendMode(t.sdl, SDL_BLENDMODE_NONE);
+    SDL_SetRenderTarget(m_sdl, m_scratch.sdl);
+    SDL_RenderCopy(m_sdl, t.sdl, &src, &part);
+    SDL_SetRenderTarget(m_sdl, nullptr);
+    SDL_SetTextureColorMod(m_scratch.sdl, r, g, b);
+    SDL_SetTextureAlphaMod(m_scratch.sdl, a);
+    SDL_SetTextureBlendMode(m_scratch.sdl, mode);
+    const SDL_FRect to{dst.x, dst.y, float(part.w), float(part.h)};
+    SDL_RenderCopyF(m_sdl, m_scratch.sdl, &part, &to);
+}
+
 void Renderer::fill(Rect dst, Color c) {
     if (dst.w <= 0 || dst.h <= 0 || c.a <= 0 || !dst.overlaps(m_viewport)) return;
     const SDL_Color k = toSdl(c);
     SDL_SetRenderDrawColor(m_sdl, k.r, k.g, k.b, k.a);
+    const bool blended = k.a < 255;
+    SDL_SetRenderDrawBlendMode(m_sdl, blended ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    count(DrawKind::Fill, nullptr, blended, seenArea(dst));
     const SDL_FRect d{dst.x, dst.y, dst.w, dst.h};
     SDL_RenderFillRectF(m_sdl, &d);
 }
@@ -168,10 +308,19 @@ void Renderer::triangle(const Vec2 p[3], const Vec2 uv[3], Color c) {
 void Renderer::flush(SDL_Texture* t) {
     auto& b = *m_batch;
     if (!b.indices.empty()) {
+        // Vertex colours fade: geometry always blends.
         if (t) {
             SDL_SetTextureColorMod(t, 255, 255, 255);
             SDL_SetTextureAlphaMod(t, 255);
+            SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        } else {
+            SDL_SetRenderDrawBlendMode(m_sdl, SDL_BLENDMODE_BLEND);
         }
+        float area = 0;
+        for (size_t i = 0; i + 2 < b.indices.size(); i += 3)
+            area += std::abs(twiceArea(b.vertices[size_t(b.indices[i])], b.vertices[size_t(b.indices[i + 1])],
+                                       b.vertices[size_t(b.indices[i + 2])]));
+        count(DrawKind::Geometry, t, true, area / 2);
         SDL_RenderGeometry(m_sdl, t, b.vertices.data(), int(b.vertices.size()), b.indices.data(),
                            int(b.indices.size()));
     }
@@ -186,6 +335,9 @@ void Renderer::syncViewport() {
 
 void Renderer::draw(Engine& e) {
     syncViewport();
+    m_stats = {};
+    m_stats.framesDrawn = e.drawStats().framesDrawn + 1;
+    m_last = {};
     const Camera* cam = Camera::main();
     const Color bg = cam ? cam->backgroundColor : Color{0, 0, 0, 1};
     SDL_SetRenderDrawColor(m_sdl, channel(bg.r), channel(bg.g), channel(bg.b), 255);
@@ -193,6 +345,9 @@ void Renderer::draw(Engine& e) {
     m_world->draw(e, cam);
     m_ui->draw(e);
     m_text->endFrame();
+    const double screen = double(m_viewport.w) * double(m_viewport.h);
+    m_stats.screensBlended = screen > 0 ? m_last.blendedPixels / screen : 0;
+    e.drawStats() = m_stats;
 }
 
 }  // namespace bs

@@ -65,7 +65,7 @@ void UiPainter::image(const Image& im, Rect r, Color tint, float degrees, Vec2 p
     Color c = times(im.color, tint);
     if (c.a <= 0 || r.w <= 0 || r.h <= 0) return;
     const SpriteImage* si = im.image();
-    const Texture tex = m_r.texture(si);
+    const Texture tex = m_r.texture(si, c);
     const bool placeholder = tex && m_r.isPlaceholder(tex);
     if (placeholder) c = {1, 1, 1, 1};
     if (tex && si && !placeholder && im.preserveAspect && si->width > 0 && si->height > 0) {
@@ -111,14 +111,13 @@ void UiPainter::image(const Image& im, Rect r, Color tint, float degrees, Vec2 p
             m_r.copy(tex, &src, dst, c);
         }
     } else {
-        radial(im, r, c, amount);
+        radial(tex, r, c, amount);
     }
 }
 
 // Clockwise from the top, out to the rectangle's edge; the corners are
 // break points so every triangle has a straight outer side.
-void UiPainter::radial(const Image& im, Rect r, Color c, float amount) {
-    const Texture tex = m_r.texture(im.image());
+void UiPainter::radial(const Texture& tex, Rect r, Color c, float amount) {
     const float hw = r.w / 2, hh = r.h / 2;
     const Vec2 centre{r.x + hw, r.y + hh};
     auto edge = [&](float a) {
@@ -146,7 +145,7 @@ void UiPainter::radial(const Image& im, Rect r, Color c, float amount) {
 void UiPainter::slider(const Slider& s, Rect r, Color tint, float scale) {
     auto part = [&](const SpriteImage* img, Rect dst, Color col) {
         col = times(col, tint);
-        const Texture tex = m_r.texture(img);
+        const Texture tex = m_r.texture(img, col);
         if (!tex)
             m_r.fill(dst, col);
         else if ((s.border.x > 0 || s.border.y > 0) && !m_r.isPlaceholder(tex))

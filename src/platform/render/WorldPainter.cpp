@@ -62,7 +62,8 @@ void WorldPainter::draw(Engine& e, const Camera* cam) {
 
 void WorldPainter::sprite(const SpriteRenderer& s) {
     const SpriteImage* img = s.image();
-    const Texture tex = m_r.texture(img);
+    Color tint = s.color;
+    const Texture tex = m_r.texture(img, tint);
     if (!tex) return;
     const GameObject& o = s.gameObject();
     const Vec3 p3 = o.position();
@@ -75,7 +76,7 @@ void WorldPainter::sprite(const SpriteRenderer& s) {
     const float rot = o.rotation();
     const bool fx = s.flipX != (scale.x < 0), fy = s.flipY != (scale.y < 0);
     const bool placeholder = m_r.isPlaceholder(tex);
-    const Color tint = placeholder ? Color{1, 1, 1, 1} : s.color;
+    if (placeholder) tint = {1, 1, 1, 1};
     const float ppu = m_view.ppu;
 
     if (!s.tiled() || placeholder || !img) {

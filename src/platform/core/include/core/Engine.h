@@ -7,6 +7,7 @@
 
 #include "core/Behaviour.h"
 #include "core/Device.h"
+#include "core/DrawStats.h"
 #include "core/EngineSystem.h"
 #include "core/GameObject.h"
 #include "core/Input.h"
@@ -57,6 +58,7 @@ public:
     Scenes& scenes() { return part(m_scenes, "scenes"); }
     RoutineScheduler& routines() { return m_routines; }
     DeviceEvents& events() { return m_events; }
+    DrawStats& drawStats() { return m_drawStats; }
     void setDeviceBackend(DeviceBackend* b) { m_device = b; }
 
     int screenWidth() const { return m_screenW; }
@@ -202,6 +204,7 @@ private:
     TemplateLoader m_templateLoader = nullptr;
     RoutineScheduler m_routines;
     DeviceEvents m_events;
+    DrawStats m_drawStats;
     DeviceBackend* m_device = nullptr;
     std::string m_loopClip;
     bool m_loopPaused = false;

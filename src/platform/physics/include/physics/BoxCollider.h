@@ -38,6 +38,8 @@ public:
     void setOffset(Vec2 o);
     bool isTrigger() const { return m_trigger; }
     void setTrigger(bool on);
+    int filterGroup() const { return m_filterGroup; }
+    void setFilterGroup(int group);
     // Disabling ends the collider's overlaps and contacts.
     bool enabled() const { return m_enabled; }
     void setEnabled(bool on);
@@ -91,6 +93,10 @@ private:
     Amount m_friction{0.4f};
     Amount m_restitution{0};
     Amount m_density{1};
+    // Colliders that share a negative group never touch each other (Box2D's
+    // group index): sensors that can never matter to each other skip the
+    // overlap tests.
+    int m_filterGroup = 0;
 
     // Run time.
     Physics* m_physics = nullptr;  // set while attached to the live scene

@@ -3,10 +3,13 @@
 #include <vector>
 
 #include "base/Math.h"
+#include "core/DrawStats.h"
 #include "render/Texture.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Rect;
+struct SDL_FRect;
 
 namespace bs {
 
@@ -35,6 +38,11 @@ public:
     SDL_Renderer* sdl() const { return m_sdl; }
     // The sprite's texture (the placeholder when it is missing); null for null.
     Texture texture(const SpriteImage* image);
+    // The same drawn under a tint: a constant colour is baked into a texture
+    // of its own, once, and tint becomes white with the alpha it had, so no
+    // copy pays for colour modulation (SDL's software renderer takes its
+    // slowest blit for it).
+    Texture texture(const SpriteImage* image, Color& tint);
     bool isPlaceholder(const Texture& t) const { return t.sdl == m_placeholder.sdl; }
     TextCache& text() { return *m_text; }
     // src in texture pixels (null: all of it), dst in screen pixels; turned
@@ -53,14 +61,40 @@ public:
     void flush(SDL_Texture* t);
 
     static unsigned char channel(float v);
+    // The counts of the last frame drawn.
+    const DrawStats& stats() const { return m_stats; }
+    static constexpr size_t kMaxBakedTints = 64;
 
 private:
     struct Batch;
+    struct Baked {
+        uint32_t image;
+        uint32_t rgb;
+        Texture texture;
+    };
+    enum class DrawKind { Copy, TurnedCopy, Geometry, Fill };
     void syncViewport();
+    // One SDL draw: merged into the draw call before when it continues it.
+    void count(DrawKind kind, SDL_Texture* t, bool blended, float pixels);
+    float seenArea(Rect r) const;
+    Texture bake(const SpriteImage& image, uint32_t rgb);
+    bool stretchesThroughScratch(const SDL_Rect& src, const SDL_FRect& dst, bool blendedOrTinted);
+    void stretchThroughScratch(const Texture& t, const SDL_Rect& src, const SDL_FRect& dst);
+    bool ensureScratch(int w, int h);
     Rect m_viewport{};  // the target's pixels, what every copy is cut to
     SDL_Renderer* m_sdl;
+    bool m_software = false;  // SDL's software renderer: stretches go through m_scratch
+    Texture m_scratch;
     Texture m_placeholder;
     std::vector<Texture> m_textures;  // by SpriteImage::id
+    std::vector<Baked> m_baked;       // few: one per sprite and constant tint
+    DrawStats m_stats;
+    struct {
+        DrawKind kind = DrawKind::Fill;
+        SDL_Texture* texture = nullptr;
+        bool blended = false, any = false;
+        double blendedPixels = 0;
+    } m_last;
     std::unique_ptr<Batch> m_batch;
     std::unique_ptr<TextCache> m_text;
     std::unique_ptr<WorldPainter> m_world;

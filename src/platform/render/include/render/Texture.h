@@ -8,6 +8,7 @@ namespace bs {
 struct Texture {
     SDL_Texture* sdl = nullptr;
     int width = 0, height = 0;
+    bool opaque = false;  // every pixel's alpha is full: drawn without blending
     explicit operator bool() const { return sdl != nullptr; }
 };
 

@@ -1,0 +1,134 @@
+// What a drawn frame costs, as the renderer counts it (draw calls, texture
+// switches, screens blended), and tints baked into textures of their own
+// drawing what colour modulation drew.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "render/Camera.h"
+#include "render/Renderer.h"
+#include "render/SoftwareFrame.h"
+#include "render/SpriteRenderer.h"
+#include "support/RunApp.h"
+#include "support/TempDir.h"
+#include "support/TestEngine.h"
+
+using namespace testing_support;
+using bs::GameObject;
+
+namespace {
+// 320x180, camera at the origin 5 units up: 18 px a unit.
+std::unique_ptr<bs::Engine> world() {
+    auto e = makeEngine(FIXTURES_DIR "/render");
+    e->setScreenSize(320, 180);
+    GameObject& cam = e->createObject("Main Camera");
+    cam.setPosition({0, 0, -10});
+    cam.add<bs::Camera>().backgroundColor = {0, 0, 0, 1};
+    return e;
+}
+
+bs::SpriteRenderer& sprite(bs::Engine& e, const char* image, bs::Vec2 at, bs::Vec2 size, bs::Color c = {1, 1, 1, 1}) {
+    GameObject& o = e.createObject(image);
+    o.setPosition({at.x, at.y, 0});
+    auto& s = o.add<bs::SpriteRenderer>();
+    s.sprite = image;
+    s.size = size;
+    s.color = c;
+    return s;
+}
+
+bs::Picture render(bs::Engine& e) {
+    bs::SoftwareFrame f(e.screenWidth(), e.screenHeight());
+    f.render(e);
+    return f.picture();
+}
+}  // namespace
+
+TEST(DrawStats, CopiesInARowOfOneTextureAreOneCallAndOnlyBlendedPixelsCount) {
+    struct Case {
+        const char* what;
+        std::vector<const char*> sprites;  // drawn left to right, in creation order
+        float alpha;
+        int drawCalls, switches;
+        double blended;  // screens
+    };
+    // Each sprite is 2x2 units: 36x36 px of a 320x180 screen.
+    const double one = 36.0 * 36.0 / (320.0 * 180.0);
+    const Case cases[] = {
+        {"one texture, opaque", {"white", "white", "white", "white"}, 1, 1, 1, 0},
+        {"two textures taking turns", {"white", "red", "white", "red"}, 1, 4, 4, 0},
+        {"two runs", {"white", "white", "red", "red"}, 1, 2, 2, 0},
+        {"see-through copies blend", {"white", "white", "white"}, 0.5f, 1, 1, 3 * one},
+    };
+    for (const Case& c : cases) {
+        auto e = world();
+        for (size_t i = 0; i < c.sprites.size(); ++i)
+            sprite(*e, c.sprites[i], {-6 + 3 * float(i), 0}, {2, 2}, {1, 1, 1, c.alpha});
+        e->frame(1.0 / 60);
+        EXPECT_EQ(e->drawStats().framesDrawn, 0) << c.what << ": nothing drawn yet";
+        render(*e);
+        const bs::DrawStats& d = e->drawStats();
+        EXPECT_EQ(d.drawCalls, c.drawCalls) << c.what;
+        EXPECT_EQ(d.textureSwitches, c.switches) << c.what;
+        EXPECT_NEAR(d.screensBlended, c.blended, 1e-3) << c.what;
+        EXPECT_EQ(d.framesDrawn, 1) << c.what;
+    }
+}
+
+TEST(DrawStats, AFullScreenSeeThroughSpriteIsOneScreenBlended) {
+    auto e = world();
+    sprite(*e, "white", {0, 0}, {40, 20}, {1, 1, 1, 0.5f});  // past every edge: cut to the screen
+    e->frame(1.0 / 60);
+    render(*e);
+    EXPECT_NEAR(e->drawStats().screensBlended, 1.0, 1e-3);
+}
+
+// More tints than are baked: the ones past the cap are modulated as before;
+// every one draws channel * tint / 255, as SDL's modulation does.
+TEST(BakedTints, EveryTintDrawsTheColourModulationDrew) {
+    auto e = world();
+    constexpr int kCols = 10, kRows = 8;
+    static_assert(kCols * kRows > int(bs::Renderer::kMaxBakedTints));
+    struct Cell {
+        int x, y;
+        int r, g, b;
+    };
+    std::vector<Cell> cells;
+    for (int j = 0; j < kRows; ++j)
+        for (int i = 0; i < kCols; ++i) {
+            const int n = j * kCols + i;
+            const bs::Color c{float(n) / 80, 1 - float(n) / 80, 0.5f, 1};
+            const bs::Vec2 at{-5.4f + 1.2f * float(i), -4.2f + 1.2f * float(j)};
+            sprite(*e, "white", at, {1, 1}, c);
+            auto ch = [](float v) { return 255 * int(bs::Renderer::channel(v)) / 255; };
+            cells.push_back({160 + int(at.x * 18), 90 - int(at.y * 18), ch(c.r), ch(c.g), ch(c.b)});
+        }
+    e->frame(1.0 / 60);
+    const bs::Picture p = render(*e);
+    for (const Cell& c : cells) {
+        const auto px = p.at(c.x, c.y);
+        EXPECT_LE(std::abs(px.r - c.r), 1) << c.x << "," << c.y;
+        EXPECT_LE(std::abs(px.g - c.g), 1) << c.x << "," << c.y;
+        EXPECT_LE(std::abs(px.b - c.b), 1) << c.x << "," << c.y;
+    }
+}
+
+TEST(DrawStats, TheDumpShowsTheScreenshotsFrameAndZerosWithoutOne) {
+    TempDir d;
+    for (bool shot : {false, true}) {
+        std::vector<std::string> args = {"--headless", "--data", d / "data", "--scene",     "1",
+                                         "--frames",   "3",      "--dump",   d / "out.json"};
+        if (shot) args.insert(args.end(), {"--screenshot", d / "shot.png"});
+        const AppResult r = runApp(args);
+        ASSERT_EQ(r.status, 0) << r.err;
+        const nlohmann::json render = nlohmann::json::parse(readFile(d / "out.json"))["render"];
+        EXPECT_EQ(render["framesDrawn"], shot ? 1 : 0);
+        if (shot) {
+            EXPECT_GT(render["drawCalls"].get<int>(), 0);
+            EXPECT_GT(render["textureSwitches"].get<int>(), 0);
+            EXPECT_GT(render["screensBlended"].get<double>(), 0);
+        } else {
+            EXPECT_EQ(render["drawCalls"], 0);
+        }
+    }
+}
