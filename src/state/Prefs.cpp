@@ -29,6 +29,17 @@ bool spendCoins(bs::PrefStore& store, int32_t price) {
     return true;
 }
 
+void oweCoins(bs::PrefStore& store, int32_t coins) {
+    store.setInt(keys::RewardOwed, clampToInt(int64_t(store.getInt(keys::RewardOwed)) + coins));
+}
+
+int32_t payOwedCoins(bs::PrefStore& store) {
+    const int32_t owed = store.getInt(keys::RewardOwed);
+    if (owed <= 0) return store.getInt(keys::Jetons);
+    store.setInt(keys::RewardOwed, 0);
+    return addCoins(store, owed);
+}
+
 bool isOwned(const bs::PrefStore& store, std::string_view ownershipKey) { return store.getInt(ownershipKey) == 1; }
 
 void markOwned(bs::PrefStore& store, std::string_view ownershipKey) { store.setInt(ownershipKey, 1); }

@@ -20,6 +20,13 @@ int32_t addCoins(bs::PrefStore& store, int32_t delta);
 // writes nothing and returns false.
 bool spendCoins(bs::PrefStore& store, int32_t price);
 
+// A gift box's coins are owed from the frame that opens it (the level end)
+// until the frame its animation pays them, so a game that dies in between
+// pays them at the next launch, and never twice.
+void oweCoins(bs::PrefStore& store, int32_t coins);
+// Credits what is owed and clears the debt in the same commit; the new balance.
+int32_t payOwedCoins(bs::PrefStore& store);
+
 // Ownership keys (keys::AP, APP, AF) count as owned only when exactly 1.
 bool isOwned(const bs::PrefStore& store, std::string_view ownershipKey);
 void markOwned(bs::PrefStore& store, std::string_view ownershipKey);
