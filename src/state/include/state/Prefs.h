@@ -9,8 +9,13 @@ namespace state {
 
 // For keys where 0 means "not set yet": writes `fallback` when the key reads 0
 // (missing, or last written with another type) and returns what the store
-// then holds.
+// then holds. A selection key holding a number that is no item of its shop
+// (an edited or foreign store) reads as `fallback`; the stored value is kept.
 int32_t readWithDefault(bs::PrefStore& store, std::string_view key, int32_t fallback);
+
+// Whether a selection key ("P", "PC", "Pl", "Plup", "Ob1", "Obf") holds one
+// of its items; any other key takes any value.
+bool isSelection(std::string_view key, int32_t value);
 
 // Adds delta to the coin balance, clamped to the int range, and returns the
 // new balance.

@@ -77,6 +77,8 @@ public:
 
     // What open() found, for the line the player sees at start.
     Opened opened() const { return m_opened; }
+    // The player has read it: later scenes say nothing more.
+    void markOpenedTold() { m_opened = Opened::Sound; }
 
     // Called after each commit that reached the file: where the file itself
     // does not persist (the browser), this copies it to what does.
