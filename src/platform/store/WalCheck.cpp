@@ -38,10 +38,12 @@ struct Checksum {
     bool matches(const unsigned char* p) const { return s1 == be32(p) && s2 == be32(p + 4); }
 };
 
-// The whole file, or nothing when any read fails: a log that cannot be read
-// whole cannot be judged.
-std::optional<std::vector<unsigned char>> readAll(const std::filesystem::path& p) {
+// The whole file; nothing when a read fails part way (a log that cannot be
+// read whole is a damaged one). *opened is false when the file could not even
+// be opened (no descriptor left): that says nothing about the log.
+std::optional<std::vector<unsigned char>> readAll(const std::filesystem::path& p, bool* opened) {
     std::FILE* f = std::fopen(p.c_str(), "rb");
+    *opened = f != nullptr;
     if (!f) return std::nullopt;
     std::vector<unsigned char> bytes;
     unsigned char buf[65536];
@@ -73,7 +75,9 @@ std::string foreignLogReason(const std::filesystem::path& database, const std::f
 }
 
 std::string checkLog(const std::filesystem::path& database, const std::filesystem::path& log, uint32_t applicationId) {
-    const std::optional<std::vector<unsigned char>> read = readAll(log);
+    bool opened = false;
+    const std::optional<std::vector<unsigned char>> read = readAll(log, &opened);
+    if (!opened) return {};  // SQLite's own open meets the same condition
     if (!read) return "cannot be read whole";
     const std::vector<unsigned char>& wal = *read;
     if (wal.empty()) return {};
