@@ -22,6 +22,8 @@ const char* lineFor(bs::PrefStore::Opened o) {
             return "Your save could not be read, so a new game was started. The old save is kept.";
         case bs::PrefStore::Opened::NotSaved:
             return "Your save could not be opened: progress in this session will not be saved.";
+        case bs::PrefStore::Opened::LastSessionUnsaved:
+            return "Some progress from your last session could not be saved.";
         case bs::PrefStore::Opened::Sound:
             break;
     }

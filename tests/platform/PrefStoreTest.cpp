@@ -711,3 +711,31 @@ TEST_F(PrefStoreTest, RefusedWriteWarnsOnceKeepsTheValueAndIsSavedLater) {
 }
 
 }  // namespace
+
+namespace {
+// A session that closes with writes it could not save leaves a mark the next
+// open reads once, so the player hears of it when the game comes back.
+TEST_F(PrefStoreTest, ASessionThatClosedUnsavedIsToldAtTheNextOpenOnce) {
+    open()->setInt("Jetons", 5);
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(m_file.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);  // the write lock
+    {
+        auto s = open();
+        s->setInt("Jetons", 6);
+        s->commit();
+        EXPECT_FALSE(s->unsavedKeys().empty());
+    }
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    const fs::path mark = fs::path(m_file) += ".unsaved";
+    EXPECT_TRUE(fs::exists(mark));
+    {
+        auto s = open();
+        EXPECT_EQ(s->opened(), PrefStore::Opened::LastSessionUnsaved);
+        EXPECT_EQ(s->getInt("Jetons"), 5);
+    }
+    EXPECT_FALSE(fs::exists(mark));
+    EXPECT_EQ(open()->opened(), PrefStore::Opened::Sound);
+}
+}  // namespace

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <iostream>
 #include <system_error>
 
@@ -20,6 +21,7 @@ namespace {
 
 constexpr int32_t kApplicationId = 0x42535046;  // "BSPF" in the file header
 constexpr int kSchemaVersion = 1;
+constexpr const char* kUnsavedMark = ".unsaved";  // beside the file: the last session lost writes
 
 // Compared word for word with what SQLite keeps in sqlite_master, so it must
 // stay in SQLite's normal form: no leading space, one space after "CREATE TABLE".
@@ -141,7 +143,10 @@ void moveLogBack(const fs::path& file, const MovedLog& moved) {
 PrefStore::PrefStore(fs::path file) : m_file(std::move(file)) {}
 
 PrefStore::~PrefStore() {
-    saveUnsaved();
+    if (!saveUnsaved() && !m_file.empty()) {
+        // Empty: even a full disk takes a name.
+        if (std::FILE* f = std::fopen((fs::path(m_file) += kUnsavedMark).c_str(), "w")) std::fclose(f);
+    }
     detach();
 }
 
@@ -182,6 +187,11 @@ std::unique_ptr<PrefStore> PrefStore::open(const fs::path& file, std::string* wa
     }
     if (result == Attach::Ready) {
         if (!logNote.empty()) say("preference store " + file.string() + ": " + logNote + "; kept the store");
+        const fs::path mark = fs::path(file) += kUnsavedMark;
+        if (fs::is_regular_file(fs::symlink_status(mark, ec))) {
+            store->m_opened = Opened::LastSessionUnsaved;
+            fs::remove(mark, ec);
+        }
         return store;
     }
     if (result == Attach::Failed) {

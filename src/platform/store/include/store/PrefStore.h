@@ -26,10 +26,11 @@ public:
 
     // What opening did that the player should hear about.
     enum class Opened {
-        Sound,       // the file was read (or created) and is written
-        MovedAside,  // the file was damaged: kept under another name, a fresh store started
-        NotSaved,    // the file could not be reached (full disk, no descriptors, not a file):
-                     // left untouched, the game plays on in memory and nothing is saved
+        Sound,               // the file was read (or created) and is written
+        MovedAside,          // the file was damaged: kept under another name, a fresh store started
+        NotSaved,            // the file could not be reached (full disk, no descriptors, not a file):
+                             // left untouched, the game plays on in memory and nothing is saved
+        LastSessionUnsaved,  // sound, but the last session closed with writes it could not save
     };
 
     // Opens (creating if needed) the SQLite file, and its folder when missing.
@@ -46,6 +47,9 @@ public:
     // A store that lives only in memory, for tests that need no file.
     static std::unique_ptr<PrefStore> inMemory();
 
+    // Commits what is left; when even that is refused, leaves an empty
+    // "<file>.unsaved" beside the file (a name costs no data blocks on a full
+    // disk), so the next open can tell the player.
     ~PrefStore();
     PrefStore(const PrefStore&) = delete;
     PrefStore& operator=(const PrefStore&) = delete;
