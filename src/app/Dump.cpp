@@ -1,8 +1,8 @@
 #include "app/Dump.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "base/OutputFile.h"
 #include "core/Engine.h"
 #include "scene/Scenes.h"
 #include "store/PrefStore.h"
@@ -70,17 +70,7 @@ void writeDump(bs::Engine& e, const std::filesystem::path& file) {
     // Keys and strings from the store or --set may hold any bytes: invalid
     // UTF-8 is written as U+FFFD rather than stopping the dump.
     const std::string text = makeDump(e).dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
-    // Write beside the target and rename, so a reader never sees half a dump.
-    const std::filesystem::path tmp = file.string() + ".tmp";
-    {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        if (!out) throw bs::DataError(file.string() + ": cannot be written");
-        out << text;
-        if (!out.flush()) throw bs::DataError(file.string() + ": cannot be written");
-    }
-    std::error_code ec;
-    std::filesystem::rename(tmp, file, ec);
-    if (ec) throw bs::DataError(file.string() + ": cannot be written (" + ec.message() + ")");
+    bs::writeOutputFile(file, text);
 }
 
 }  // namespace app

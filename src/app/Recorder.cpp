@@ -18,19 +18,18 @@ std::string exact(float v) {
 }
 }  // namespace
 
-Recorder::Recorder(const std::filesystem::path& file, uint64_t seed)
-    : m_file(file), m_out(file, std::ios::binary | std::ios::trunc) {
-    if (!m_out) throw bs::DataError(file.string() + ": cannot be written");
-    m_out << "# recorded by blockstep --record with --seed " << seed << ": every press and release, at its frame\n";
+Recorder::Recorder(const std::filesystem::path& file, uint64_t seed) : m_out(file) {
+    m_out.write("# recorded by blockstep --record with --seed " + std::to_string(seed) +
+                ": every press and release, at its frame\n");
 }
+
+void Recorder::finish() { m_out.finish(); }
 
 void Recorder::afterFrame(const bs::Engine& e, int frame) {
     const bs::Pointer& p = e.pointer();
     if (!p.pressed && !p.released) return;
     const std::string at = exact(p.position.x) + " " + exact(p.position.y);
-    m_out << frame << (p.pressed ? " down " : " up ") << at << '\n';
-    m_out.flush();
-    if (!m_out) throw bs::DataError(m_file.string() + ": cannot be written");
+    m_out.write(std::to_string(frame) + (p.pressed ? " down " : " up ") + at + '\n');
 }
 
 }  // namespace app

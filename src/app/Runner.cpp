@@ -17,6 +17,7 @@
 #include "core/Engine.h"
 #include "device/DataFolder.h"
 #include "scene/Scenes.h"
+#include "state/Prefs.h"
 #include "store/PrefStore.h"
 
 #ifndef BLOCKSTEP_ASSETS_DIR
@@ -106,6 +107,9 @@ int run(const Options& o, const std::function<void(bs::Registry&)>& extraTypes) 
         auto prefs = bs::PrefStore::open(dataDir / "prefs.sqlite", &warning);
         if (!warning.empty()) std::fprintf(stderr, "blockstep: %s\n", bs::printable(warning).c_str());
         prefs->setAfterCommit(bs::persistDataFolder);
+        // A gift the last run owed when it died is paid before anything reads the balance.
+        state::payOwedCoins(*prefs);
+        prefs->commit();
 
         bs::EngineConfig cfg;
         cfg.assets = o.assets ? *o.assets : std::filesystem::path(BLOCKSTEP_ASSETS_DIR);
@@ -123,6 +127,7 @@ int run(const Options& o, const std::function<void(bs::Registry&)>& extraTypes) 
             throw bs::DataError("option --scene: there is no scene with build index " + std::to_string(o.scene) +
                                 " (the build list has " + std::to_string(engine.scenes().count()) + ")");
         applySettings(engine.prefs(), o.sets);
+        engine.prefs().commit();
 
         FrameInputs in;
         in.script = script ? &*script : nullptr;
@@ -138,6 +143,7 @@ int run(const Options& o, const std::function<void(bs::Registry&)>& extraTypes) 
             const double dt = 1.0 / o.fps;
             for (int k = 1; k <= frames; ++k) runFrame(engine, in, k, dt);
         }
+        if (extra.recorder) extra.recorder->finish();
         finishRun(engine, o);
         return reportUnsaved(engine.prefs(), o.headless);
     } catch (const bs::DataError& e) {

@@ -152,7 +152,7 @@ void CanavasManager::backtoprefrence() {
     Floorselect->setActive(false);
     GameOverpannel->setActive(false);
     NextLevel->setActive(false);
-    jetonspaneljetons->setText(std::to_string(prefs().getInt(state::keys::Jetons)));
+    jetonspaneljetons->setText(state::coinText(prefs().getInt(state::keys::Jetons)));
 }
 
 void CanavasManager::firstlevel() {

@@ -11,6 +11,7 @@
 #include "player/Personnagescrp.h"
 #include "render/Camera.h"
 #include "scene/Scenes.h"
+#include "state/Coins.h"
 #include "state/PrefKeys.h"
 #include "state/Tags.h"
 #include "ui/Label.h"
@@ -47,7 +48,7 @@ void camerascrp::onStart() {
     first->levelnumber->setText("LEVEL " + std::to_string(index));
 
     const int coins = e.prefs().getInt(state::keys::Jetons);
-    e.requireWithTag(tags::Jetons()).require<bs::Label>().setText(std::to_string(coins));
+    e.requireWithTag(tags::Jetons()).require<bs::Label>().setText(state::coinText(coins));
     findlevel = findulevel->position().x;
     e.prefs().setInt(state::keys::Continuegame, 2);
     e.requireWithTag(tags::life())

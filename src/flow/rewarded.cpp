@@ -23,7 +23,9 @@ const bs::TypeInfo& rewarded::typeInfo() {
 }
 
 void rewarded::Reward(int rewardValue) {
-    if (!isRewarding) startRoutine(CRPlayRewardAnim(rewardValue));
+    if (isRewarding) return;
+    state::oweCoins(bs::engine().prefs(), rewardValue);  // owed in the level end's commit
+    startRoutine(CRPlayRewardAnim(rewardValue));
 }
 
 void rewarded::Close() {
@@ -69,7 +71,7 @@ bs::Routine rewarded::CRPlayRewardAnim(int rewardValue) {
     sunburst->setActive(true);
     reward->require<bs::Animator>().setTrigger("Reward");
     if (state::soundOn(e.prefs())) e.playSound("reward", gameObject());
-    state::creditCoins(rewardValue);
+    state::showCoins(state::payOwedCoins(e.prefs()));
     co_await bs::waitSeconds(0.5f);
     isRewarding = false;
 }

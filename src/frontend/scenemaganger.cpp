@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "base/Printable.h"
 #include "core/Describe.h"
 #include "core/Engine.h"
 #include "frontend/LoadingProgress.h"
@@ -83,8 +84,8 @@ int scenemaganger::levelToLoad() const {
     // screen that waits for a scene that does not exist would never end.
     const std::string file = e.prefs().file().string();
     std::fprintf(stderr, "blockstep: %s: %s is %d, but the build list has no level %d; starting level %d\n",
-                 file.empty() ? "preference store" : file.c_str(), state::keys::currentscene0.data(), stored, stored,
-                 kFirstLevel);
+                 file.empty() ? "preference store" : bs::printable(file).c_str(), state::keys::currentscene0.data(),
+                 stored, stored, kFirstLevel);
     return kFirstLevel;
 }
 

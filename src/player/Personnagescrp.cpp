@@ -63,8 +63,8 @@ void Personnagescrp::applySkin() {
     bs::PrefStore& prefs = bs::engine().prefs();
     auto& sprite = gameObject().require<bs::SpriteRenderer>();
     const int id = prefs.getInt(state::keys::P);
-    if (id == 0) {
-        prefs.setInt(state::keys::P, 100);
+    if (id == 0 || !state::isSelection(state::keys::P, id)) {
+        if (id == 0) prefs.setInt(state::keys::P, 100);  // a number that is no character stays stored
         sprite.setSprite("100");
         TR = {1, 1, 1, 1};
     } else {

@@ -16,6 +16,7 @@
 #include <regex>
 #include <sstream>
 
+#include "state/PrefKeys.h"
 #include "store/PrefStore.h"
 #include "support/RunApp.h"
 #include "support/TempDir.h"
@@ -67,11 +68,15 @@ int waitFor(pid_t pid) {
     return st;
 }
 
-std::vector<std::string> strace(const std::vector<std::string>& options, const fs::path& data) {
+std::vector<std::string> strace(const std::vector<std::string>& options, const std::vector<std::string>& game) {
     std::vector<std::string> a = {"strace", "-f", "-qq"};
     a.insert(a.end(), options.begin(), options.end());
-    for (const std::string& g : gameArgs(data)) a.push_back(g);
+    for (const std::string& g : game) a.push_back(g);
     return a;
+}
+
+std::vector<std::string> strace(const std::vector<std::string>& options, const fs::path& data) {
+    return strace(options, gameArgs(data));
 }
 
 // Every key as "type=value" (floats as their bits), read with plain SQLite.
@@ -252,4 +257,158 @@ TEST(Durability, AKillAtAnyWriteOrSyncOfALevelLosesNoWriteThatWasMade) {
     }
     for (size_t i = kills.size() >= kAtOnce - 1 ? kills.size() + 1 - kAtOnce : 0; i < kills.size(); ++i)
         check(kills[i]);
+}
+
+namespace {
+
+// Every key's value as text, read with plain SQLite.
+std::map<std::string, std::string> keysOf(const fs::path& file) {
+    std::map<std::string, std::string> out;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(db, "SELECT key, value FROM prefs", -1, &st, nullptr);
+        while (st && sqlite3_step(st) == SQLITE_ROW)
+            out[reinterpret_cast<const char*>(sqlite3_column_text(st, 0))] =
+                reinterpret_cast<const char*>(sqlite3_column_text(st, 1));
+        sqlite3_finalize(st);
+    }
+    sqlite3_close(db);
+    return out;
+}
+
+int intOf(const std::map<std::string, std::string>& keys, std::string_view key) {
+    auto it = keys.find(std::string(key));
+    return it == keys.end() ? 0 : std::stoi(it->second);
+}
+
+constexpr int kStartCoins = 200, kLevelCoins = 100;
+
+std::vector<std::string> ledgerRun(const fs::path& data) {
+    return {BLOCKSTEP_EXE, "--headless", "--data", data.string(), "--scene",
+            "1",           "--frames",   "3180",   "--script",    FIXTURES_DIR "/replays/buy_gift_continue.txt"};
+}
+
+// What the player holds after the game comes back: the start scene, one frame.
+std::map<std::string, std::string> relaunch(const fs::path& data, std::string& err) {
+    const AppResult r = runApp({"--headless", "--data", data.string(), "--frames", "1"});
+    err = r.err;
+    EXPECT_EQ(r.status, 0) << r.err;
+    return keysOf(data / "prefs.sqlite");
+}
+
+}  // namespace
+
+// A run that buys, finishes a level with the gift box and goes on, killed at
+// each of its writes, syncs, truncates and unlinks in turn. After each kill
+// the game is launched again, and the coins must add up: the start balance,
+// minus the price exactly when the item is owned, plus the level's 100 coins
+// exactly when the level counts as finished, plus the gift exactly once (owed
+// from the level end, paid by the animation or by the launch), plus at most
+// the few coins the run's blocks earn on their own.
+TEST(Durability, AKillAnywhereInABuyALevelEndAndAGiftLosesNoCoinAndPaysNothingTwice) {
+    TempDir d;
+    const fs::path start = d.path / "start";
+    ASSERT_EQ(runApp({"--headless", "--data", start.string(), "--set", "Privacy=1", "--set",
+                      "Jetons=" + std::to_string(kStartCoins), "--set", "Rewarded=2"})
+                  .status,
+              0);
+    auto fresh = [&](const std::string& name) {
+        const fs::path dir = d.path / name;
+        fs::create_directories(dir);
+        fs::copy_file(start / "prefs.sqlite", dir / "prefs.sqlite");
+        return dir;
+    };
+
+    // The reference run: its calls, and what it earns and spends.
+    const fs::path full = fresh("full");
+    ASSERT_EQ(waitFor(spawn(strace(
+                  {"-y", "-o", (d.path / "trace.txt").string(), "-e", "trace=pwrite64,fdatasync,ftruncate,unlink"},
+                  ledgerRun(full)))),
+              0);
+    const std::vector<Call> calls = readTrace(d.path / "trace.txt");
+    const auto end = keysOf(full / "prefs.sqlite");
+    ASSERT_EQ(intOf(end, "AP1"), 1) << "the run bought character 1";
+    ASSERT_EQ(intOf(end, state::keys::currentscene0), 2) << "the run finished level 1";
+    ASSERT_EQ(intOf(end, state::keys::Continuegame), 1) << "the run continued in level 2";
+    ASSERT_EQ(intOf(end, state::keys::RewardOwed), 0);
+    // The price and the gift, from a run stopped once each is known.
+    const fs::path bought = fresh("bought"), opened = fresh("opened");
+    auto stopped = [&](const fs::path& dir, int frames) {
+        std::vector<std::string> args = ledgerRun(dir);
+        args[7] = std::to_string(frames);
+        std::vector<std::string> rest(args.begin() + 1, args.end());
+        EXPECT_EQ(runApp(rest).status, 0);
+        return keysOf(dir / "prefs.sqlite");
+    };
+    const int price = kStartCoins - intOf(stopped(bought, 30), state::keys::Jetons);
+    const int gift = intOf(stopped(opened, 2400), state::keys::RewardOwed);
+    // A game closed while the gift box counts is paid at the next launch.
+    std::string relaunchErr;
+    const int afterClose = intOf(relaunch(opened, relaunchErr), state::keys::Jetons);
+    ASSERT_GT(price, 0);
+    ASSERT_GE(gift, 10);
+    const int blockCoins = intOf(end, state::keys::Jetons) - (kStartCoins - price + kLevelCoins + gift);
+    ASSERT_GE(blockCoins, 0);
+    // Below each amount, so a lost or doubled one cannot hide among them.
+    ASSERT_LT(blockCoins, std::min({price, kLevelCoins, gift}));
+    EXPECT_GE(afterClose, kStartCoins - price + kLevelCoins + gift);
+    EXPECT_LE(afterClose, kStartCoins - price + kLevelCoins + gift + blockCoins);
+
+    struct Kill {
+        std::string call;
+        int nth;
+        fs::path dir;
+        pid_t pid = -1;
+    };
+    std::vector<Kill> kills;
+    std::map<std::string, int> seen;
+    for (const Call& c : calls) {
+        const int nth = ++seen[c.name];
+        kills.push_back({c.name, nth, fresh("kill-" + c.name + "-" + std::to_string(nth))});
+    }
+    for (const char* name : kCalls) EXPECT_GT(seen[name], 0) << name;
+
+    int owned = 0, finished = 0, giftsOwedAtTheKill = 0;
+    auto check = [&](Kill& k) {
+        SCOPED_TRACE(k.call + " #" + std::to_string(k.nth));
+        const int status = waitFor(k.pid);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "not killed: " << status;
+        giftsOwedAtTheKill += intOf(keysOf(k.dir / "prefs.sqlite"), state::keys::RewardOwed) > 0;
+        std::string err;
+        const auto back = relaunch(k.dir, err);
+        EXPECT_EQ(err, "") << "the store came back with a warning";
+        const bool isOwned = intOf(back, "AP1") == 1, isFinished = intOf(back, state::keys::currentscene0) == 2;
+        owned += isOwned;
+        finished += isFinished;
+        const int due = kStartCoins - (isOwned ? price : 0) + (isFinished ? kLevelCoins + gift : 0);
+        const int coins = intOf(back, state::keys::Jetons);
+        EXPECT_GE(coins, due) << "owned " << isOwned << ", finished " << isFinished;
+        EXPECT_LE(coins, due + blockCoins) << "owned " << isOwned << ", finished " << isFinished;
+        EXPECT_EQ(intOf(back, state::keys::RewardOwed), 0) << "the launch pays what is owed";
+        // A second launch finds nothing more to pay.
+        EXPECT_EQ(intOf(relaunch(k.dir, err), state::keys::Jetons), coins);
+    };
+    constexpr size_t kAtOnce = 4;
+    for (size_t i = 0; i < kills.size(); ++i) {
+        Kill& k = kills[i];
+        k.pid = spawn(strace({"-o", "/dev/null", "-e", "trace=" + k.call, "-e",
+                              "inject=" + k.call + ":signal=KILL:when=" + std::to_string(k.nth)},
+                             ledgerRun(k.dir)));
+        ASSERT_GT(k.pid, 0);
+        if (i >= kAtOnce - 1) check(kills[i + 1 - kAtOnce]);
+    }
+    for (size_t i = kills.size() >= kAtOnce - 1 ? kills.size() + 1 - kAtOnce : 0; i < kills.size(); ++i)
+        check(kills[i]);
+    // The kills fell before, between and after the three actions.
+    EXPECT_GT(owned, 0);
+    EXPECT_LT(owned, int(kills.size()));
+    EXPECT_GT(finished, 0);
+    EXPECT_LT(finished, int(kills.size()));
+    EXPECT_GT(giftsOwedAtTheKill, 0) << "no kill fell while the gift was owed";
+    std::printf(
+        "[ ledger ] %zu kills (%d pwrite64, %d fdatasync, %d ftruncate, %d unlink): %d with the item owned, "
+        "%d with the level finished, %d while a gift was owed; price %d, gift %d, block coins %d\n",
+        kills.size(), seen["pwrite64"], seen["fdatasync"], seen["ftruncate"], seen["unlink"], owned, finished,
+        giftsOwedAtTheKill, price, gift, blockCoins);
 }

@@ -24,17 +24,22 @@ int committedInt(const std::string& file, const char* key) {
 }
 
 // The browser build copies the data folder to the page's storage from this
-// hook, so the write must already be in the file when it runs.
-TEST(PrefStoreCommitHookTest, RunsOncePerWriteWithTheWriteAlreadyInTheFile) {
+// hook, so the commit must already be in the file when it runs; a commit with
+// nothing written runs no SQL and no hook.
+TEST(PrefStoreCommitHookTest, RunsOncePerCommitWithItsWritesAlreadyInTheFile) {
     testing_support::TempDir dir;
     const std::string file = dir / "prefs.sqlite";
     auto store = bs::PrefStore::open(file, nullptr);
     std::vector<int> seen;
     store->setAfterCommit([&] { seen.push_back(committedInt(file, "Jetons")); });
     store->setInt("Jetons", 5);
+    store->commit();
     store->setInt("Jetons", 105);
     store->setString("detector", "vorn3");
-    EXPECT_EQ(seen, (std::vector<int>{5, 105, 105}));
+    EXPECT_EQ(committedInt(file, "Jetons"), 5) << "a write waits for its commit";
+    store->commit();
+    store->commit();
+    EXPECT_EQ(seen, (std::vector<int>{5, 105}));
 }
 
 TEST(PrefStoreCommitHookTest, StoreWithoutAFileNeverRunsIt) {
@@ -42,6 +47,7 @@ TEST(PrefStoreCommitHookTest, StoreWithoutAFileNeverRunsIt) {
     int calls = 0;
     store->setAfterCommit([&] { ++calls; });
     store->setInt("Jetons", 5);
+    store->commit();
     EXPECT_EQ(calls, 0);
     EXPECT_EQ(store->getInt("Jetons"), 5);
 }

@@ -208,6 +208,7 @@ TEST_F(PrefStoreTest, FloatsRoundTripBitExactly) {
 TEST_F(PrefStoreTest, FileIsWriteAheadLoggedAndVersioned) {
     auto s = open();
     s->setInt("Jetons", 3);
+    s->commit();
     // Read through a second connection while the store is open, as the sqlite3 tool would.
     EXPECT_EQ(sqlValue(m_file, "PRAGMA journal_mode"), "wal");
     EXPECT_EQ(sqlValue(m_file, "PRAGMA user_version"), "1");
@@ -228,6 +229,7 @@ TEST_F(PrefStoreTest, KilledWriterKeepsEveryAcknowledgedWrite) {
             for (uint32_t i = 0;; ++i) {
                 store->setInt("k" + std::to_string(i), int32_t(i) * 7 + round);
                 store->setFloat("last", float(i));
+                store->commit();
                 if (write(fds[1], &i, sizeof i) != sizeof i) _exit(3);
             }
         }
@@ -353,6 +355,18 @@ TEST_F(PrefStoreTest, UnreadableFileIsMovedAsideWithItsBytesAndAFreshStoreWorks)
              ASSERT_GT(fs::file_size(f), 3u * 4096);
              fs::resize_file(f, 2 * 4096 + 100);
          }},
+        // SQLite reads the missing bytes of a short last page as zeros: keys on
+        // it would come back changed, with no word.
+        {"one byte short of its pages",
+         [](const fs::path& f) {
+             makeStore(f, 400);
+             fs::resize_file(f, fs::file_size(f) - 1);
+         }},
+        {"one byte past its pages",
+         [](const fs::path& f) {
+             makeStore(f, 3);
+             writeBytes(f, readBytes(f) + "x");
+         }},
     };
     for (const CorruptCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -437,6 +451,7 @@ TEST_F(PrefStoreTest, CorruptFileKeepsItsLogAndTheFreshStoreDoesNotReadIt) {
         std::string warning;
         auto s = PrefStore::open(m_file, &warning);
         s->setInt("Jetons", 999);
+        s->commit();
         raise(SIGKILL);
     }
     int status = 0;
@@ -469,6 +484,26 @@ std::string leaveLog(const fs::path& file, const std::string& statements) {
     return readBytes(fs::path(file) += "-wal");
 }
 
+// Writes the log header's checksum again after an edit, as SQLite computes it.
+void resumLogHeader(std::string& log) {
+    auto word = [&](size_t at) {
+        uint32_t v = 0;
+        for (size_t i = 0; i < 4; ++i) v = v << 8 | static_cast<unsigned char>(log[at + i]);
+        if (static_cast<unsigned char>(log[3]) == 0x82)  // little-endian checksums
+            v = __builtin_bswap32(v);
+        return v;
+    };
+    uint32_t s1 = 0, s2 = 0;
+    for (size_t i = 0; i < 24; i += 8) {
+        s1 += word(i) + s2;
+        s2 += word(i + 4) + s1;
+    }
+    for (int k = 0; k < 4; ++k) {
+        log[24 + size_t(k)] = char(s1 >> (24 - 8 * k));
+        log[28 + size_t(k)] = char(s2 >> (24 - 8 * k));
+    }
+}
+
 // A log beside the store that is not its own is set aside (kept) and the
 // player's keys stay as the file has them.
 TEST_F(PrefStoreTest, ForeignLogIsMovedAsideAndTheStoreKept) {
@@ -498,6 +533,16 @@ TEST_F(PrefStoreTest, ForeignLogIsMovedAsideAndTheStoreKept) {
          },
          "alone it is sound"},
         {"not a log at all", [](const fs::path&) { return std::string(5000, 'z'); }, "is not a write-ahead log"},
+        // The frame loop would read a page's header fields past a page this small.
+        {"an impossible page size",
+         [](const fs::path& dir) {
+             std::string log = leaveLog(dir / "other3.db", "PRAGMA journal_mode=WAL; CREATE TABLE t(x);");
+             log[8] = log[9] = log[10] = 0;
+             log[11] = 64;
+             resumLogHeader(log);
+             return log;
+         },
+         "has an impossible page size of 64 bytes"},
         {"a damaged log header",
          [](const fs::path& dir) {
              std::string log = leaveLog(dir / "other2.db", "PRAGMA journal_mode=WAL; CREATE TABLE t(x);");
@@ -537,16 +582,55 @@ TEST_F(PrefStoreTest, ForeignLogIsMovedAsideAndTheStoreKept) {
     }
 }
 
-TEST_F(PrefStoreTest, PlaceThatCannotHoldAStoreThrows) {
+// A place that is not a file is nobody's damage: one line, a store in memory
+// whose writes all show as unsaved, and nothing moved or removed.
+TEST_F(PrefStoreTest, PlaceThatCannotHoldAStorePlaysOnInMemoryAndTouchesNothing) {
     writeBytes(m_dir / "plain", "a file where a folder should be");
-    std::string warning;
-    EXPECT_THROW(PrefStore::open(m_dir / "plain" / "prefs.db", &warning), bs::DataError);
-    EXPECT_EQ(readBytes(m_dir / "plain"), "a file where a folder should be");
-
     fs::create_directories(m_dir / "folder.db" / "inside");
-    EXPECT_THROW(PrefStore::open(m_dir / "folder.db", &warning), bs::DataError);
-    EXPECT_TRUE(fs::is_directory(m_dir / "folder.db" / "inside"));  // not moved aside
-    EXPECT_FALSE(fs::exists(m_dir / "folder.db.corrupt-1"));
+    writeBytes(m_dir / "outside", "another program's file");
+    const fs::path linked = m_dir / "data" / "prefs.db";
+    fs::create_directories(linked.parent_path());
+    fs::create_symlink(m_dir / "outside", linked);
+    struct Place {
+        const char* name;
+        fs::path file;
+        fs::path kept;  // a folder or file that must stay as it was
+    };
+    const Place places[] = {
+        {"the folder is a file", m_dir / "plain" / "prefs.db", m_dir / "plain"},
+        {"the store is a folder", m_dir / "folder.db", m_dir / "folder.db" / "inside"},
+        {"the log is a folder", m_file, fs::path(m_file) += "-wal"},
+        {"the index is a folder", m_file, fs::path(m_file) += "-shm"},
+        {"a link out of the data folder", linked, m_dir / "outside"},
+    };
+    makeStore(m_file, 2);
+    const std::string storeBytes = readBytes(m_file);
+    for (const Place& p : places) {
+        SCOPED_TRACE(p.name);
+        const bool side = p.kept.string().ends_with("-wal") || p.kept.string().ends_with("-shm");
+        if (side) fs::create_directories(p.kept / "inside");
+        std::string warning;
+        std::unique_ptr<PrefStore> s;
+        ASSERT_NO_THROW(s = PrefStore::open(p.file, &warning));
+        EXPECT_EQ(s->opened(), PrefStore::Opened::NotSaved);
+        EXPECT_EQ(std::count(warning.begin(), warning.end(), '\n'), 0) << warning;
+        EXPECT_NE(warning.find("cannot be saved"), std::string::npos) << warning;
+        s->setInt("Jetons", 5);
+        s->commit();
+        EXPECT_EQ(s->getInt("Jetons"), 5);
+        EXPECT_EQ(s->unsavedKeys(), std::vector<std::string>{"Jetons"});
+        s.reset();
+        EXPECT_TRUE(fs::exists(p.kept));
+        if (side) {
+            EXPECT_TRUE(fs::is_directory(p.kept / "inside"));
+            EXPECT_TRUE(readBytes(m_file) == storeBytes);
+            fs::remove_all(p.kept);
+        }
+    }
+    EXPECT_EQ(readBytes(m_dir / "plain"), "a file where a folder should be");
+    EXPECT_EQ(readBytes(m_dir / "outside"), "another program's file");
+    for (const auto& e : fs::recursive_directory_iterator(m_dir))
+        EXPECT_EQ(e.path().string().find(".corrupt"), std::string::npos) << e.path();
 }
 
 TEST_F(PrefStoreTest, MissingFolderIsCreated) {
@@ -574,21 +658,25 @@ TEST_F(PrefStoreTest, RefusedWriteWarnsOnceKeepsTheValueAndIsSavedLater) {
             signal(SIGXFSZ, SIG_IGN);
             std::string warning;
             auto s = PrefStore::open(m_file, &warning);
-            s->setInt("warm", 1);  // the log file now has a size to cap
+            s->setInt("warm", 1);
+            s->commit();  // the log file now has a size to cap
             rlimit normal{};
             getrlimit(RLIMIT_FSIZE, &normal);
             rlimit capped = normal;
             capped.rlim_cur = rlim_t(fs::file_size(fs::path(m_file) += "-wal"));
             setrlimit(RLIMIT_FSIZE, &capped);
             s->setString("big", big);
+            s->commit();
             if (s->getString("big") != big) _exit(10);
             s->setString("big", bigger);
             s->setInt("other", 5);
+            s->commit();
             if (s->getString("big") != bigger || s->getInt("other") != 5) _exit(11);
             if (s->unsavedKeys() != std::vector<std::string>{"big", "other"}) _exit(12);
             setrlimit(RLIMIT_FSIZE, &normal);
             if (savedByNextWrite) {
                 s->setInt("after", 3);
+                s->commit();
                 raise(SIGKILL);
             }
             s.reset();
@@ -622,4 +710,32 @@ TEST_F(PrefStoreTest, RefusedWriteWarnsOnceKeepsTheValueAndIsSavedLater) {
     }
 }
 
+}  // namespace
+
+namespace {
+// A session that closes with writes it could not save leaves a mark the next
+// open reads once, so the player hears of it when the game comes back.
+TEST_F(PrefStoreTest, ASessionThatClosedUnsavedIsToldAtTheNextOpenOnce) {
+    open()->setInt("Jetons", 5);
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(m_file.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);  // the write lock
+    {
+        auto s = open();
+        s->setInt("Jetons", 6);
+        s->commit();
+        EXPECT_FALSE(s->unsavedKeys().empty());
+    }
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    const fs::path mark = fs::path(m_file) += ".unsaved";
+    EXPECT_TRUE(fs::exists(mark));
+    {
+        auto s = open();
+        EXPECT_EQ(s->opened(), PrefStore::Opened::LastSessionUnsaved);
+        EXPECT_EQ(s->getInt("Jetons"), 5);
+    }
+    EXPECT_FALSE(fs::exists(mark));
+    EXPECT_EQ(open()->opened(), PrefStore::Opened::Sound);
+}
 }  // namespace

@@ -3,7 +3,9 @@
 // real window loop (SDL's dummy drivers, so no display is needed).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "app/Runner.h"
@@ -126,4 +128,37 @@ TEST(ScenePreload, SceneLoadedAcrossFramesHasItsSpritesDecodedBeforeItShows) {
     ASSERT_NE(img, nullptr) << "decoded while the scene was held back";
     EXPECT_FALSE(img->missing());
     EXPECT_EQ(img->width, 16);
+}
+
+// A PNG whose header claims more pixels than a sprite may have is never
+// decoded: a 1.5 MB file can ask for 20000 x 20000 px (3 GB as pixels).
+TEST(SpriteLimits, AHugeOrForeignImageIsRefusedFromItsHeaderAndDrawnAsAPlaceholder) {
+    testing_support::TempDir d;
+    const fs::path folder = d.path;
+    auto header = [](uint32_t w, uint32_t h) {
+        std::string b("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
+        for (uint32_t v : {w, h})
+            for (int k = 3; k >= 0; --k) b += char((v >> (8 * k)) & 0xff);
+        return b + std::string("\x08\x06\0\0\0", 5) + std::string(2000, '\0');
+    };
+    struct Case {
+        const char* name;
+        std::string bytes;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"huge", header(20000, 20000), "20000 x 20000 px"},
+        {"tall", header(1, 16777217), "more than the 16777216 pixels"},
+        {"bitmap", "BM" + std::string(4000, '\x7f'), "is not a PNG file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::ofstream(folder / (std::string(c.name) + ".png"), std::ios::binary) << c.bytes;
+        testing::internal::CaptureStderr();
+        const bs::SpriteImage& img = bs::SpriteLibrary::shared().get(folder, c.name);
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(img.surface, nullptr);
+        EXPECT_NE(err.find(c.says), std::string::npos) << err;
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    }
 }

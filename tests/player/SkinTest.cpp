@@ -9,7 +9,6 @@
 using namespace testing_support;
 
 TEST(Skins, TheChosenCharacterDecidesSpriteAndColours) {
-    const bs::Color sceneColour{0.85f, 0.92f, 1, 1};
     struct Case {
         int id;
         int stored;
@@ -23,7 +22,8 @@ TEST(Skins, TheChosenCharacterDecidesSpriteAndColours) {
         {116, 116, "116", {0.72f, 0.6f, 0.4f, 1}, false},
         {117, 117, "117", {0.78f, 0.78f, 0.78f, 1}, true},
         {135, 135, "135", {0.72f, 0.6f, 0.4f, 1}, true},
-        {999, 999, "999", sceneColour, false},  // outside the table: keep the scene colour
+        {136, 136, "100", {1, 1, 1, 1}, false},  // no character: the default one, the number kept
+        {999, 999, "100", {1, 1, 1, 1}, false},
     };
     for (const Case& c : cases) {
         Level L(1, {{"P", c.id}});

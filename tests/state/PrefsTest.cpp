@@ -2,9 +2,11 @@
 
 #include <filesystem>
 #include <limits>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
+#include "state/Coins.h"
 #include "state/PrefKeys.h"
 #include "state/Prefs.h"
 #include "store/PrefStore.h"
@@ -26,33 +28,53 @@ protected:
     testing_support::TempDir m_dir;
 };
 
-TEST_F(PrefsTest, DefaultIsWrittenOnlyWhenTheKeyReadsZero) {
+TEST_F(PrefsTest, DefaultIsWrittenOnlyWhenTheKeyReadsZeroAndStandsInForANumberThatIsNoItem) {
     struct Row {
         std::string_view key;
         int32_t fallback;
-        int32_t expected;
+        int32_t reads;   // what the game uses
+        int32_t stored;  // what the file keeps
     };
-    // A fresh install gets every default; set values, even odd ones, stay.
+    // A fresh install gets every default; a stored item stays; a number that
+    // is no item of its shop (an edited store) shows the default item and is
+    // left as it was.
     const Row rows[] = {
-        {keys::P, defaults::P, 107},
-        {keys::PC, defaults::PC, -3},
-        {keys::Pl, defaults::Pl, 500},
-        {keys::Plup, defaults::Plup, 500},
-        {keys::Ob1, defaults::Ob1, 500},
-        {keys::Obf, defaults::Obf, 600},
-        {keys::currentscene0, defaults::currentscene0, 1},
+        {keys::P, defaults::P, 107, 107},
+        {keys::PC, defaults::PC, defaults::PC, -3},
+        {keys::Pl, defaults::Pl, 500, 500},
+        {keys::Plup, defaults::Plup, defaults::Plup, 520},
+        {keys::Ob1, defaults::Ob1, 519, 519},
+        {keys::Obf, defaults::Obf, 600, 600},
+        {keys::currentscene0, defaults::currentscene0, 1, 1},
     };
     {
         auto s = open();
         s->setInt(keys::P, 107);
         s->setInt(keys::PC, -3);
+        s->setInt(keys::Plup, 520);
+        s->setInt(keys::Ob1, 519);
         s->setString(keys::Obf, "602");  // text reads as 0 for an int
-        for (const Row& r : rows) EXPECT_EQ(state::readWithDefault(*s, r.key, r.fallback), r.expected) << r.key;
+        for (const Row& r : rows) EXPECT_EQ(state::readWithDefault(*s, r.key, r.fallback), r.reads) << r.key;
         EXPECT_EQ(state::readWithDefault(*s, keys::Pl, 999), 500);  // the default is kept, not rewritten
     }
     auto s = open();
-    for (const Row& r : rows) EXPECT_EQ(s->getInt(r.key), r.expected) << r.key;
+    for (const Row& r : rows) EXPECT_EQ(s->getInt(r.key), r.stored) << r.key;
     EXPECT_EQ(s->getString(keys::Obf), "");
+    for (const auto& [key, first, last] : {std::tuple{keys::P, 100, 135}, std::tuple{keys::PC, 200, 235},
+                                           std::tuple{keys::Pl, 500, 519}, std::tuple{keys::Obf, 600, 621}}) {
+        EXPECT_TRUE(state::isSelection(key, first) && state::isSelection(key, last)) << key;
+        EXPECT_FALSE(state::isSelection(key, first - 1) || state::isSelection(key, last + 1)) << key;
+    }
+}
+
+// A balance from an edited store never writes past its panel.
+TEST_F(PrefsTest, CoinPanelsShowBalancesWithinTheirDigits) {
+    EXPECT_EQ(state::coinText(0), "0");
+    EXPECT_EQ(state::coinText(176), "176");
+    EXPECT_EQ(state::coinText(99999), "99999");
+    EXPECT_EQ(state::coinText(std::numeric_limits<int32_t>::max()), "99999");
+    EXPECT_EQ(state::coinText(-1), "0");
+    EXPECT_EQ(state::coinText(std::numeric_limits<int32_t>::min()), "0");
 }
 
 TEST_F(PrefsTest, SpendingNeedsTheWholePriceAndCoinsDoNotOverflow) {

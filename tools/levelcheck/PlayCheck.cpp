@@ -396,6 +396,7 @@ LevelPlay playLevel(const PlaySettings& set, int index) {
         {
             app::Recorder recorder(rec, s.e->config().seed);
             o = run(s, set, {.maxFrames = int(set.maxSeconds * float(set.fps)), .rec = &recorder});
+            recorder.finish();
         }
         p.taps = s.bot.presses();
         p.coins = s.e->prefs().getInt(state::keys::Jetons);

@@ -642,6 +642,7 @@ void Engine::frame(double unscaledDelta) {
     m_routines.resumeDue(*this);
     releaseDestroyed();
     for (auto& s : m_systems) s->endOfFrame();
+    m_prefs->commit();  // the frame's writes, a scene load's included, land as one
 }
 
 void Engine::reportMissing(const char* where, const Behaviour* b, const StopOperation& e) {

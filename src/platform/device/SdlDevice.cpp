@@ -1,5 +1,7 @@
 #include "device/SdlDevice.h"
 
+#include "base/Printable.h"
+
 #include <SDL.h>
 #include <SDL_mixer.h>
 
@@ -54,7 +56,7 @@ SdlDevice::~SdlDevice() {
 }
 
 void SdlDevice::warnOnce(const std::string& what) {
-    if (m_warned.insert(what).second) std::fprintf(stderr, "blockstep: %s\n", what.c_str());
+    if (m_warned.insert(what).second) std::fprintf(stderr, "blockstep: %s\n", printable(what).c_str());
 }
 
 Mix_Chunk* SdlDevice::chunk(const std::string& clip) {

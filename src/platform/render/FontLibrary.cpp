@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "base/Printable.h"
+
 namespace bs {
 namespace fs = std::filesystem;
 
@@ -117,7 +119,8 @@ TTF_Font* FontLibrary::get(int pixelSize, bool bold, int outline) {
         if (!m_ttfReady) m_ttfReady = TTF_Init() == 0;
         if (m_ttfReady) f = TTF_OpenFont(file.string().c_str(), pixelSize);
         if (!f)
-            std::fprintf(stderr, "blockstep: %s: cannot open the font (%s)\n", file.string().c_str(), TTF_GetError());
+            std::fprintf(stderr, "blockstep: %s: cannot open the font (%s)\n", printable(file.string()).c_str(),
+                         printable(TTF_GetError()).c_str());
         else if (outline > 0)
             TTF_SetFontOutline(f, outline);
     }

@@ -3,7 +3,10 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <string>
+
 #include "base/Errors.h"
+#include "base/OutputFile.h"
 #include "core/Engine.h"
 #include "render/Renderer.h"
 
@@ -46,21 +49,29 @@ void SoftwareFrame::savePng(const std::filesystem::path& file) const {
     // Opaque RGB: a screenshot shows the screen, which has no see-through parts.
     SDL_Surface* rgb = SDL_ConvertSurfaceFormat(m_surface, SDL_PIXELFORMAT_RGB24, 0);
     if (!rgb) throw DataError(file.string() + ": cannot convert the frame (" + SDL_GetError() + ")");
-    // Written beside the target and renamed, so a failed write leaves any older file whole.
-    const std::filesystem::path tmp = file.string() + ".tmp";
-    const int rc = IMG_SavePNG(rgb, tmp.string().c_str());
+    // Encoded in memory, then written as any output file: never over what is not a file.
+    std::string png;
+    SDL_RWops* out = SDL_AllocRW();
+    if (!out) {
+        SDL_FreeSurface(rgb);
+        throw DataError(file.string() + ": cannot be encoded (" + SDL_GetError() + ")");
+    }
+    out->hidden.unknown.data1 = &png;
+    out->write = [](SDL_RWops* rw, const void* p, size_t size, size_t n) -> size_t {
+        static_cast<std::string*>(rw->hidden.unknown.data1)->append(static_cast<const char*>(p), size * n);
+        return n;
+    };
+    out->size = [](SDL_RWops*) -> Sint64 { return -1; };
+    out->seek = [](SDL_RWops*, Sint64, int) -> Sint64 { return -1; };
+    out->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    out->close = [](SDL_RWops* rw) {
+        SDL_FreeRW(rw);
+        return 0;
+    };
+    const int rc = IMG_SavePNG_RW(rgb, out, 1);
     SDL_FreeSurface(rgb);
-    std::error_code ec;
-    if (rc != 0) {
-        std::filesystem::remove(tmp, ec);
-        throw DataError(file.string() + ": cannot be written (" + IMG_GetError() + ")");
-    }
-    std::filesystem::rename(tmp, file, ec);
-    if (ec) {
-        const std::string why = ec.message();
-        std::filesystem::remove(tmp, ec);
-        throw DataError(file.string() + ": cannot be written (" + why + ")");
-    }
+    if (rc != 0) throw DataError(file.string() + ": cannot be encoded (" + IMG_GetError() + ")");
+    writeOutputFile(file, png);
 }
 
 Picture SoftwareFrame::picture() const {

@@ -4,6 +4,8 @@
 #include <SDL_image.h>
 
 #include <cstdio>
+#include <cstring>
+#include <string>
 
 #include "base/Printable.h"
 #include "core/Engine.h"
@@ -30,6 +32,28 @@ std::string keyOf(const std::filesystem::path& folder, const std::string& name) 
     key += name;
     return key;
 }
+
+// Why a sprite file is not decoded, from its PNG header alone, or "". A
+// small file can claim a huge image (20000 x 20000 px in 1.5 MB decodes to
+// 3 GB): the pixel count is checked before any memory is taken for it.
+std::string refusal(const std::filesystem::path& file) {
+    unsigned char h[24] = {};
+    std::FILE* f = std::fopen(file.c_str(), "rb");
+    if (!f) return {};  // IMG says why
+    const size_t got = std::fread(h, 1, sizeof h, f);
+    std::fclose(f);
+    static constexpr unsigned char kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n',
+                                                   0,    0,   0,   13,  'I',  'H',  'D',  'R'};
+    if (got < sizeof h || std::memcmp(h, kSignature, sizeof kSignature) != 0) return "is not a PNG file";
+    auto be32 = [&](int at) {
+        return uint32_t(h[at]) << 24 | uint32_t(h[at + 1]) << 16 | uint32_t(h[at + 2]) << 8 | h[at + 3];
+    };
+    const uint64_t w = be32(16), hgt = be32(20);
+    if (w * hgt > SpriteLibrary::kMaxPixels)
+        return "is " + std::to_string(w) + " x " + std::to_string(hgt) + " px, more than the " +
+               std::to_string(SpriteLibrary::kMaxPixels) + " pixels a sprite may have";
+    return {};
+}
 }  // namespace
 
 const SpriteImage* SpriteLibrary::find(const std::filesystem::path& folder, const std::string& name) const {
@@ -49,7 +73,10 @@ const SpriteImage& SpriteLibrary::get(const std::filesystem::path& folder, const
     if (!isSafeName(name)) {
         std::fprintf(stderr, "blockstep: sprite '%s' is not a plain name; drawn as a placeholder\n",
                      printable(name).c_str());
-    } else if (SDL_Surface* raw = IMG_Load(file.string().c_str())) {
+    } else if (const std::string why = std::filesystem::exists(file) ? refusal(file) : std::string(); !why.empty()) {
+        std::fprintf(stderr, "blockstep: %s: %s; drawn as a placeholder\n", printable(file.string()).c_str(),
+                     why.c_str());
+    } else if (SDL_Surface* raw = IMG_Load_RW(SDL_RWFromFile(file.string().c_str(), "rb"), 1)) {
         img->surface = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
         SDL_FreeSurface(raw);
         if (img->surface) {
@@ -58,10 +85,10 @@ const SpriteImage& SpriteLibrary::get(const std::filesystem::path& folder, const
         }
     } else if (!std::filesystem::exists(file)) {
         std::fprintf(stderr, "blockstep: sprite '%s' not found in %s; drawn as a placeholder\n",
-                     printable(name).c_str(), folder.string().c_str());
+                     printable(name).c_str(), printable(folder.string()).c_str());
     } else {
         std::fprintf(stderr, "blockstep: %s: cannot be read as a PNG (%s); drawn as a placeholder\n",
-                     file.string().c_str(), IMG_GetError());
+                     printable(file.string()).c_str(), printable(IMG_GetError()).c_str());
     }
     SpriteImage& ref = *img;
     m_byId.push_back(img.get());

@@ -3,9 +3,11 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <iostream>
 #include <system_error>
 
+#include "OpenChecks.h"
 #include "SqliteMemory.h"
 #include "WalCheck.h"
 #include "base/Compat.h"
@@ -19,6 +21,7 @@ namespace {
 
 constexpr int32_t kApplicationId = 0x42535046;  // "BSPF" in the file header
 constexpr int kSchemaVersion = 1;
+constexpr const char* kUnsavedMark = ".unsaved";  // beside the file: the last session lost writes
 
 // Compared word for word with what SQLite keeps in sqlite_master, so it must
 // stay in SQLite's normal form: no leading space, one space after "CREATE TABLE".
@@ -140,11 +143,23 @@ void moveLogBack(const fs::path& file, const MovedLog& moved) {
 PrefStore::PrefStore(fs::path file) : m_file(std::move(file)) {}
 
 PrefStore::~PrefStore() {
-    if (!m_unsaved.empty()) retryUnsaved({});
+    if (!saveUnsaved() && !m_file.empty()) {
+        // Empty: even a full disk takes a name.
+        if (std::FILE* f = std::fopen((fs::path(m_file) += kUnsavedMark).c_str(), "w")) std::fclose(f);
+    }
     detach();
 }
 
 std::unique_ptr<PrefStore> PrefStore::inMemory() { return std::unique_ptr<PrefStore>(new PrefStore({})); }
+
+// The file stays as it is; the game plays on in memory and every commit
+// reports its keys as unsaved.
+std::unique_ptr<PrefStore> PrefStore::unreachable(const fs::path& file) {
+    std::unique_ptr<PrefStore> store(new PrefStore(file));
+    store->m_reachable = false;
+    store->m_opened = Opened::NotSaved;
+    return store;
+}
 
 std::unique_ptr<PrefStore> PrefStore::open(const fs::path& file, std::string* warning) {
     if (warning) warning->clear();
@@ -158,26 +173,47 @@ std::unique_ptr<PrefStore> PrefStore::open(const fs::path& file, std::string* wa
         else
             std::cerr << printable(line) << '\n';
     };
+    auto notSaved = [&](const std::string& why) {
+        say("preference store " + why + "; left it as it is: this session's progress cannot be saved");
+        return unreachable(file);
+    };
+    if (const std::string why = store::pathProblem(file); !why.empty()) return notSaved(why);
     std::string logNote = store->setAsideForeignLog();
-    std::string reason;
-    Attach result = store->attach(reason);
+    std::string reason = store::shortFileReason(file);
+    Attach result = reason.empty() ? store->attach(reason) : Attach::Corrupt;
     if (result == Attach::Corrupt && store->m_foundLog) {
         logNote = store->attachWithoutLog(reason);
         if (!logNote.empty()) result = Attach::Ready;
     }
     if (result == Attach::Ready) {
         if (!logNote.empty()) say("preference store " + file.string() + ": " + logNote + "; kept the store");
+        const fs::path mark = fs::path(file) += kUnsavedMark;
+        if (fs::is_regular_file(fs::symlink_status(mark, ec))) {
+            store->m_opened = Opened::LastSessionUnsaved;
+            fs::remove(mark, ec);
+        }
         return store;
     }
-    if (result == Attach::Failed) throw DataError("cannot open preference store " + file.string() + ": " + reason);
+    if (result == Attach::Failed) {
+        store->detachKeepingLog();
+        return notSaved(file.string() + " " + reason);
+    }
 
     store->detachKeepingLog();
     const fs::path moved = moveAside(file);
     const std::string line = "preference store " + file.string() + " " + reason + "; moved it to " + moved.string() +
                              " and started a fresh one";
     std::string freshReason;
-    if (store->attach(freshReason) != Attach::Ready)
-        throw DataError("cannot create preference store " + file.string() + ": " + freshReason);
+    if (store->attach(freshReason) != Attach::Ready) {
+        store->detach();
+        say(line);
+        std::unique_ptr<PrefStore> lost = unreachable(file);
+        lost->m_opened = Opened::MovedAside;
+        std::cerr << "preference store " << printable(file.string()) << ": a fresh one " << printable(freshReason)
+                  << "; this session's progress cannot be saved\n";
+        return lost;
+    }
+    store->m_opened = Opened::MovedAside;
     say(line);
     return store;
 }
@@ -232,26 +268,20 @@ PrefStore::Attach PrefStore::attach(std::string& reason) {
     return a;
 }
 
-// A file that was there and could not be read is damaged, whatever SQLite
-// calls it ("unknown function" from a flipped bit in a CHECK is SQLITE_ERROR):
-// only a lock, missing memory or a full disk say nothing about the file.
+// Only what SQLite calls damage in a file that was there moves it aside
+// ("unknown function" from a flipped bit in a CHECK is SQLITE_ERROR). An I/O
+// error, a full disk (the index's one-byte grow fails as IOERR_SHMSIZE), too
+// few descriptors (CANTOPEN), a lock or missing memory say nothing about it.
 PrefStore::Attach PrefStore::failed(int rc, const std::string& what, std::string& reason) const {
     reason = what + ": " + (m_db ? sqlite3_errmsg(m_db) : sqlite3_errstr(rc));
-    const int primary = rc & 0xff;
-    const bool transient = primary == SQLITE_BUSY || primary == SQLITE_LOCKED || primary == SQLITE_NOMEM ||
-                           primary == SQLITE_INTERRUPT || primary == SQLITE_FULL;
-    return m_existed && !transient ? Attach::Corrupt : Attach::Failed;
+    return m_existed && store::saysDamaged(rc) ? Attach::Corrupt : Attach::Failed;
 }
 
 PrefStore::Attach PrefStore::openFile(std::string& reason) {
     std::error_code ec;
     const fs::file_status status = fs::status(m_file, ec);
-    m_existed = fs::exists(status);
+    m_existed = fs::exists(status) && fs::file_size(m_file, ec) > 0;
     m_foundLog = taken(fs::path(m_file) += "-wal");
-    if (m_existed && !fs::is_regular_file(status)) {
-        reason = "is not a regular file";
-        return Attach::Failed;
-    }
     const int rc = sqlite3_open_v2(m_file.c_str(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) return failed(rc, "cannot be opened", reason);
     sqlite3_extended_result_codes(m_db, 1);
@@ -359,24 +389,33 @@ PrefStore::Attach PrefStore::createSchema(std::string& reason) {
     return Attach::Failed;
 }
 
-// A statement that cannot be prepared yet is prepared again by the next write.
+// A statement that cannot be prepared yet is prepared again by the next commit.
 PrefStore::Attach PrefStore::prepareWrites(std::string& reason) {
     sqlite3_busy_timeout(m_db, 0);
-    const int rc = prepareUpsert();
+    const int rc = prepareStatements();
     if (rc != SQLITE_OK && !m_existed) return failed(rc, "cannot be written", reason);
     return Attach::Ready;
 }
 
-int PrefStore::prepareUpsert() {
-    if (m_upsert) return SQLITE_OK;
-    const int rc = sqlite3_prepare_v3(m_db, kUpsert, -1, SQLITE_PREPARE_PERSISTENT, &m_upsert, nullptr);
-    if (rc != SQLITE_OK) m_lastError = sqlite3_errmsg(m_db);
-    return rc;
+int PrefStore::prepareStatements() {
+    const std::pair<sqlite3_stmt**, const char*> statements[] = {
+        {&m_upsert, kUpsert}, {&m_begin, "BEGIN IMMEDIATE"}, {&m_commit, "COMMIT"}};
+    for (const auto& [st, sqlText] : statements) {
+        if (*st) continue;
+        const int rc = sqlite3_prepare_v3(m_db, sqlText, -1, SQLITE_PREPARE_PERSISTENT, st, nullptr);
+        if (rc != SQLITE_OK) {
+            m_lastError = sqlite3_errmsg(m_db);
+            return rc;
+        }
+    }
+    return SQLITE_OK;
 }
 
 void PrefStore::detach() {
-    sqlite3_finalize(m_upsert);
-    m_upsert = nullptr;
+    for (sqlite3_stmt** st : {&m_upsert, &m_begin, &m_commit}) {
+        sqlite3_finalize(*st);
+        *st = nullptr;
+    }
     sqlite3_close_v2(m_db);
     m_db = nullptr;
 }
@@ -384,12 +423,6 @@ void PrefStore::detach() {
 const PrefStore::Value* PrefStore::find(std::string_view key) const {
     auto it = m_values.find(key);
     return it == m_values.end() ? nullptr : &it->second;
-}
-
-PrefStore::Value& PrefStore::slot(std::string_view key) {
-    auto it = m_values.find(key);
-    if (it == m_values.end()) it = m_values.emplace(std::string(key), Value{}).first;
-    return it->second;
 }
 
 int32_t PrefStore::getInt(std::string_view key) const {
@@ -417,9 +450,12 @@ void PrefStore::setString(std::string_view key, std::string_view v) {
 }
 
 void PrefStore::write(std::string_view key, Value v) {
-    Value& stored = slot(key);
-    stored = std::move(v);
-    persist(key, stored);
+    auto it = m_values.find(key);
+    if (it == m_values.end()) it = m_values.emplace(std::string(key), Value{}).first;
+    it->second = std::move(v);
+    if (m_file.empty()) return;         // in memory
+    const std::string* k = &it->first;  // map nodes never move
+    if (std::find(m_pending.begin(), m_pending.end(), k) == m_pending.end()) m_pending.push_back(k);
 }
 
 std::vector<std::pair<std::string, PrefStore::Value>> PrefStore::all() const {
@@ -430,21 +466,54 @@ std::vector<std::pair<std::string, PrefStore::Value>> PrefStore::all() const {
 
 const fs::path& PrefStore::file() const { return m_file; }
 
-void PrefStore::persist(std::string_view key, const Value& v) {
-    if (!m_db) return;  // in memory
-    if (!m_unsaved.empty()) retryUnsaved(key);
-    const int rc = upsert(key, v);
-    auto it = std::find(m_unsaved.begin(), m_unsaved.end(), key);
-    if (rc == SQLITE_OK) {
-        if (it != m_unsaved.end()) m_unsaved.erase(it);
+void PrefStore::commit() {
+    if (m_pending.empty()) return;  // an idle frame costs nothing
+    if (!m_reachable) {
+        markUnsaved();
+        reportWriteError(SQLITE_CANTOPEN);
         return;
     }
-    if (it == m_unsaved.end()) m_unsaved.emplace_back(key);
-    reportWriteError(key, rc);
+    const int rc = writeTransaction();
+    if (rc != SQLITE_OK) {
+        markUnsaved();
+        reportWriteError(rc);
+        return;
+    }
+    m_pending.clear();
+    m_unsaved.clear();
+    if (m_afterCommit) m_afterCommit();
+}
+
+// The keys a refused commit left unsaved, then this frame's, in one
+// transaction: all of them reach the file or none does.
+int PrefStore::writeTransaction() {
+    int rc = prepareStatements();
+    if (rc == SQLITE_OK) {
+        rc = sqlite3_step(m_begin);
+        sqlite3_reset(m_begin);
+        if (rc == SQLITE_DONE) rc = SQLITE_OK;
+    }
+    for (size_t i = 0; rc == SQLITE_OK && i < m_unsaved.size(); ++i) rc = upsert(m_unsaved[i], *find(m_unsaved[i]));
+    for (size_t i = 0; rc == SQLITE_OK && i < m_pending.size(); ++i) rc = upsert(*m_pending[i], *find(*m_pending[i]));
+    if (rc == SQLITE_OK) {
+        rc = sqlite3_step(m_commit);
+        sqlite3_reset(m_commit);
+        if (rc == SQLITE_DONE) rc = SQLITE_OK;
+    }
+    if (rc != SQLITE_OK) {
+        m_lastError = sqlite3_errmsg(m_db);
+        if (!sqlite3_get_autocommit(m_db)) sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+    return rc;
+}
+
+void PrefStore::markUnsaved() {
+    for (const std::string* k : m_pending)
+        if (std::find(m_unsaved.begin(), m_unsaved.end(), *k) == m_unsaved.end()) m_unsaved.push_back(*k);
+    m_pending.clear();
 }
 
 int PrefStore::upsert(std::string_view key, const Value& v) {
-    if (const int prepared = prepareUpsert(); prepared != SQLITE_OK) return prepared;
     sqlite3_stmt* st = m_upsert;
     int rc = sqlite3_bind_text64(st, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
     if (rc == SQLITE_OK) rc = sqlite3_bind_text(st, 2, typeName(v), -1, SQLITE_STATIC);
@@ -462,42 +531,36 @@ int PrefStore::upsert(std::string_view key, const Value& v) {
         rc = sqlite3_step(st);
         if (rc == SQLITE_DONE) rc = SQLITE_OK;
     }
-    if (rc != SQLITE_OK) m_lastError = sqlite3_errmsg(m_db);
     sqlite3_reset(st);
     sqlite3_clear_bindings(st);  // the bound text points into strings that may go away
-    if (rc == SQLITE_OK && m_afterCommit) m_afterCommit();
     return rc;
 }
 
 bool PrefStore::saveUnsaved() {
-    if (!m_unsaved.empty()) retryUnsaved({});
+    if (m_pending.empty() && !m_unsaved.empty()) {
+        // Nothing new: commit the refused keys again by themselves.
+        for (const std::string& k : m_unsaved) m_pending.push_back(&m_values.find(k)->first);
+        m_unsaved.clear();
+    }
+    commit();
     return m_unsaved.empty();
 }
 
-// Keys whose write failed are written again before the next write, so a short
-// outage (a full disk, a lock held by another program) loses nothing.
-void PrefStore::retryUnsaved(std::string_view skip) {
-    for (auto it = m_unsaved.begin(); it != m_unsaved.end();) {
-        if (*it == skip) {
-            ++it;
-            continue;
-        }
-        const int rc = upsert(*it, *find(*it));
-        if (rc != SQLITE_OK) {
-            reportWriteError(*it, rc);
-            return;
-        }
-        it = m_unsaved.erase(it);
-    }
-}
-
-void PrefStore::reportWriteError(std::string_view key, int rc) {
+void PrefStore::reportWriteError(int rc) {
     std::string error = m_lastError;
     if (error.empty() || error == "not an error") error = sqlite3_errstr(rc);
+    if (!m_reachable) error = "unreachable";
     if (std::find(m_reportedErrors.begin(), m_reportedErrors.end(), error) != m_reportedErrors.end()) return;
     m_reportedErrors.push_back(error);
-    std::cerr << "preference store " << printable(m_file.string()) << ": could not save \"" << printable(key)
-              << "\": " << error << "; the game keeps the value and tries again on later writes\n";
+    std::string keys;
+    for (const std::string& k : m_unsaved) keys += (keys.empty() ? "\"" : ", \"") + printable(k) + "\"";
+    if (!m_reachable) {
+        std::cerr << "preference store " << printable(m_file.string()) << ": could not save " << keys
+                  << ": it was left alone at launch, this session keeps its values in memory only\n";
+        return;
+    }
+    std::cerr << "preference store " << printable(m_file.string()) << ": could not save " << keys << ": " << error
+              << "; the game keeps the values and tries again on later writes\n";
 }
 
 }  // namespace bs

@@ -1,8 +1,8 @@
 #include "WalCheck.h"
 
 #include <array>
-#include <fstream>
-#include <iterator>
+#include <cstdio>
+#include <optional>
 #include <vector>
 
 namespace bs::store {
@@ -38,10 +38,24 @@ struct Checksum {
     bool matches(const unsigned char* p) const { return s1 == be32(p) && s2 == be32(p + 4); }
 };
 
-std::vector<unsigned char> readAll(const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+// The whole file; nothing when a read fails part way (a log that cannot be
+// read whole is a damaged one). *opened is false when the file could not even
+// be opened (no descriptor left): that says nothing about the log.
+std::optional<std::vector<unsigned char>> readAll(const std::filesystem::path& p, bool* opened) {
+    std::FILE* f = std::fopen(p.c_str(), "rb");
+    *opened = f != nullptr;
+    if (!f) return std::nullopt;
+    std::vector<unsigned char> bytes;
+    unsigned char buf[65536];
+    size_t got = 0;
+    while ((got = std::fread(buf, 1, sizeof buf, f)) > 0) bytes.insert(bytes.end(), buf, buf + got);
+    const bool whole = !std::ferror(f);
+    std::fclose(f);
+    if (!whole) return std::nullopt;
+    return bytes;
 }
+
+bool validPageSize(uint32_t n) { return n >= 512 && n <= 65536 && (n & (n - 1)) == 0; }
 
 // The page size a database header records (1 stands for 65536).
 uint32_t pageSizeOf(const unsigned char* header) {
@@ -53,7 +67,19 @@ uint32_t pageSizeOf(const unsigned char* header) {
 
 std::string foreignLogReason(const std::filesystem::path& database, const std::filesystem::path& log,
                              uint32_t applicationId) {
-    const std::vector<unsigned char> wal = readAll(log);
+    try {
+        return checkLog(database, log, applicationId);
+    } catch (const std::exception& e) {
+        return std::string("could not be checked (") + e.what() + ")";
+    }
+}
+
+std::string checkLog(const std::filesystem::path& database, const std::filesystem::path& log, uint32_t applicationId) {
+    bool opened = false;
+    const std::optional<std::vector<unsigned char>> read = readAll(log, &opened);
+    if (!opened) return {};  // SQLite's own open meets the same condition
+    if (!read) return "cannot be read whole";
+    const std::vector<unsigned char>& wal = *read;
     if (wal.empty()) return {};
     if (wal.size() < kLogHeader) return "is too short to be a write-ahead log";
     const unsigned char* h = wal.data();
@@ -64,13 +90,16 @@ std::string foreignLogReason(const std::filesystem::path& database, const std::f
     sum.add(h, 24);
     if (!sum.matches(h + 24)) return "has a damaged header";
     const uint32_t pageSize = be32(h + 8);
+    if (!validPageSize(pageSize)) return "has an impossible page size of " + std::to_string(pageSize) + " bytes";
 
     std::array<unsigned char, 100> dbHeader{};
     {
-        std::ifstream in(database, std::ios::binary);
-        if (!in.read(reinterpret_cast<char*>(dbHeader.data()), dbHeader.size()))
-            return {};  // the file's own checks decide
+        std::FILE* f = std::fopen(database.c_str(), "rb");
+        const size_t got = f ? std::fread(dbHeader.data(), 1, dbHeader.size(), f) : 0;
+        if (f) std::fclose(f);
+        if (got != dbHeader.size()) return {};  // the file's own checks decide
     }
+    if (!validPageSize(pageSizeOf(dbHeader.data()))) return {};  // the file's own checks decide
     if (pageSizeOf(dbHeader.data()) != pageSize)
         return "has pages of " + std::to_string(pageSize) + " bytes, the store " +
                std::to_string(pageSizeOf(dbHeader.data()));

@@ -1,7 +1,9 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
+#include <memory>
+
+#include "base/OutputFile.h"
 
 namespace bs {
 class Engine;
@@ -19,10 +21,11 @@ public:
     Recorder(const std::filesystem::path& file, uint64_t seed);
     // After frame k: the transitions the input step of frame k latched.
     void afterFrame(const bs::Engine& e, int frame);
+    // The end of the run: the file is whole (and in place) once this returns.
+    void finish();
 
 private:
-    std::filesystem::path m_file;
-    std::ofstream m_out;
+    bs::OutputFile m_out;
 };
 
 }  // namespace app

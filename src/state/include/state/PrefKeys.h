@@ -27,6 +27,7 @@ inline constexpr std::string_view vibreuronoff = "vibreuronoff";    // int: 1 = 
 inline constexpr std::string_view Rate = "Rate";                    // int: levels since the rate prompt; 10 = never
 inline constexpr std::string_view Rewarded = "Rewarded";            // int: levels since the gift box
 inline constexpr std::string_view Privacy = "Privacy";              // int: 1 = policy accepted
+inline constexpr std::string_view RewardOwed = "RewardOwed";        // int: coins of a gift box drawn, not yet paid
 
 // Ownership flags, 1 = owned; n in decimal without leading zeros.
 inline std::string AP(int n) { return "AP" + std::to_string(n); }    // character n

@@ -28,6 +28,11 @@ struct SpriteImage {
 // gives a placeholder image and one warning.
 class SpriteLibrary {
 public:
+    // The largest sprite decoded: 4096 x 4096 (64 MiB as pixels). The game's
+    // own art is at most 512 x 256; a full-screen picture at the largest
+    // screen (4096 x 2304) still fits. A larger PNG is drawn as a placeholder.
+    static constexpr uint64_t kMaxPixels = 4096ull * 4096ull;
+
     static SpriteLibrary& shared();
     ~SpriteLibrary();
 
