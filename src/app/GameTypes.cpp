@@ -24,16 +24,16 @@
 #include "level/moveobstacle.h"
 #include "level/obchangesprite.h"
 #include "level/particlescpt.h"
-#include "player/P.h"
-#include "player/PersonnageClonescrp.h"
-#include "player/Personnagescrp.h"
-#include "player/Pup.h"
-#include "player/colll.h"
-#include "player/colllclone.h"
-#include "player/collperclone.h"
-#include "player/posecorrection.h"
-#include "player/startgame.h"
-#include "player/stopmouvementclone.h"
+#include "player/BlockSensor.h"
+#include "player/CloneBlock.h"
+#include "player/CloneBlockSensor.h"
+#include "player/LedgeLift.h"
+#include "player/PlatformBody.h"
+#include "player/PlatformTop.h"
+#include "player/PlayerCharacter.h"
+#include "player/RemoveOnHazard.h"
+#include "player/TapToStart.h"
+#include "player/TerrainSensor.h"
 #include "shop/ShopGrid.h"
 #include "shop/buttonmanager.h"
 #include "shop/buttonmanagerfloor.h"
@@ -44,16 +44,16 @@ namespace app {
 
 void registerGameTypes(bs::Registry& r) {
     // Player character
-    r.add<Personnagescrp>();
-    r.add<startgame>();
-    r.add<PersonnageClonescrp>();
-    r.add<P>();
-    r.add<Pup>();
-    r.add<stopmouvementclone>();
-    r.add<colll>();
-    r.add<colllclone>();
-    r.add<collperclone>();
-    r.add<posecorrection>();
+    r.add<PlayerCharacter>();
+    r.add<TapToStart>();
+    r.add<CloneBlock>();
+    r.add<PlatformBody>();
+    r.add<PlatformTop>();
+    r.add<RemoveOnHazard>();
+    r.add<TerrainSensor>();
+    r.add<CloneBlockSensor>();
+    r.add<BlockSensor>();
+    r.add<LedgeLift>();
     // Level hazards and progression
     r.add<diepersonnage>();
     r.add<diepersonnage1>();

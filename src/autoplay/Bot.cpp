@@ -3,7 +3,7 @@
 #include "autoplay/PanelButtons.h"
 #include "core/Engine.h"
 #include "flow/rewarded.h"
-#include "player/Personnagescrp.h"
+#include "player/PlayerCharacter.h"
 #include "scene/Scenes.h"
 #include "ui/Button.h"
 #include "ui/Ui.h"
@@ -16,7 +16,7 @@ Bot::~Bot() = default;
 // A new scene (or the same level restarted): read its course and its buttons.
 bool Bot::newScene(bs::Engine& e) {
     // A new scene or a restart makes a new controller.
-    const bs::Handle player = Personnagescrp::instance.handle();
+    const bs::Handle player = PlayerCharacter::instance.handle();
     const int index = e.scenes().currentIndex();
     if (index == m_sceneIndex && player == m_player) return false;
     m_sceneIndex = index;
@@ -24,7 +24,7 @@ bool Bot::newScene(bs::Engine& e) {
     m_course.reset();
     m_planner.reset();
     m_reader.bind(e);
-    Personnagescrp* ctl = Personnagescrp::instance.get();
+    PlayerCharacter* ctl = PlayerCharacter::instance.get();
     if (ctl && !ctl->gameObject().destroyed()) {
         m_course = std::make_unique<Course>(Course::read(e));
         m_planner = std::make_unique<StackPlanner>(*m_course, m_opt.rules);

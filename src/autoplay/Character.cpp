@@ -3,7 +3,7 @@
 #include "core/Engine.h"
 #include "physics/Body.h"
 #include "physics/BoxCollider.h"
-#include "player/Personnagescrp.h"
+#include "player/PlayerCharacter.h"
 #include "ui/Slider.h"
 
 namespace autoplay {
@@ -21,7 +21,7 @@ Character readCharacter(bs::Engine& e) {
 
 void CharacterReader::bind(bs::Engine&) {
     *this = {};
-    Personnagescrp* ctl = Personnagescrp::instance.get();
+    PlayerCharacter* ctl = PlayerCharacter::instance.get();
     if (!ctl || ctl->gameObject().destroyed()) return;
     const bs::GameObject& o = ctl->gameObject();
     m_body = o.get<bs::Body>();

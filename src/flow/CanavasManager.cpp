@@ -6,7 +6,7 @@
 #include "core/Engine.h"
 #include "flow/rewarded.h"
 #include "physics/Body.h"
-#include "player/Personnagescrp.h"
+#include "player/PlayerCharacter.h"
 #include "render/SpriteRenderer.h"
 #include "render/Trail.h"
 #include "scene/Scenes.h"
@@ -104,7 +104,7 @@ void CanavasManager::onStart() {
 
 void CanavasManager::onFrame() {
     showPromptsOneAtATime();
-    const bool pausable = runIsOn() && !Personnagescrp::instance->isdeing;
+    const bool pausable = runIsOn() && !PlayerCharacter::instance->isdeing;
     if (pausebutton->activeSelf() != pausable) pausebutton->setActive(pausable);
 }
 
@@ -118,9 +118,9 @@ void CanavasManager::startgame() {
     scorepannel->setActive(true);
     startpanel->setActive(false);
     Preferenceg->setActive(false);
-    Personnagescrp& p = *Personnagescrp::instance;
-    p.vitesse = Personnagescrp::kRunSpeed;
-    p.SetVelocity(Personnagescrp::kRunSpeed, 0);
+    PlayerCharacter& p = *PlayerCharacter::instance;
+    p.vitesse = PlayerCharacter::kRunSpeed;
+    p.SetVelocity(PlayerCharacter::kRunSpeed, 0);
     p.isBlocked = false;
 }
 
@@ -184,9 +184,9 @@ bool CanavasManager::runIsOn() const {
 // ---------------------------------------------------------------- game over and continue
 
 void CanavasManager::GameOver() {
-    Personnagescrp& p = *Personnagescrp::instance;
+    PlayerCharacter& p = *PlayerCharacter::instance;
     p.stopfire = false;
-    p.FI = Personnagescrp::kStackInterval;
+    p.FI = PlayerCharacter::kStackInterval;
     Gameoverpannel->setActive(true);
     scorepannel->setActive(false);
     Score->setText(Scoretomporaire->text);
@@ -218,7 +218,7 @@ void CanavasManager::continueGame() {
         trail->emitting = true;
     }
     player.require<bs::SpriteRenderer>().color = {1, 1, 1, 1};
-    Personnagescrp& p = *Personnagescrp::instance;
+    PlayerCharacter& p = *PlayerCharacter::instance;
     e.requireWithTag(tags::PersonnageCDtag()).require<bs::SpriteRenderer>().color = p.TR;
     p.enablediebox();
     e.forEachWithTag(tags::PlayerClone(), [](bs::GameObject& b) { bs::destroy(b); });
@@ -230,8 +230,8 @@ void CanavasManager::Continuethenstart() {
     bs::Engine& e = bs::engine();
     e.time().timeScale = 1;
     Startcontinue->setActive(false);
-    Personnagescrp& p = *Personnagescrp::instance;
-    p.SetVelocity(Personnagescrp::kRunSpeed, 0);
+    PlayerCharacter& p = *PlayerCharacter::instance;
+    p.SetVelocity(PlayerCharacter::kRunSpeed, 0);
     e.forEachWithTag(tags::PlayerClone(), [](bs::GameObject& b) { bs::destroy(b); });
     p.isBlocked = false;
     p.isdeing = false;
@@ -343,11 +343,11 @@ void CanavasManager::showPromptsOneAtATime() {
 bool CanavasManager::paused() const { return pausepanel->activeSelf(); }
 
 void CanavasManager::pausegame() {
-    if (!runIsOn() || Personnagescrp::instance->isdeing) return;
+    if (!runIsOn() || PlayerCharacter::instance->isdeing) return;
     bs::Engine& e = bs::engine();
     pausedscale = e.time().timeScale;
     e.time().timeScale = 0;
-    Personnagescrp& p = *Personnagescrp::instance;
+    PlayerCharacter& p = *PlayerCharacter::instance;
     pausedblocked = p.isBlocked;
     p.isBlocked = true;
     pausepanel->setActive(true);
@@ -357,7 +357,7 @@ void CanavasManager::resumegame() {
     if (!paused()) return;
     pausepanel->setActive(false);
     bs::engine().time().timeScale = pausedscale;
-    Personnagescrp::instance->isBlocked = pausedblocked;
+    PlayerCharacter::instance->isBlocked = pausedblocked;
 }
 
 void CanavasManager::pauserestart() {

@@ -8,7 +8,7 @@
 #include "core/Engine.h"
 #include "flow/CanavasManager.h"
 #include "flow/canavas.h"
-#include "player/Personnagescrp.h"
+#include "player/PlayerCharacter.h"
 #include "render/Camera.h"
 #include "scene/Scenes.h"
 #include "state/PrefKeys.h"
@@ -35,7 +35,7 @@ void camerascrp::onStart() {
     CanavasManager& hud = e.requireWithTag(tags::CanavasM()).require<CanavasManager>();
     hud.firstlevel();
     hud.backtoprefrence();
-    Personnagescrp::instance->isBlocked = true;
+    PlayerCharacter::instance->isBlocked = true;
 
     CanavasManager* first = liveHud();
     if (!first) throw bs::MissingObject("no CanavasManager in the scene");
@@ -71,7 +71,7 @@ void camerascrp::onFrame() {
     // Through a death the camera holds still: the hit throws the character
     // back across a steady frame, and the camera gives way only to keep it
     // in sight. A continue (which shows Startcontinue) follows it again.
-    const Personnagescrp* p = Personnagescrp::instance.get();
+    const PlayerCharacter* p = PlayerCharacter::instance.get();
     CanavasManager* hud = liveHud();
     if (p && p->isdeing && hud && !hud->Startcontinue->activeSelf())
         x = std::min(gameObject().position().x, characterX + halfWidth - kKeepInSight);

@@ -5,7 +5,7 @@
 #include "level/CanavasCall.h"
 #include "physics/Body.h"
 #include "physics/BoxCollider.h"
-#include "player/Personnagescrp.h"
+#include "player/PlayerCharacter.h"
 #include "render/ParticleSystem.h"
 #include "render/SoundSource.h"
 #include "render/SpriteRenderer.h"
@@ -21,7 +21,7 @@ constexpr bs::Color kDeadHitBox{0.16f, 0.1f, 0.1f, 0.14f};
 }  // namespace
 
 void killCharacter(const bs::Behaviour& hazard, const Victim& v, BurstAt at) {
-    Personnagescrp& p = *Personnagescrp::instance;
+    PlayerCharacter& p = *PlayerCharacter::instance;
     p.isdeing = true;
     if (p.isfiring) p.stopfire = true;
     p.isBlocked = true;

@@ -3,7 +3,7 @@
 #include "core/Describe.h"
 #include "core/Engine.h"
 #include "physics/Body.h"
-#include "player/Personnagescrp.h"
+#include "player/PlayerCharacter.h"
 #include "state/Tags.h"
 
 const bs::TypeInfo& Endoflevelspeedzero::typeInfo() {
@@ -21,7 +21,7 @@ void stopRunning(bs::GameObject& o) {
 void Endoflevelspeedzero::onTriggerEnter(bs::GameObject& other) {
     if (other.compareTag(tags::PlayerClone())) {
         stopRunning(other);
-        Personnagescrp::instance->isBlocked = true;
+        PlayerCharacter::instance->isBlocked = true;
     }
     if (other.compareTag(tags::Player())) stopRunning(other);
 }

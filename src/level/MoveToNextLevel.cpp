@@ -8,7 +8,7 @@
 #include "flow/CanavasManager.h"
 #include "level/CanavasCall.h"
 #include "player/BlockBurst.h"
-#include "player/Personnagescrp.h"
+#include "player/PlayerCharacter.h"
 #include "state/Coins.h"
 #include "state/PrefKeys.h"
 #include "state/Tags.h"
@@ -36,7 +36,7 @@ void MoveToNextLevel::onTriggerEnter(bs::GameObject& other) {
     if (!other.compareTag(tags::PlayerClone())) return;
     PersonnageClone = other;
     breakBlock(other, *ParticleSytemedieclone);
-    Personnagescrp::instance->isBlocked = true;
+    PlayerCharacter::instance->isBlocked = true;
 }
 
 void MoveToNextLevel::completeLevel() {

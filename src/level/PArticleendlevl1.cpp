@@ -2,7 +2,7 @@
 
 #include "core/Describe.h"
 #include "core/Engine.h"
-#include "player/Personnagescrp.h"
+#include "player/PlayerCharacter.h"
 #include "render/ParticleSystem.h"
 #include "state/Tags.h"
 
@@ -20,7 +20,7 @@ void PArticleendlevl1::onTriggerEnter(bs::GameObject& other) {
     Particleendlevel->require<bs::ParticleSystem>().play();
     Particleendlevel1->require<bs::ParticleSystem>().play();
     Particleendlevel2->require<bs::ParticleSystem>().play();
-    Personnagescrp& p = *Personnagescrp::instance;
+    PlayerCharacter& p = *PlayerCharacter::instance;
     p.isBlocked = true;
     p.stopfire = true;
 }

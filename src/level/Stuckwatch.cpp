@@ -9,7 +9,7 @@
 #include "flow/CanavasManager.h"
 #include "level/Death.h"
 #include "physics/BoxCollider.h"
-#include "player/Personnagescrp.h"
+#include "player/PlayerCharacter.h"
 #include "state/Tags.h"
 
 const bs::TypeInfo& Stuckwatch::typeInfo() {
@@ -45,7 +45,7 @@ void Stuckwatch::onStart() {
 }
 
 void Stuckwatch::onFrame() {
-    Personnagescrp& p = *Personnagescrp::instance;
+    PlayerCharacter& p = *PlayerCharacter::instance;
     const bs::Vec3 at = Personnage->position();
     if (p.isdeing || !runIsOn()) {
         // Before the run, behind a panel or after a continue: a new stretch.

@@ -3,7 +3,7 @@
 #include "core/Describe.h"
 #include "core/Engine.h"
 #include "level/Death.h"
-#include "player/Personnagescrp.h"
+#include "player/PlayerCharacter.h"
 #include "state/Tags.h"
 
 const bs::TypeInfo& diepersonnage::typeInfo() {
@@ -17,7 +17,7 @@ const bs::TypeInfo& diepersonnage::typeInfo() {
 }
 
 void diepersonnage::onTriggerEnter(bs::GameObject& other) {
-    Personnagescrp& p = *Personnagescrp::instance;
+    PlayerCharacter& p = *PlayerCharacter::instance;
     if (p.isdeing || !other.compareTag(tags::Player()) || p.isfiring) return;
     p.isdeing = true;
     p.isBlocked = true;
@@ -27,7 +27,7 @@ void diepersonnage::onTriggerEnter(bs::GameObject& other) {
 
 void diepersonnage::onTriggerExit(bs::GameObject& other) {
     if (!other.compareTag(tags::Player())) return;
-    Personnagescrp& p = *Personnagescrp::instance;
+    PlayerCharacter& p = *PlayerCharacter::instance;
     if (!p.isfiring) p.isBlocked = true;
 }
 

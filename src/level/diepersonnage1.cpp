@@ -3,7 +3,7 @@
 #include "core/Describe.h"
 #include "core/Engine.h"
 #include "level/Death.h"
-#include "player/Personnagescrp.h"
+#include "player/PlayerCharacter.h"
 #include "state/Tags.h"
 
 const bs::TypeInfo& diepersonnage1::typeInfo() {
@@ -16,14 +16,14 @@ const bs::TypeInfo& diepersonnage1::typeInfo() {
 }
 
 void diepersonnage1::onTriggerEnter(bs::GameObject& other) {
-    Personnagescrp& p = *Personnagescrp::instance;
+    PlayerCharacter& p = *PlayerCharacter::instance;
     if (p.isdeing || !other.compareTag(tags::Player())) return;
     killCharacter(*this, {Personnage, personnagecd, ParticleSytemedie}, BurstAt::Body);
     startRoutine(diesequence());
 }
 
 void diepersonnage1::onTriggerExit(bs::GameObject& other) {
-    if (other.compareTag(tags::Player())) Personnagescrp::instance->isBlocked = true;
+    if (other.compareTag(tags::Player())) PlayerCharacter::instance->isBlocked = true;
 }
 
 bs::Routine diepersonnage1::diesequence() { return deathSequence(this, Personnage, ParticleSytemedie); }

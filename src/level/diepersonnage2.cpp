@@ -4,7 +4,7 @@
 #include "core/Engine.h"
 #include "level/Death.h"
 #include "physics/Body.h"
-#include "player/Personnagescrp.h"
+#include "player/PlayerCharacter.h"
 #include "render/ParticleSystem.h"
 #include "state/Tags.h"
 
@@ -20,7 +20,7 @@ const bs::TypeInfo& diepersonnage2::typeInfo() {
 }
 
 void diepersonnage2::onTriggerEnter(bs::GameObject& other) {
-    Personnagescrp& p = *Personnagescrp::instance;
+    PlayerCharacter& p = *PlayerCharacter::instance;
     // While the character dies, blocks are left alone too.
     if (p.isdeing) return;
     if (other.compareTag(tags::Player())) {

@@ -10,7 +10,7 @@
 #include "level/Feedback.h"
 #include "physics/BoxCollider.h"
 #include "player/BlockBurst.h"
-#include "player/Personnagescrp.h"
+#include "player/PlayerCharacter.h"
 #include "render/ParticleSystem.h"
 #include "render/SpriteRenderer.h"
 #include "state/PrefKeys.h"
@@ -39,10 +39,10 @@ void obchangesprite::onStart() {
 }
 
 void obchangesprite::onCollisionEnter(bs::GameObject& other) {
-    Personnagescrp& p = *Personnagescrp::instance;
+    PlayerCharacter& p = *PlayerCharacter::instance;
     if (other.compareTag(tags::Player()) && p.isfiring) {
         p.isBlocked = false;
-        p.SetVelocity(Personnagescrp::kRunSpeed, 0);
+        p.SetVelocity(PlayerCharacter::kRunSpeed, 0);
         breakOnce();
     }
     if (other.compareTag(tags::PlayerClone()) && p.isfiring) {

@@ -119,7 +119,7 @@ TEST(Autoplay, PlaysThroughTheLevelsDismissingEveryPanelOnTheWay) {
         if (panel && !wasPanel) ++completed;
         if (gift && !wasGift) giftAt.push_back(completed);
         if (rate && !wasRate) rateAt.push_back(completed);
-        ASSERT_FALSE(Personnagescrp::instance && Personnagescrp::instance->isdeing)
+        ASSERT_FALSE(PlayerCharacter::instance && PlayerCharacter::instance->isdeing)
             << "died in level " << levels.back();
         wasPanel = panel, wasGift = gift, wasRate = rate;
     }

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "player/PersonnageClonescrp.h"
-#include "player/colll.h"
-#include "player/colllclone.h"
-#include "player/collperclone.h"
-#include "player/posecorrection.h"
+#include "player/BlockSensor.h"
+#include "player/CloneBlock.h"
+#include "player/CloneBlockSensor.h"
+#include "player/LedgeLift.h"
+#include "player/TerrainSensor.h"
 #include "render/SpriteRenderer.h"
 #include "state/PrefKeys.h"
 #include "support/LevelScene.h"
@@ -42,7 +42,7 @@ TEST(Sensors, TerrainSwitchesStackingOffAndOn) {
         Level L;
         L.frames(2);
         L.startRun();
-        colll& sensor = L.e().findByPath("Personnage/colll")->require<colll>();
+        TerrainSensor& sensor = L.e().findByPath("Personnage/colll")->require<TerrainSensor>();
         bs::GameObject& terrain = tagged(L.e(), "terrain", c.tag);
         L.ctl().isfiring = c.firing;
         sensor.onTriggerEnter(terrain);
@@ -71,7 +71,7 @@ TEST(Sensors, TheCharacterFallsSlowlyOnBlocksAndPulsesWhenLeavingItsOwn) {
     Level L;
     L.frames(2);
     L.startRun();
-    collperclone& sensor = L.e().findByPath("Personnage/collperclone")->require<collperclone>();
+    BlockSensor& sensor = L.e().findByPath("Personnage/collperclone")->require<BlockSensor>();
     bs::GameObject& mine = spawnBlock(L, "vorn4", {20, 5, 0});
     bs::GameObject& other = spawnBlock(L, "vorn5", {25, 5, 0});
     L.e().prefs().setString(state::keys::detector, "vorn4");
@@ -99,7 +99,7 @@ TEST(Sensors, BlocksSlowEachOtherAndRecordTheSupportBlock) {
         L.frames(1);
         bs::Body& bb = b.require<bs::Body>();
         bb.setGravityScale(7);
-        colllclone& sensor = a.child(0).require<colllclone>();
+        CloneBlockSensor& sensor = a.child(0).require<CloneBlockSensor>();
         sensor.onTriggerEnter(b);
         EXPECT_FLOAT_EQ(bb.gravityScale(), firing ? 7.f : 0.5f) << "firing " << firing;
         sensor.onTriggerEnter(L.player());
@@ -124,7 +124,7 @@ TEST(Sensors, PoseCorrectionLiftsTheCharacterOntoTheLedge) {
         bs::GameObject& pose = *L.e().findByPath("Personnage/PoseCorrect");
         L.body().setVelocity({1, -2});
         const bs::Vec3 before = L.player().position();
-        step->require<posecorrection>().onTriggerEnter(pose);
+        step->require<LedgeLift>().onTriggerEnter(pose);
         if (dying) {
             EXPECT_EQ(L.player().position(), before) << "a dying character is never corrected";
             continue;
@@ -133,7 +133,7 @@ TEST(Sensors, PoseCorrectionLiftsTheCharacterOntoTheLedge) {
         EXPECT_FLOAT_EQ(L.player().position().y, step->position().y + 0.35f);
         EXPECT_FLOAT_EQ(L.player().position().z, -1);
         EXPECT_EQ(L.body().velocity(), (bs::Vec2{3.5f, 0}));
-        step->require<posecorrection>().onTriggerEnter(L.player());  // untagged: nothing
+        step->require<LedgeLift>().onTriggerEnter(L.player());  // untagged: nothing
         EXPECT_FLOAT_EQ(L.player().position().y, step->position().y + 0.35f);
     }
 }
@@ -150,7 +150,7 @@ TEST(Platforms, BreakRestingBlocksOnlyWhileFiring) {
     std::vector<bs::ObjectRef> blocks;
     for (int k = 0; k < 3; ++k) {
         bs::GameObject& b = spawnBlock(L, "b", {at.x - 0.7f + 0.55f * float(k), at.y + 0.5f, 0});
-        b.require<PersonnageClonescrp>().vitesse = 0;  // rest where they land
+        b.require<CloneBlock>().vitesse = 0;  // rest where they land
         blocks.emplace_back(b);
     }
     L.frames(20);

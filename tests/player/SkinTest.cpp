@@ -27,7 +27,7 @@ TEST(Skins, TheChosenCharacterDecidesSpriteAndColours) {
     };
     for (const Case& c : cases) {
         Level L(1, {{"P", c.id}});
-        Personnagescrp& p = L.ctl();
+        PlayerCharacter& p = L.ctl();
         EXPECT_EQ(L.e().prefs().getInt("P"), c.stored) << c.id;
         EXPECT_EQ(L.player().require<bs::SpriteRenderer>().sprite, c.sprite);
         EXPECT_EQ(p.TR, c.colour) << c.id;

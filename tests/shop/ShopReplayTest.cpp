@@ -2,7 +2,7 @@
 
 #include "app/Script.h"
 #include "level/obchangesprite.h"
-#include "player/Pup.h"
+#include "player/PlatformTop.h"
 #include "render/SpriteRenderer.h"
 #include "scene/Scenes.h"
 #include "support/LevelScene.h"
@@ -55,7 +55,7 @@ TEST(ShopReplay, APlatformBoughtShowsOnTheReloadedLevelsPlatformsAndObstacles) {
     EXPECT_GT(platforms, 0);
     int tops = 0;
     for (bs::GameObject* o : L.e().sceneObjects())
-        if (o->get<Pup>()) {
+        if (o->get<PlatformTop>()) {
             ++tops;
             EXPECT_EQ(sprite(*o), "501") << o->path();
         }

@@ -24,7 +24,7 @@
 #include "core/TypeInfo.h"
 #include "flow/CanavasManager.h"
 #include "physics/Body.h"
-#include "player/Personnagescrp.h"
+#include "player/PlayerCharacter.h"
 #include "scene/Scenes.h"
 #include "state/Tags.h"
 #include "support/TestEngine.h"
@@ -56,7 +56,7 @@ struct LevelScene {
     bool has(const std::string& path) { return engine->findByPath(path) != nullptr; }
     bs::GameObject& player() { return engine->requireWithTag(tags::Player()); }
     bs::Body& body() { return player().require<bs::Body>(); }
-    Personnagescrp& ctl() { return *Personnagescrp::instance; }
+    PlayerCharacter& ctl() { return *PlayerCharacter::instance; }
     CanavasManager& hud() { return engine->requireWithTag(tags::CanavasM()).require<CanavasManager>(); }
     const std::string& text(const std::string& path) { return at(path).require<bs::Label>().text; }
     bool shown(const std::string& path) { return at(path).shown(); }

@@ -3,7 +3,7 @@
 
 // The character's terrain sensor: stacking is off while it overlaps ground
 // (unless firing) or a rock, and on again when it leaves one.
-class colll : public bs::Behaviour {
+class TerrainSensor : public bs::Behaviour {
 public:
     BS_TYPE()
     bs::ObjectRef Personnage;

@@ -11,10 +11,10 @@ class ParticleSystem;
 // The running character: keeps the run speed, turns taps and holds into stack
 // actions, starts fire mode, and applies the chosen skin on creation. Other
 // behaviours reach it through `instance`.
-class Personnagescrp : public bs::Behaviour {
+class PlayerCharacter : public bs::Behaviour {
 public:
     BS_TYPE()
-    static bs::Ref<Personnagescrp> instance;
+    static bs::Ref<PlayerCharacter> instance;
 
     bs::Ref<bs::Body> RB;
     bs::ObjectRef PersonnageClone;

@@ -7,10 +7,10 @@ class Body;
 
 // A clone block: takes its sprite and speed on start, runs right, and goes
 // away once it falls more than two units behind the character.
-class PersonnageClonescrp : public bs::Behaviour {
+class CloneBlock : public bs::Behaviour {
 public:
     BS_TYPE()
-    static bs::Ref<PersonnageClonescrp> instance1;
+    static bs::Ref<CloneBlock> instance1;
 
     bs::Ref<bs::Body> RB;
     float vitesse = 3.5f;

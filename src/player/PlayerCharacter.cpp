@@ -1,4 +1,4 @@
-#include "player/Personnagescrp.h"
+#include "player/PlayerCharacter.h"
 
 #include <string>
 
@@ -18,10 +18,10 @@
 #include "ui/Slider.h"
 #include "ui/Ui.h"
 
-bs::Ref<Personnagescrp> Personnagescrp::instance;
+bs::Ref<PlayerCharacter> PlayerCharacter::instance;
 
-const bs::TypeInfo& Personnagescrp::typeInfo() {
-    using T = Personnagescrp;
+const bs::TypeInfo& PlayerCharacter::typeInfo() {
+    using T = PlayerCharacter;
     static const bs::TypeInfo t = bs::describe<T>("Personnagescrp")
                                       .field<&T::RB>("RB")
                                       .field<&T::PersonnageClone>("PersonnageClone")
@@ -48,13 +48,13 @@ const bs::TypeInfo& Personnagescrp::typeInfo() {
     return t;
 }
 
-void Personnagescrp::onCreate() {
+void PlayerCharacter::onCreate() {
     FI = kStackInterval;
-    instance = bs::Ref<Personnagescrp>(gameObject().handle(), index());
+    instance = bs::Ref<PlayerCharacter>(gameObject().handle(), index());
     applySkin();
 }
 
-void Personnagescrp::applySkin() {
+void PlayerCharacter::applySkin() {
     bs::PrefStore& prefs = bs::engine().prefs();
     auto& sprite = gameObject().require<bs::SpriteRenderer>();
     const int id = prefs.getInt(state::keys::P);
@@ -81,7 +81,7 @@ void Personnagescrp::applySkin() {
     psd->startColor = TR;
 }
 
-void Personnagescrp::onStart() {
+void PlayerCharacter::onStart() {
     i = 0;
     Personnage->require<bs::Body>().setFreezeRotation(true);
     bs::PrefStore& prefs = bs::engine().prefs();
@@ -90,7 +90,7 @@ void Personnagescrp::onStart() {
     prefs.setInt(state::keys::FIRE, 0);
 }
 
-void Personnagescrp::onFrame() {
+void PlayerCharacter::onFrame() {
     bs::Engine& e = bs::engine();
     const bs::Pointer& p = e.pointer();
 
@@ -130,9 +130,9 @@ void Personnagescrp::onFrame() {
     }
 }
 
-void Personnagescrp::SetVelocity(float xVelocity, float yVelocity) { RB->setVelocity({xVelocity, yVelocity}); }
+void PlayerCharacter::SetVelocity(float xVelocity, float yVelocity) { RB->setVelocity({xVelocity, yVelocity}); }
 
-void Personnagescrp::createsquare() {
+void PlayerCharacter::createsquare() {
     bs::Engine& e = bs::engine();
     bs::GameObject* player = e.findWithTag(tags::Player());
     timercalculation = 0;
@@ -153,9 +153,9 @@ void Personnagescrp::createsquare() {
     if (state::vibrationOn(e.prefs())) e.vibrate(15);
 }
 
-void Personnagescrp::enablediebox() { PersonnageCD->require<bs::BoxCollider>().setEnabled(true); }
+void PlayerCharacter::enablediebox() { PersonnageCD->require<bs::BoxCollider>().setEnabled(true); }
 
-bs::Routine Personnagescrp::Fireon() {
+bs::Routine PlayerCharacter::Fireon() {
     int j = 0;
     co_await bs::waitSeconds(0.1f);
     for (;;) {

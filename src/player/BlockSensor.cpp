@@ -1,4 +1,4 @@
-#include "player/collperclone.h"
+#include "player/BlockSensor.h"
 
 #include "core/Describe.h"
 #include "core/Engine.h"
@@ -6,25 +6,25 @@
 #include "state/PrefKeys.h"
 #include "state/Tags.h"
 
-const bs::TypeInfo& collperclone::typeInfo() {
-    static const bs::TypeInfo t = bs::describe<collperclone>("collperclone")
-                                      .field<&collperclone::Personnage>("Personnage")
-                                      .field<&collperclone::Personnagec>("Personnagec");
+const bs::TypeInfo& BlockSensor::typeInfo() {
+    static const bs::TypeInfo t = bs::describe<BlockSensor>("collperclone")
+                                      .field<&BlockSensor::Personnage>("Personnage")
+                                      .field<&BlockSensor::Personnagec>("Personnagec");
     return t;
 }
 
-void collperclone::onTriggerEnter(bs::GameObject& other) {
+void BlockSensor::onTriggerEnter(bs::GameObject& other) {
     if (!other.compareTag(tags::PlayerClone())) return;
     Personnagec = other.name();
     Personnage->require<bs::Body>().setGravityScale(0.5f);
 }
 
-void collperclone::onTriggerExit(bs::GameObject& other) {
+void BlockSensor::onTriggerExit(bs::GameObject& other) {
     if (other.compareTag(tags::PlayerClone()) && other.name() == bs::engine().prefs().getString(state::keys::detector))
         startRoutine(PlayerClonefinddown());
 }
 
-bs::Routine collperclone::PlayerClonefinddown() {
+bs::Routine BlockSensor::PlayerClonefinddown() {
     co_await bs::waitSeconds(0.0001f);
     Personnage->require<bs::Body>().setGravityScale(0.25f);
     co_await bs::waitSeconds(0.01f);

@@ -3,7 +3,7 @@
 
 // The tap-to-start overlay: the first touch removes it. The run itself starts
 // from the start panel's button.
-class startgame : public bs::Behaviour {
+class TapToStart : public bs::Behaviour {
 public:
     BS_TYPE()
     void onFrame() override;

@@ -1,18 +1,18 @@
-#include "player/posecorrection.h"
+#include "player/LedgeLift.h"
 
 #include "core/Describe.h"
 #include "core/Engine.h"
 #include "physics/Body.h"
-#include "player/Personnagescrp.h"
+#include "player/PlayerCharacter.h"
 #include "state/Tags.h"
 
-const bs::TypeInfo& posecorrection::typeInfo() {
-    static const bs::TypeInfo t = bs::describe<posecorrection>("posecorrection");
+const bs::TypeInfo& LedgeLift::typeInfo() {
+    static const bs::TypeInfo t = bs::describe<LedgeLift>("posecorrection");
     return t;
 }
 
-void posecorrection::onTriggerEnter(bs::GameObject& other) {
-    if (!other.compareTag(tags::PoseCorrect()) || Personnagescrp::instance->isdeing) return;
+void LedgeLift::onTriggerEnter(bs::GameObject& other) {
+    if (!other.compareTag(tags::PoseCorrect()) || PlayerCharacter::instance->isdeing) return;
     bs::GameObject* parent = other.parent();
     if (!parent) return;
     parent->setPosition({parent->position().x, gameObject().position().y + 0.35f, -1});

@@ -5,7 +5,7 @@
 
 // The character's block sensor: slows its fall while it touches a block, and
 // pulses its gravity when it leaves the block it stood on.
-class collperclone : public bs::Behaviour {
+class BlockSensor : public bs::Behaviour {
 public:
     BS_TYPE()
     bs::ObjectRef Personnage;

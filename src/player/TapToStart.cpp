@@ -1,14 +1,14 @@
-#include "player/startgame.h"
+#include "player/TapToStart.h"
 
 #include "core/Describe.h"
 #include "core/Engine.h"
 
-const bs::TypeInfo& startgame::typeInfo() {
-    static const bs::TypeInfo t = bs::describe<startgame>("startgame");
+const bs::TypeInfo& TapToStart::typeInfo() {
+    static const bs::TypeInfo t = bs::describe<TapToStart>("startgame");
     return t;
 }
 
-void startgame::onFrame() {
+void TapToStart::onFrame() {
     if (!bs::engine().pointer().held) return;
     gameObject().setActive(false);
     bs::destroy(gameObject());

@@ -1,4 +1,4 @@
-#include "player/PersonnageClonescrp.h"
+#include "player/CloneBlock.h"
 
 #include <string>
 
@@ -10,30 +10,30 @@
 #include "state/Prefs.h"
 #include "state/Tags.h"
 
-bs::Ref<PersonnageClonescrp> PersonnageClonescrp::instance1;
+bs::Ref<CloneBlock> CloneBlock::instance1;
 
-const bs::TypeInfo& PersonnageClonescrp::typeInfo() {
-    using T = PersonnageClonescrp;
+const bs::TypeInfo& CloneBlock::typeInfo() {
+    using T = CloneBlock;
     static const bs::TypeInfo t =
         bs::describe<T>("PersonnageClonescrp").field<&T::RB>("RB").field<&T::vitesse>("vitesse");
     return t;
 }
 
-void PersonnageClonescrp::onCreate() { instance1 = bs::Ref<PersonnageClonescrp>(gameObject().handle(), index()); }
+void CloneBlock::onCreate() { instance1 = bs::Ref<CloneBlock>(gameObject().handle(), index()); }
 
-void PersonnageClonescrp::onStart() {
+void CloneBlock::onStart() {
     const int pc = state::readWithDefault(bs::engine().prefs(), state::keys::PC, state::defaults::PC);
     gameObject().require<bs::SpriteRenderer>().setSprite(std::to_string(pc));
     SetVelocity(vitesse, 0);
 }
 
-void PersonnageClonescrp::SetVelocity(float xVelocity, float yVelocity) { RB->setVelocity({xVelocity, yVelocity}); }
+void CloneBlock::SetVelocity(float xVelocity, float yVelocity) { RB->setVelocity({xVelocity, yVelocity}); }
 
-void PersonnageClonescrp::onCollisionEnter(bs::GameObject& other) {
+void CloneBlock::onCollisionEnter(bs::GameObject& other) {
     if (other.compareTag(tags::Groundup()) || other.compareTag(tags::roche())) RB->setGravityScale(3.5f);
 }
 
-void PersonnageClonescrp::onFrame() {
+void CloneBlock::onFrame() {
     const bs::GameObject* player = bs::findWithTag(tags::Player());
     if (!player) return;
     if (gameObject().position().x < player->position().x - 2) bs::destroy(gameObject());

@@ -1,4 +1,4 @@
-#include "player/Pup.h"
+#include "player/PlatformTop.h"
 
 #include <string>
 
@@ -8,12 +8,12 @@
 #include "state/PrefKeys.h"
 #include "state/Prefs.h"
 
-const bs::TypeInfo& Pup::typeInfo() {
-    static const bs::TypeInfo t = bs::describe<Pup>("Pup");
+const bs::TypeInfo& PlatformTop::typeInfo() {
+    static const bs::TypeInfo t = bs::describe<PlatformTop>("Pup");
     return t;
 }
 
-void Pup::onStart() {
+void PlatformTop::onStart() {
     const int plup = state::readWithDefault(bs::engine().prefs(), state::keys::Plup, state::defaults::Plup);
     gameObject().require<bs::SpriteRenderer>().setSprite(std::to_string(plup));
 }

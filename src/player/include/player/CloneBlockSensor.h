@@ -7,7 +7,7 @@ class Body;
 
 // The sensor on every clone block: slows a block that touches it, pulses the
 // gravity of one that leaves it, and records the block the character is on.
-class colllclone : public bs::Behaviour {
+class CloneBlockSensor : public bs::Behaviour {
 public:
     BS_TYPE()
     bs::Ref<bs::Body> PersonnageClonecol;

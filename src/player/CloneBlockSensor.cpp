@@ -1,20 +1,20 @@
-#include "player/colllclone.h"
+#include "player/CloneBlockSensor.h"
 
 #include "core/Describe.h"
 #include "core/Engine.h"
 #include "physics/Body.h"
-#include "player/Personnagescrp.h"
+#include "player/PlayerCharacter.h"
 #include "state/PrefKeys.h"
 #include "state/Tags.h"
 
-const bs::TypeInfo& colllclone::typeInfo() {
+const bs::TypeInfo& CloneBlockSensor::typeInfo() {
     static const bs::TypeInfo t =
-        bs::describe<colllclone>("colllclone").field<&colllclone::PersonnageClonecol>("PersonnageClonecol");
+        bs::describe<CloneBlockSensor>("colllclone").field<&CloneBlockSensor::PersonnageClonecol>("PersonnageClonecol");
     return t;
 }
 
-void colllclone::onTriggerEnter(bs::GameObject& other) {
-    if (other.compareTag(tags::PlayerClone()) && !Personnagescrp::instance->isfiring)
+void CloneBlockSensor::onTriggerEnter(bs::GameObject& other) {
+    if (other.compareTag(tags::PlayerClone()) && !PlayerCharacter::instance->isfiring)
         other.require<bs::Body>().setGravityScale(0.5f);
     if (other.compareTag(tags::Player())) {
         if (bs::GameObject* block = gameObject().parent())
@@ -22,14 +22,14 @@ void colllclone::onTriggerEnter(bs::GameObject& other) {
     }
 }
 
-void colllclone::onTriggerExit(bs::GameObject& other) {
-    if (!other.compareTag(tags::PlayerClone()) || Personnagescrp::instance->isfiring) return;
+void CloneBlockSensor::onTriggerExit(bs::GameObject& other) {
+    if (!other.compareTag(tags::PlayerClone()) || PlayerCharacter::instance->isfiring) return;
     bs::Body& body = other.require<bs::Body>();
     PersonnageClonecol = bs::Ref<bs::Body>(other.handle(), body.index());
     startRoutine(PlayerClonefinddown());
 }
 
-bs::Routine colllclone::PlayerClonefinddown() {
+bs::Routine CloneBlockSensor::PlayerClonefinddown() {
     // The routine ends with its sensor (the engine drops it) or with the body.
     co_await bs::waitSeconds(0.0001f);
     if (!PersonnageClonecol) co_return;

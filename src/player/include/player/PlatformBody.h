@@ -3,7 +3,7 @@
 
 // A platform body: shows the chosen platform and, while the character fires,
 // breaks every clone block resting on it for a coin each.
-class P : public bs::Behaviour {
+class PlatformBody : public bs::Behaviour {
 public:
     BS_TYPE()
     bs::ObjectRef ParticleSytemedieclone;

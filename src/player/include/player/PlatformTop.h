@@ -2,7 +2,7 @@
 #include "core/Behaviour.h"
 
 // The upper part of a platform: shows the chosen platform sprite.
-class Pup : public bs::Behaviour {
+class PlatformTop : public bs::Behaviour {
 public:
     BS_TYPE()
     void onStart() override;
