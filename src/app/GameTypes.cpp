@@ -7,23 +7,23 @@
 #include "flow/rewarded.h"
 #include "frontend/Loader.h"
 #include "frontend/scenemaganger.h"
-#include "level/Endoflevelspeedzero.h"
+#include "level/BackToFirstLevel.h"
+#include "level/BreakableObstacle.h"
+#include "level/ContactDust.h"
+#include "level/FinishCelebration.h"
+#include "level/FinishLine.h"
+#include "level/FirePickup.h"
+#include "level/FireProjectile.h"
 #include "level/LastLevelOnly.h"
+#include "level/LavaHazard.h"
 #include "level/LevelLinks.h"
-#include "level/MoveToNextLevel.h"
-#include "level/PArticleendlevl1.h"
-#include "level/Postiondetector.h"
-#include "level/Stuckwatch.h"
-#include "level/declencheurdufeux.h"
-#include "level/diepersonnage.h"
-#include "level/diepersonnage1.h"
-#include "level/diepersonnage2.h"
-#include "level/fire.h"
-#include "level/lastlevel.h"
-#include "level/makecolorparobs.h"
-#include "level/moveobstacle.h"
-#include "level/obchangesprite.h"
-#include "level/particlescpt.h"
+#include "level/PlatformTint.h"
+#include "level/SawHazard.h"
+#include "level/ScoreGate.h"
+#include "level/SpikeHazard.h"
+#include "level/StopZone.h"
+#include "level/StuckWatch.h"
+#include "level/TrapZone.h"
 #include "player/BlockSensor.h"
 #include "player/CloneBlock.h"
 #include "player/CloneBlockSensor.h"
@@ -55,23 +55,23 @@ void registerGameTypes(bs::Registry& r) {
     r.add<BlockSensor>();
     r.add<LedgeLift>();
     // Level hazards and progression
-    r.add<diepersonnage>();
-    r.add<diepersonnage1>();
-    r.add<diepersonnage2>();
-    r.add<PArticleendlevl1>();
-    r.add<Endoflevelspeedzero>();
-    r.add<MoveToNextLevel>();
-    r.add<lastlevel>();
+    r.add<SpikeHazard>();
+    r.add<SawHazard>();
+    r.add<LavaHazard>();
+    r.add<FinishCelebration>();
+    r.add<StopZone>();
+    r.add<FinishLine>();
+    r.add<BackToFirstLevel>();
     r.add<LastLevelOnly>();
-    r.add<Postiondetector>();
+    r.add<ScoreGate>();
     r.add<LevelLinks>();
-    r.add<declencheurdufeux>();
-    r.add<fire>();
-    r.add<moveobstacle>();
-    r.add<obchangesprite>();
-    r.add<particlescpt>();
-    r.add<makecolorparobs>();
-    r.add<Stuckwatch>();
+    r.add<FirePickup>();
+    r.add<FireProjectile>();
+    r.add<TrapZone>();
+    r.add<BreakableObstacle>();
+    r.add<ContactDust>();
+    r.add<PlatformTint>();
+    r.add<StuckWatch>();
     // Level flow
     r.add<CanavasManager>();
     r.add<camerascrp>();

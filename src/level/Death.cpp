@@ -2,7 +2,7 @@
 
 #include "core/Engine.h"
 #include "flow/CanavasManager.h"
-#include "level/CanavasCall.h"
+#include "level/HudCall.h"
 #include "physics/Body.h"
 #include "physics/BoxCollider.h"
 #include "player/PlayerCharacter.h"

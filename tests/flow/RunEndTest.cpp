@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "level/Stuckwatch.h"
+#include "level/StuckWatch.h"
 #include "render/Trail.h"
 #include "state/PrefKeys.h"
 #include "support/LevelScene.h"
@@ -41,7 +41,7 @@ TEST(RunEnd, APinnedCharacterEndsTheRunAsADeathAndAContinueGoesOn) {
     ASSERT_GE(pinnedAt, 0) << "level 1 has a wall the character cannot pass without a block";
 
     ASSERT_TRUE(L.runUntil([&] { return L.ctl().isdeing; }, 400));
-    EXPECT_NEAR(L.e().time().time - pinnedAt, Stuckwatch::kStillLimit, 0.15) << "two seconds of standing still";
+    EXPECT_NEAR(L.e().time().time - pinnedAt, StuckWatch::kStillLimit, 0.15) << "two seconds of standing still";
     EXPECT_EQ(L.sounds("stuck"), 1) << "its own cue";
     EXPECT_EQ(L.sounds("die"), 0);
     // It reads as a hit: the trail ends there and the camera holds still
@@ -53,7 +53,7 @@ TEST(RunEnd, APinnedCharacterEndsTheRunAsADeathAndAContinueGoesOn) {
     EXPECT_EQ(L.at("Main Camera").position().x, cameraX);
 
     ASSERT_TRUE(L.runUntil([&] { return L.shown("HUD/Gameoverpannel"); }, 120)) << "the death sequence opens the panel";
-    EXPECT_LT(L.e().time().time - pinnedAt, Stuckwatch::kStillLimit + 1.2);
+    EXPECT_LT(L.e().time().time - pinnedAt, StuckWatch::kStillLimit + 1.2);
     L.frames(2);
     EXPECT_EQ(L.e().time().timeScale, 0);
     EXPECT_TRUE(L.shown("HUD/Gameoverpannel/window/buttoncontinue")) << "continues left";
@@ -101,7 +101,7 @@ TEST(RunEnd, FallingBelowTheLowestGroundEndsTheRun) {
     L.frames(2);
     L.startRun();
     L.frames(2);
-    const float floor = L.at("StuckWatch").require<Stuckwatch>().lowestGround;
+    const float floor = L.at("StuckWatch").require<StuckWatch>().lowestGround;
     EXPECT_LT(floor, -3.f) << "the bottom of the level's ground";
     L.player().setPosition({3, floor - 0.5f, -1});
     L.frames(1);

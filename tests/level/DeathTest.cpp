@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "level/diepersonnage.h"
-#include "level/diepersonnage1.h"
-#include "level/diepersonnage2.h"
+#include "level/LavaHazard.h"
+#include "level/SawHazard.h"
+#include "level/SpikeHazard.h"
 #include "physics/BoxCollider.h"
 #include "physics/Physics.h"
 #include "render/ParticleSystem.h"
@@ -189,7 +189,7 @@ TEST(Death, CloneBlocksAreSwallowedOnlyByLavaAndOnlyWhileTheCharacterLives) {
             EXPECT_NEAR(puff.position().y, firstAt.y, 1e-5);
             EXPECT_EQ(puff.position().z, 0);
             EXPECT_TRUE(puff.require<bs::ParticleSystem>().isPlaying());
-            EXPECT_EQ(hazard.require<diepersonnage2>().PersonnageClone.handle(), firstRef.handle());
+            EXPECT_EQ(hazard.require<LavaHazard>().PersonnageClone.handle(), firstRef.handle());
         }
         L.ctl().isdeing = true;
         trigger(hazard).onTriggerEnter(second);
@@ -205,7 +205,7 @@ TEST(Death, AKillStopsEveryCloneBlockAndTheFirstKindItsOwnBody) {
         bs::GameObject& mover = L.e().createObject("mover");
         bs::Body& moving = mover.add<bs::Body>();
         moving.setBodyType(bs::BodyType::Kinematic);
-        if (auto* spikes = L.at(path).get<diepersonnage>()) spikes->PersonnageClone = mover;
+        if (auto* spikes = L.at(path).get<SpikeHazard>()) spikes->PersonnageClone = mover;
         bs::GameObject& a = L.spawnBlock("vorn0", {3, 20, 0});
         bs::GameObject& b = L.spawnBlock("vorn1", {3, 21, 0});
         L.frames(2);
@@ -214,7 +214,7 @@ TEST(Death, AKillStopsEveryCloneBlockAndTheFirstKindItsOwnBody) {
         trigger(L.at(path)).onTriggerEnter(L.player());
         EXPECT_EQ(a.require<bs::Body>().velocity(), (bs::Vec2{0, 0}));
         EXPECT_EQ(b.require<bs::Body>().velocity(), (bs::Vec2{0, 0}));
-        EXPECT_EQ(moving.velocity().x, L.at(path).get<diepersonnage>() ? 0.0f : 1.0f);
+        EXPECT_EQ(moving.velocity().x, L.at(path).get<SpikeHazard>() ? 0.0f : 1.0f);
     }
 }
 
@@ -225,13 +225,13 @@ TEST(Death, LevelLinksGivesLayoutHazardsTheCharacterAndKeepsTheirOwnLinks) {
     bs::GameObject& character = *e->findByPath("Personnage");
     bs::GameObject& hitBox = *e->findByPath("Personnage/PersonnageCD");
     bs::GameObject& own = *e->findByPath("Personnage/colll");
-    diepersonnage1& saw = e->findByPath("Hazards/Saw_0")->require<diepersonnage1>();
+    SawHazard& saw = e->findByPath("Hazards/Saw_0")->require<SawHazard>();
     EXPECT_FALSE(saw.Personnage.alive()) << "a template cannot name the character";
     saw.personnagecd = own;  // as a hand-placed hazard's override would
     e->frame(1.0 / 60);
 
-    diepersonnage& spikes = e->findByPath("Hazards/Spikes_0")->require<diepersonnage>();
-    diepersonnage2& lava = e->findByPath("Hazards/Lava_0")->require<diepersonnage2>();
+    SpikeHazard& spikes = e->findByPath("Hazards/Spikes_0")->require<SpikeHazard>();
+    LavaHazard& lava = e->findByPath("Hazards/Lava_0")->require<LavaHazard>();
     for (bs::ObjectRef r : {spikes.Personnage, saw.Personnage, lava.Personnage})
         EXPECT_EQ(r.handle(), character.handle());
     for (bs::ObjectRef r : {spikes.personnagecd, lava.personnagecd}) EXPECT_EQ(r.handle(), hitBox.handle());

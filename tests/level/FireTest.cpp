@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "level/declencheurdufeux.h"
-#include "level/fire.h"
+#include "level/FirePickup.h"
+#include "level/FireProjectile.h"
 #include "physics/BoxCollider.h"
 #include "render/Camera.h"
 #include "render/ParticleSystem.h"
@@ -40,7 +40,7 @@ TEST(FirePickups, ThreeStartFireModeCountingOnTheHudAndPayFiveCoinsEach) {
         EXPECT_EQ(L.text("Canvas/Panelfire/firecounter"), shown[k]);
         bs::GameObject& pickup = L.at(kPickups[k]);
         EXPECT_FALSE(pickup.require<bs::BoxCollider>().enabled());
-        EXPECT_EQ(pickup.require<bs::SpriteRenderer>().color, declencheurdufeux::kSpent);
+        EXPECT_EQ(pickup.require<bs::SpriteRenderer>().color, FirePickup::kSpent);
         EXPECT_TRUE(pickup.findChild("sparkle")->require<bs::ParticleSystem>().isPlaying());
         EXPECT_FALSE(pickup.findChild("glow")->activeSelf()) << "a spent pickup glows no more";
         EXPECT_EQ(L.sounds("pickup"), std::min(k + 1, 2));

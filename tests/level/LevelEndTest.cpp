@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "level/Endoflevelspeedzero.h"
-#include "level/MoveToNextLevel.h"
-#include "level/PArticleendlevl1.h"
+#include "level/FinishCelebration.h"
+#include "level/FinishLine.h"
+#include "level/StopZone.h"
 #include "render/ParticleSystem.h"
 #include "state/PrefKeys.h"
 #include "support/LevelScene.h"
@@ -17,7 +17,7 @@ namespace {
 constexpr const char* kFinish = "Terrain/Finish_0";
 constexpr const char* kCoinLabels[] = {"Canvas/Paneljeton/jetonspaneljetons", "Canvas/coins/jetons"};
 
-void finish(LevelScene& L, bs::GameObject& who) { L.at(kFinish).require<MoveToNextLevel>().onTriggerEnter(who); }
+void finish(LevelScene& L, bs::GameObject& who) { L.at(kFinish).require<FinishLine>().onTriggerEnter(who); }
 
 bool playing(LevelScene& L, const std::string& path) { return L.at(path).require<bs::ParticleSystem>().isPlaying(); }
 }  // namespace
@@ -161,7 +161,7 @@ TEST(LevelEnd, TheStopZoneTakesTheRunSpeedAndABlockStopsStacking) {
         L.frames(1);
         bs::Body& body = who.require<bs::Body>();
         body.setVelocity({3.5f, -2});
-        L.at("Terrain/StopZone_0").require<Endoflevelspeedzero>().onTriggerEnter(who);
+        L.at("Terrain/StopZone_0").require<StopZone>().onTriggerEnter(who);
         EXPECT_EQ(body.velocity(), (bs::Vec2{0, -2})) << (isBlock ? "block" : "character");
         EXPECT_EQ(L.ctl().isBlocked, isBlock) << (isBlock ? "block" : "character");
     }
@@ -170,7 +170,7 @@ TEST(LevelEnd, TheStopZoneTakesTheRunSpeedAndABlockStopsStacking) {
 TEST(LevelEnd, TheCelebrationEndsFireModeAndIgnoresBlocks) {
     FixtureLevel L;
     L.startRun();
-    PArticleendlevl1& party = L.at("Terrain/Celebration_0").require<PArticleendlevl1>();
+    FinishCelebration& party = L.at("Terrain/Celebration_0").require<FinishCelebration>();
     party.onTriggerEnter(L.spawnBlock("vorn0", {16, 0, 0}));
     EXPECT_FALSE(playing(L, "Terrain/Celebration_0/Particleendlevel"));
     EXPECT_FALSE(L.ctl().isBlocked);

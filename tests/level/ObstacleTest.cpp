@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "level/makecolorparobs.h"
-#include "level/moveobstacle.h"
-#include "level/obchangesprite.h"
-#include "level/particlescpt.h"
+#include "level/BreakableObstacle.h"
+#include "level/ContactDust.h"
+#include "level/PlatformTint.h"
+#include "level/TrapZone.h"
 #include "physics/BoxCollider.h"
 #include "render/Camera.h"
 #include "render/ParticleSystem.h"
@@ -32,7 +32,7 @@ bs::ParticleSystem& particlesOf(bs::GameObject& o, const char* child) {
 TEST(SlidingTraps, TheObstacleSlidesAtItsSpeedOnceTheCharacterEntersAndRestsOnTheTarget) {
     FixtureLevel L;
     bs::GameObject& trap = L.at("Obstacles/DropSaw_0");
-    moveobstacle& m = trap.require<moveobstacle>();
+    TrapZone& m = trap.require<TrapZone>();
     bs::GameObject& saw = *trap.findChild("saw");
     EXPECT_FLOAT_EQ(m.obsposx, kSawX) << "the layout's target";
     EXPECT_FLOAT_EQ(m.obsposy, kSawRestY);
@@ -64,10 +64,10 @@ TEST(SlidingTraps, TheObstacleSlidesAtItsSpeedOnceTheCharacterEntersAndRestsOnTh
 TEST(SlidingTraps, ATrapSwitchedOffNeverMoves) {
     FixtureLevel L;
     bs::GameObject& trap = L.at("Obstacles/SlideWall_0");
-    trap.require<moveobstacle>().thismove = false;
+    trap.require<TrapZone>().thismove = false;
     const bs::Vec3 start = trap.findChild("wall")->position();
     L.runAt(42, kObstacleLaneY);
-    ASSERT_TRUE(L.runUntil([&] { return trap.require<moveobstacle>().move; }, 60));
+    ASSERT_TRUE(L.runUntil([&] { return trap.require<TrapZone>().move; }, 60));
     L.frames(120);
     EXPECT_EQ(trap.findChild("wall")->position(), start);
 }
@@ -174,7 +174,7 @@ TEST(ContactDust, PlaysOnTouchingASurfaceAndStopsOnLeavingAny) {
     FixtureLevel L;
     bs::GameObject& dust = L.e().createObject("dust");
     dust.add<bs::ParticleSystem>();
-    auto& p = dust.add<particlescpt>();
+    auto& p = dust.add<ContactDust>();
     p.ParticleSytemeP = dust;
     bs::GameObject& a = L.at("Terrain/Ground_0");
     bs::GameObject& b = L.at("Hazards/Ground_0");
@@ -227,7 +227,7 @@ TEST(LevelColouring, ParticlesTakeTheChosenPlatformsColourOnce) {
         if (c.ob1) e->prefs().setInt(keys::Ob1, c.ob1);
         bs::GameObject& o = e->createObject("debris");
         auto& ps = o.add<bs::ParticleSystem>();
-        auto& m = o.add<makecolorparobs>();
+        auto& m = o.add<PlatformTint>();
         m.TR = scene;
         e->frame(1.0 / 60);
         EXPECT_EQ(ps.startColor, c.expected);

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/Script.h"
-#include "level/obchangesprite.h"
+#include "level/BreakableObstacle.h"
 #include "player/PlatformTop.h"
 #include "render/SpriteRenderer.h"
 #include "scene/Scenes.h"
@@ -62,7 +62,7 @@ TEST(ShopReplay, APlatformBoughtShowsOnTheReloadedLevelsPlatformsAndObstacles) {
     EXPECT_GT(tops, 0);
     int obstacles = 0;
     for (bs::GameObject* o : L.e().sceneObjects())
-        if (o->get<obchangesprite>()) {
+        if (o->get<BreakableObstacle>()) {
             ++obstacles;
             EXPECT_EQ(sprite(*o), "501") << o->path();
         }

@@ -17,7 +17,7 @@
 #include "boot/Boot.h"
 #include "core/Engine.h"
 #include "flow/CanavasManager.h"
-#include "level/Postiondetector.h"
+#include "level/ScoreGate.h"
 #include "scene/LevelLayout.h"
 #include "scene/Scenes.h"
 #include "state/PrefKeys.h"
@@ -261,7 +261,7 @@ bool replaysExactly(const PlaySettings& set, int index, const std::filesystem::p
 std::vector<float> gates(bs::Engine& e) {
     std::vector<float> xs;
     for (bs::GameObject* o : e.sceneObjects())
-        if (o->get<Postiondetector>()) xs.push_back(o->position().x);
+        if (o->get<ScoreGate>()) xs.push_back(o->position().x);
     std::sort(xs.begin(), xs.end());
     return xs;
 }

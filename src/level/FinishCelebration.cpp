@@ -1,4 +1,4 @@
-#include "level/PArticleendlevl1.h"
+#include "level/FinishCelebration.h"
 
 #include "core/Describe.h"
 #include "core/Engine.h"
@@ -6,8 +6,8 @@
 #include "render/ParticleSystem.h"
 #include "state/Tags.h"
 
-const bs::TypeInfo& PArticleendlevl1::typeInfo() {
-    using T = PArticleendlevl1;
+const bs::TypeInfo& FinishCelebration::typeInfo() {
+    using T = FinishCelebration;
     static const bs::TypeInfo t = bs::describe<T>("PArticleendlevl1")
                                       .field<&T::Particleendlevel>("Particleendlevel")
                                       .field<&T::Particleendlevel1>("Particleendlevel1")
@@ -15,7 +15,7 @@ const bs::TypeInfo& PArticleendlevl1::typeInfo() {
     return t;
 }
 
-void PArticleendlevl1::onTriggerEnter(bs::GameObject& other) {
+void FinishCelebration::onTriggerEnter(bs::GameObject& other) {
     if (!other.compareTag(tags::Player())) return;
     Particleendlevel->require<bs::ParticleSystem>().play();
     Particleendlevel1->require<bs::ParticleSystem>().play();

@@ -1,4 +1,4 @@
-#include "level/Endoflevelspeedzero.h"
+#include "level/StopZone.h"
 
 #include "core/Describe.h"
 #include "core/Engine.h"
@@ -6,8 +6,8 @@
 #include "player/PlayerCharacter.h"
 #include "state/Tags.h"
 
-const bs::TypeInfo& Endoflevelspeedzero::typeInfo() {
-    static const bs::TypeInfo t = bs::describe<Endoflevelspeedzero>("Endoflevelspeedzero");
+const bs::TypeInfo& StopZone::typeInfo() {
+    static const bs::TypeInfo t = bs::describe<StopZone>("Endoflevelspeedzero");
     return t;
 }
 
@@ -18,7 +18,7 @@ void stopRunning(bs::GameObject& o) {
 }
 }  // namespace
 
-void Endoflevelspeedzero::onTriggerEnter(bs::GameObject& other) {
+void StopZone::onTriggerEnter(bs::GameObject& other) {
     if (other.compareTag(tags::PlayerClone())) {
         stopRunning(other);
         PlayerCharacter::instance->isBlocked = true;

@@ -1,13 +1,13 @@
-#include "level/particlescpt.h"
+#include "level/ContactDust.h"
 
 #include "core/Describe.h"
 #include "core/Engine.h"
 #include "render/ParticleSystem.h"
 #include "state/Tags.h"
 
-const bs::TypeInfo& particlescpt::typeInfo() {
+const bs::TypeInfo& ContactDust::typeInfo() {
     static const bs::TypeInfo t =
-        bs::describe<particlescpt>("particlescpt").field<&particlescpt::ParticleSytemeP>("ParticleSytemeP");
+        bs::describe<ContactDust>("particlescpt").field<&ContactDust::ParticleSytemeP>("ParticleSytemeP");
     return t;
 }
 
@@ -17,11 +17,11 @@ bool isSurface(const bs::GameObject& o) {
 }
 }  // namespace
 
-void particlescpt::onTriggerEnter(bs::GameObject& other) {
+void ContactDust::onTriggerEnter(bs::GameObject& other) {
     if (isSurface(other)) ParticleSytemeP->require<bs::ParticleSystem>().play();
 }
 
 // Any one surface left stops the dust, even while another is still touched.
-void particlescpt::onTriggerExit(bs::GameObject& other) {
+void ContactDust::onTriggerExit(bs::GameObject& other) {
     if (isSurface(other)) ParticleSytemeP->require<bs::ParticleSystem>().stop();
 }

@@ -1,4 +1,4 @@
-#include "level/MoveToNextLevel.h"
+#include "level/FinishLine.h"
 
 #include <cstdint>
 #include <limits>
@@ -6,7 +6,7 @@
 #include "core/Describe.h"
 #include "core/Engine.h"
 #include "flow/CanavasManager.h"
-#include "level/CanavasCall.h"
+#include "level/HudCall.h"
 #include "player/BlockBurst.h"
 #include "player/PlayerCharacter.h"
 #include "state/Coins.h"
@@ -14,8 +14,8 @@
 #include "state/Tags.h"
 #include "ui/Label.h"
 
-const bs::TypeInfo& MoveToNextLevel::typeInfo() {
-    using T = MoveToNextLevel;
+const bs::TypeInfo& FinishLine::typeInfo() {
+    using T = FinishLine;
     static const bs::TypeInfo t = bs::describe<T>("MoveToNextLevel")
                                       .field<&T::PersonnageClone>("PersonnageClone")
                                       .field<&T::ParticleSytemedieclone>("ParticleSytemedieclone");
@@ -31,7 +31,7 @@ void countUp(bs::PrefStore& prefs, std::string_view key) {
 }
 }  // namespace
 
-void MoveToNextLevel::onTriggerEnter(bs::GameObject& other) {
+void FinishLine::onTriggerEnter(bs::GameObject& other) {
     if (other.compareTag(tags::Player())) completeLevel();
     if (!other.compareTag(tags::PlayerClone())) return;
     PersonnageClone = other;
@@ -39,7 +39,7 @@ void MoveToNextLevel::onTriggerEnter(bs::GameObject& other) {
     PlayerCharacter::instance->isBlocked = true;
 }
 
-void MoveToNextLevel::completeLevel() {
+void FinishLine::completeLevel() {
     bs::Engine& e = bs::engine();
     callCanavasManager(*this, "shownextlevelpanel", &CanavasManager::shownextlevelpanel);
     state::creditCoins(kLevelCoins);

@@ -3,7 +3,7 @@
 
 // A hazard that kills the character unless it is in fire mode, which passes
 // through unharmed. Leaving it blocks stacking unless firing.
-class diepersonnage : public bs::Behaviour {
+class SpikeHazard : public bs::Behaviour {
 public:
     BS_TYPE()
     bs::ObjectRef Personnage;

@@ -8,7 +8,7 @@ class Body;
 // A fire projectile: flies right at its own speed, is stopped by terrain and
 // rocks, destroys the small breakables (tag "obvarious") it meets, and goes
 // before it leaves the view.
-class fire : public bs::Behaviour {
+class FireProjectile : public bs::Behaviour {
 public:
     BS_TYPE()
     bs::Ref<bs::Body> RB;

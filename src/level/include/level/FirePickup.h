@@ -5,7 +5,7 @@
 // A fire pickup: the character passing through it counts one pickup towards
 // fire mode and earns 5 coins; the pickup then stays, half transparent and
 // spent, until the scene reloads.
-class declencheurdufeux : public bs::Behaviour {
+class FirePickup : public bs::Behaviour {
 public:
     BS_TYPE()
     static constexpr int kCoins = 5;

@@ -1,4 +1,4 @@
-#include "level/obchangesprite.h"
+#include "level/BreakableObstacle.h"
 
 #include <string>
 
@@ -6,8 +6,8 @@
 #include "core/Engine.h"
 #include "core/LoadContext.h"
 #include "flow/CanavasManager.h"
-#include "level/CanavasCall.h"
 #include "level/Feedback.h"
+#include "level/HudCall.h"
 #include "physics/BoxCollider.h"
 #include "player/BlockBurst.h"
 #include "player/PlayerCharacter.h"
@@ -17,8 +17,8 @@
 #include "state/Prefs.h"
 #include "state/Tags.h"
 
-const bs::TypeInfo& obchangesprite::typeInfo() {
-    using O = obchangesprite;
+const bs::TypeInfo& BreakableObstacle::typeInfo() {
+    using O = BreakableObstacle;
     static const bs::TypeInfo t = bs::describe<O>("obchangesprite")
                                       .field<&O::ParticleSytemedieclone>("ParticleSytemedieclone")
                                       .field<&O::PersonnageClone>("PersonnageClone")
@@ -26,19 +26,19 @@ const bs::TypeInfo& obchangesprite::typeInfo() {
     return t;
 }
 
-void obchangesprite::checkChildren(const obchangesprite& o, bs::LoadContext& ctx) {
+void BreakableObstacle::checkChildren(const BreakableObstacle& o, bs::LoadContext& ctx) {
     const size_t n = o.gameObject().childCount();
     if (n < size_t(kHiddenChildren))
         ctx.fail("a destructible obstacle needs at least " + std::to_string(kHiddenChildren) +
                  " children (its break hides children 0 to 3); it has " + std::to_string(n));
 }
 
-void obchangesprite::onStart() {
+void BreakableObstacle::onStart() {
     const int ob1 = state::readWithDefault(bs::engine().prefs(), state::keys::Ob1, state::defaults::Ob1);
     gameObject().require<bs::SpriteRenderer>().setSprite(std::to_string(ob1));
 }
 
-void obchangesprite::onCollisionEnter(bs::GameObject& other) {
+void BreakableObstacle::onCollisionEnter(bs::GameObject& other) {
     PlayerCharacter& p = *PlayerCharacter::instance;
     if (other.compareTag(tags::Player()) && p.isfiring) {
         p.isBlocked = false;
@@ -51,11 +51,11 @@ void obchangesprite::onCollisionEnter(bs::GameObject& other) {
     }
 }
 
-void obchangesprite::onTriggerEnter(bs::GameObject& other) {
+void BreakableObstacle::onTriggerEnter(bs::GameObject& other) {
     if (other.compareTag(tags::Fire())) breakOnce();
 }
 
-void obchangesprite::breakOnce() {
+void BreakableObstacle::breakOnce() {
     if (gameObject().require<bs::BoxCollider>().enabled()) startRoutine(destructobstacle());
 }
 
@@ -70,7 +70,7 @@ bs::ParticleSystem* debris(bs::GameObject& o) {
 }
 }  // namespace
 
-bs::Routine obchangesprite::destructobstacle() {
+bs::Routine BreakableObstacle::destructobstacle() {
     bs::GameObject& me = gameObject();
     me.require<bs::SpriteRenderer>().enabled = false;
     me.require<bs::BoxCollider>().setEnabled(false);

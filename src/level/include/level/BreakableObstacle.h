@@ -9,7 +9,7 @@ class LoadContext;
 // breaks it, and so does the character in fire mode, which runs on through;
 // clone blocks pushed into it in fire mode burst for a coin each. Outside
 // fire mode it is a solid wall.
-class obchangesprite : public bs::Behaviour {
+class BreakableObstacle : public bs::Behaviour {
 public:
     BS_TYPE()
     bs::ObjectRef ParticleSytemedieclone;
@@ -19,7 +19,7 @@ public:
     static constexpr int kVibrationMs = 20;
 
     // Loading fails on an obstacle with fewer children than the break hides.
-    static void checkChildren(const obchangesprite& o, bs::LoadContext& ctx);
+    static void checkChildren(const BreakableObstacle& o, bs::LoadContext& ctx);
 
     void onStart() override;
     void onCollisionEnter(bs::GameObject& other) override;

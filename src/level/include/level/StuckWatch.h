@@ -8,7 +8,7 @@
 // Either ends the run as a death does, through the same game-over panel, with
 // the watch's own sound as the cue. One object of each level scene carries it;
 // `LevelLinks` hands it the character like the death triggers.
-class Stuckwatch : public bs::Behaviour {
+class StuckWatch : public bs::Behaviour {
 public:
     BS_TYPE()
     bs::ObjectRef Personnage;

@@ -1,12 +1,12 @@
-#include "level/makecolorparobs.h"
+#include "level/PlatformTint.h"
 
 #include "core/Describe.h"
 #include "core/Engine.h"
 #include "render/ParticleSystem.h"
 #include "state/PrefKeys.h"
 
-const bs::TypeInfo& makecolorparobs::typeInfo() {
-    using M = makecolorparobs;
+const bs::TypeInfo& PlatformTint::typeInfo() {
+    using M = PlatformTint;
     static const bs::TypeInfo t = bs::describe<M>("makecolorparobs").field<&M::TR>("TR").field<&M::ps>("ps");
     return t;
 }
@@ -29,7 +29,7 @@ const bs::Color* platformColour(int id) {
     return n >= 0 && n < kCount ? &kColours[n] : nullptr;
 }
 
-void makecolorparobs::onStart() {
+void PlatformTint::onStart() {
     bs::ParticleSystem& system = gameObject().require<bs::ParticleSystem>();
     ps = bs::Ref<bs::ParticleSystem>(gameObject().handle(), system.index());
     // Not chosen yet: platform 0's colour, and nothing written.

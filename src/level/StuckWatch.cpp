@@ -1,4 +1,4 @@
-#include "level/Stuckwatch.h"
+#include "level/StuckWatch.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,8 +12,8 @@
 #include "player/PlayerCharacter.h"
 #include "state/Tags.h"
 
-const bs::TypeInfo& Stuckwatch::typeInfo() {
-    using T = Stuckwatch;
+const bs::TypeInfo& StuckWatch::typeInfo() {
+    using T = StuckWatch;
     static const bs::TypeInfo t = bs::describe<T>("Stuckwatch")
                                       .field<&T::Personnage>("Personnage")
                                       .field<&T::personnagecd>("personnagecd")
@@ -24,7 +24,7 @@ const bs::TypeInfo& Stuckwatch::typeInfo() {
     return t;
 }
 
-bool Stuckwatch::runIsOn() {
+bool StuckWatch::runIsOn() {
     if (!m_hud) {
         CanavasManager* m = CanavasManager::find(bs::engine());
         if (!m) return false;
@@ -33,7 +33,7 @@ bool Stuckwatch::runIsOn() {
     return m_hud->runIsOn();
 }
 
-void Stuckwatch::onStart() {
+void StuckWatch::onStart() {
     float lowest = std::numeric_limits<float>::max();
     bs::engine().forEachWithTag(tags::Groundup(), [&](bs::GameObject& g) {
         const auto* c = g.get<bs::BoxCollider>();
@@ -44,7 +44,7 @@ void Stuckwatch::onStart() {
     lowestGround = lowest == std::numeric_limits<float>::max() ? -1000.f : lowest;
 }
 
-void Stuckwatch::onFrame() {
+void StuckWatch::onFrame() {
     PlayerCharacter& p = *PlayerCharacter::instance;
     const bs::Vec3 at = Personnage->position();
     if (p.isdeing || !runIsOn()) {
@@ -63,7 +63,7 @@ void Stuckwatch::onFrame() {
     if (stillTime >= kStillLimit) endRun();
 }
 
-void Stuckwatch::endRun() {
+void StuckWatch::endRun() {
     stillTime = 0;
     killCharacter(*this, {Personnage, personnagecd, ParticleSytemedie}, BurstAt::Body);
     startRoutine(deathSequence(this, Personnage, ParticleSytemedie));

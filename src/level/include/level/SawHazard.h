@@ -3,7 +3,7 @@
 
 // A hazard that kills the character, in fire mode too (fire mode ends).
 // Leaving it blocks stacking.
-class diepersonnage1 : public bs::Behaviour {
+class SawHazard : public bs::Behaviour {
 public:
     BS_TYPE()
     bs::ObjectRef Personnage;

@@ -1,4 +1,4 @@
-#include "level/moveobstacle.h"
+#include "level/TrapZone.h"
 
 #include <cmath>
 
@@ -7,8 +7,8 @@
 #include "physics/Physics.h"
 #include "state/Tags.h"
 
-const bs::TypeInfo& moveobstacle::typeInfo() {
-    using M = moveobstacle;
+const bs::TypeInfo& TrapZone::typeInfo() {
+    using M = TrapZone;
     static const bs::TypeInfo t = bs::describe<M>("moveobstacle")
                                       .field<&M::obstaclemoving>("obstaclemoving")
                                       .field<&M::obsposx>("obsposx")
@@ -21,11 +21,11 @@ const bs::TypeInfo& moveobstacle::typeInfo() {
     return t;
 }
 
-void moveobstacle::onTriggerEnter(bs::GameObject& other) {
+void TrapZone::onTriggerEnter(bs::GameObject& other) {
     if (other.compareTag(tags::Player())) move = true;
 }
 
-void moveobstacle::onFixedStep() {
+void TrapZone::onFixedStep() {
     if (!move || !thismove) return;
     T = bs::engine().physics().stepLength();
     const bs::Vec3 at = obstaclemoving->position();

@@ -8,7 +8,7 @@ class ParticleSystem;
 
 // Tints its object's particles with the colour of the chosen platform, once,
 // on start. An id without a colour keeps the scene's `TR`.
-class makecolorparobs : public bs::Behaviour {
+class PlatformTint : public bs::Behaviour {
 public:
     BS_TYPE()
     bs::Color TR{1, 1, 1, 1};

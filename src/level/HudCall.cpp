@@ -1,4 +1,4 @@
-#include "level/CanavasCall.h"
+#include "level/HudCall.h"
 
 #include "core/Engine.h"
 #include "flow/CanavasManager.h"

@@ -3,7 +3,7 @@
 
 // The button of the last level: back to the first level through the start
 // scene.
-class lastlevel : public bs::Behaviour {
+class BackToFirstLevel : public bs::Behaviour {
 public:
     BS_TYPE()
     void loadfirstlevel();  // UI action

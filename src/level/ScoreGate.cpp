@@ -1,20 +1,19 @@
-#include "level/Postiondetector.h"
+#include "level/ScoreGate.h"
 
 #include "core/Describe.h"
 #include "core/Engine.h"
 #include "flow/CanavasManager.h"
-#include "level/CanavasCall.h"
+#include "level/HudCall.h"
 #include "state/PrefKeys.h"
 #include "state/Tags.h"
 #include "ui/Label.h"
 
-const bs::TypeInfo& Postiondetector::typeInfo() {
-    static const bs::TypeInfo t =
-        bs::describe<Postiondetector>("Postiondetector").field<&Postiondetector::Score>("Score");
+const bs::TypeInfo& ScoreGate::typeInfo() {
+    static const bs::TypeInfo t = bs::describe<ScoreGate>("Postiondetector").field<&ScoreGate::Score>("Score");
     return t;
 }
 
-void Postiondetector::onTriggerEnter(bs::GameObject& other) {
+void ScoreGate::onTriggerEnter(bs::GameObject& other) {
     if (!other.compareTag(tags::Player())) return;
     const bs::Vec3 at = other.position();
     bs::PrefStore& prefs = bs::engine().prefs();

@@ -7,7 +7,7 @@ class Label;
 
 // A score gate: the character passing it sets the continue position and
 // scores 15; then the gate is gone for the rest of the scene.
-class Postiondetector : public bs::Behaviour {
+class ScoreGate : public bs::Behaviour {
 public:
     BS_TYPE()
     bs::Ref<bs::Label> Score;

@@ -1,12 +1,12 @@
-#include "level/declencheurdufeux.h"
+#include "level/FirePickup.h"
 
 #include <string>
 
 #include "core/Describe.h"
 #include "core/Engine.h"
 #include "flow/CanavasManager.h"
-#include "level/CanavasCall.h"
 #include "level/Feedback.h"
+#include "level/HudCall.h"
 #include "physics/BoxCollider.h"
 #include "render/ParticleSystem.h"
 #include "render/SpriteRenderer.h"
@@ -15,17 +15,17 @@
 #include "state/Prefs.h"
 #include "state/Tags.h"
 
-const bs::TypeInfo& declencheurdufeux::typeInfo() {
-    static const bs::TypeInfo t = bs::describe<declencheurdufeux>("declencheurdufeux");
+const bs::TypeInfo& FirePickup::typeInfo() {
+    static const bs::TypeInfo t = bs::describe<FirePickup>("declencheurdufeux");
     return t;
 }
 
-void declencheurdufeux::onStart() {
+void FirePickup::onStart() {
     const int obf = state::readWithDefault(bs::engine().prefs(), state::keys::Obf, state::defaults::Obf);
     gameObject().require<bs::SpriteRenderer>().setSprite(std::to_string(obf));
 }
 
-void declencheurdufeux::onTriggerEnter(bs::GameObject& other) {
+void FirePickup::onTriggerEnter(bs::GameObject& other) {
     if (!other.compareTag(tags::Player())) return;
     bs::PrefStore& prefs = bs::engine().prefs();
     const int count = prefs.getInt(state::keys::FIRE) + 1;
@@ -39,7 +39,7 @@ void declencheurdufeux::onTriggerEnter(bs::GameObject& other) {
 }
 
 // The children with particles burst; the others (its glow) go out.
-void declencheurdufeux::sparkle() {
+void FirePickup::sparkle() {
     for (bs::GameObject* c : gameObject().children()) {
         if (auto* ps = c->get<bs::ParticleSystem>())
             ps->play();

@@ -1,4 +1,4 @@
-#include "level/diepersonnage.h"
+#include "level/SpikeHazard.h"
 
 #include "core/Describe.h"
 #include "core/Engine.h"
@@ -6,8 +6,8 @@
 #include "player/PlayerCharacter.h"
 #include "state/Tags.h"
 
-const bs::TypeInfo& diepersonnage::typeInfo() {
-    using T = diepersonnage;
+const bs::TypeInfo& SpikeHazard::typeInfo() {
+    using T = SpikeHazard;
     static const bs::TypeInfo t = bs::describe<T>("diepersonnage")
                                       .field<&T::Personnage>("Personnage")
                                       .field<&T::PersonnageClone>("PersonnageClone")
@@ -16,7 +16,7 @@ const bs::TypeInfo& diepersonnage::typeInfo() {
     return t;
 }
 
-void diepersonnage::onTriggerEnter(bs::GameObject& other) {
+void SpikeHazard::onTriggerEnter(bs::GameObject& other) {
     PlayerCharacter& p = *PlayerCharacter::instance;
     if (p.isdeing || !other.compareTag(tags::Player()) || p.isfiring) return;
     p.isdeing = true;
@@ -25,10 +25,10 @@ void diepersonnage::onTriggerEnter(bs::GameObject& other) {
     startRoutine(diesequence());
 }
 
-void diepersonnage::onTriggerExit(bs::GameObject& other) {
+void SpikeHazard::onTriggerExit(bs::GameObject& other) {
     if (!other.compareTag(tags::Player())) return;
     PlayerCharacter& p = *PlayerCharacter::instance;
     if (!p.isfiring) p.isBlocked = true;
 }
 
-bs::Routine diepersonnage::diesequence() { return deathSequence(this, Personnage, ParticleSytemedie); }
+bs::Routine SpikeHazard::diesequence() { return deathSequence(this, Personnage, ParticleSytemedie); }

@@ -3,7 +3,7 @@
 
 // A hazard that kills the character, in fire mode too (fire mode ends), and
 // swallows every clone block that falls into it while the character lives.
-class diepersonnage2 : public bs::Behaviour {
+class LavaHazard : public bs::Behaviour {
 public:
     BS_TYPE()
     bs::ObjectRef Personnage;

@@ -1,4 +1,4 @@
-#include "level/fire.h"
+#include "level/FireProjectile.h"
 
 #include "core/Describe.h"
 #include "core/Engine.h"
@@ -6,16 +6,18 @@
 #include "render/Camera.h"
 #include "state/Tags.h"
 
-const bs::TypeInfo& fire::typeInfo() {
-    static const bs::TypeInfo t = bs::describe<fire>("fire").field<&fire::RB>("RB").field<&fire::vitesse>("vitesse");
+const bs::TypeInfo& FireProjectile::typeInfo() {
+    static const bs::TypeInfo t =
+        bs::describe<FireProjectile>("fire").field<&FireProjectile::RB>("RB").field<&FireProjectile::vitesse>(
+            "vitesse");
     return t;
 }
 
-void fire::onStart() { SetVelocity(vitesse, 0); }
+void FireProjectile::onStart() { SetVelocity(vitesse, 0); }
 
-void fire::SetVelocity(float xVelocity, float yVelocity) { RB->setVelocity({xVelocity, yVelocity}); }
+void FireProjectile::SetVelocity(float xVelocity, float yVelocity) { RB->setVelocity({xVelocity, yVelocity}); }
 
-void fire::onFrame() {
+void FireProjectile::onFrame() {
     const bs::Camera* cam = bs::Camera::main();
     bs::Engine& e = bs::engine();
     if (!cam || e.screenHeight() <= 0) return;
@@ -23,7 +25,7 @@ void fire::onFrame() {
     if (gameObject().position().x >= cam->center().x + kViewShare * halfWidth) bs::destroy(gameObject());
 }
 
-void fire::onTriggerEnter(bs::GameObject& other) {
+void FireProjectile::onTriggerEnter(bs::GameObject& other) {
     if (other.compareTag(tags::Groundup())) bs::destroy(gameObject());
     if (other.compareTag(tags::roche())) bs::destroy(gameObject());
     if (other.compareTag(tags::obvarious())) bs::destroy(other);

@@ -3,7 +3,7 @@
 
 // Celebration near the finish: when the character arrives, three particle
 // systems play, stacking stops and fire mode ends at its next tick.
-class PArticleendlevl1 : public bs::Behaviour {
+class FinishCelebration : public bs::Behaviour {
 public:
     BS_TYPE()
     bs::ObjectRef Particleendlevel;

@@ -3,7 +3,7 @@
 
 // Contact dust: plays a particle system when its object starts touching
 // terrain, a platform or a rock, and stops it when it leaves one.
-class particlescpt : public bs::Behaviour {
+class ContactDust : public bs::Behaviour {
 public:
     BS_TYPE()
     bs::ObjectRef ParticleSytemeP;

@@ -1,4 +1,4 @@
-#include "level/diepersonnage2.h"
+#include "level/LavaHazard.h"
 
 #include "core/Describe.h"
 #include "core/Engine.h"
@@ -8,8 +8,8 @@
 #include "render/ParticleSystem.h"
 #include "state/Tags.h"
 
-const bs::TypeInfo& diepersonnage2::typeInfo() {
-    using T = diepersonnage2;
+const bs::TypeInfo& LavaHazard::typeInfo() {
+    using T = LavaHazard;
     static const bs::TypeInfo t = bs::describe<T>("diepersonnage2")
                                       .field<&T::Personnage>("Personnage")
                                       .field<&T::personnagecd>("personnagecd")
@@ -19,7 +19,7 @@ const bs::TypeInfo& diepersonnage2::typeInfo() {
     return t;
 }
 
-void diepersonnage2::onTriggerEnter(bs::GameObject& other) {
+void LavaHazard::onTriggerEnter(bs::GameObject& other) {
     PlayerCharacter& p = *PlayerCharacter::instance;
     // While the character dies, blocks are left alone too.
     if (p.isdeing) return;
@@ -37,4 +37,4 @@ void diepersonnage2::onTriggerEnter(bs::GameObject& other) {
     bs::destroy(other);
 }
 
-bs::Routine diepersonnage2::diesequence() { return deathSequence(this, Personnage, ParticleSytemedie); }
+bs::Routine LavaHazard::diesequence() { return deathSequence(this, Personnage, ParticleSytemedie); }

@@ -4,7 +4,7 @@
 // The finish line. The character completes the level: the next-level panel,
 // 100 coins, the level-completed message, and the rate-prompt and gift-box
 // counters. Each clone block that reaches it breaks for a coin.
-class MoveToNextLevel : public bs::Behaviour {
+class FinishLine : public bs::Behaviour {
 public:
     BS_TYPE()
     bs::ObjectRef PersonnageClone;

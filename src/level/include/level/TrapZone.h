@@ -4,7 +4,7 @@
 // A trap zone: once the character has entered it, the linked obstacle slides
 // in a straight line to its target at `multip` units a second and rests
 // there. `thismove` false keeps the obstacle still whatever happens.
-class moveobstacle : public bs::Behaviour {
+class TrapZone : public bs::Behaviour {
 public:
     BS_TYPE()
     bs::ObjectRef obstaclemoving;
