@@ -1,12 +1,12 @@
 #include "app/GameTypes.h"
 
 #include "core/Registry.h"
-#include "flow/CanavasManager.h"
-#include "flow/camerascrp.h"
-#include "flow/canavas.h"
-#include "flow/rewarded.h"
-#include "frontend/Loader.h"
-#include "frontend/scenemaganger.h"
+#include "flow/CameraFollow.h"
+#include "flow/GiftBox.h"
+#include "flow/Hud.h"
+#include "flow/HudCanvas.h"
+#include "frontend/LevelLoader.h"
+#include "frontend/StartScene.h"
 #include "level/BackToFirstLevel.h"
 #include "level/BreakableObstacle.h"
 #include "level/ContactDust.h"
@@ -73,13 +73,13 @@ void registerGameTypes(bs::Registry& r) {
     r.add<PlatformTint>();
     r.add<StuckWatch>();
     // Level flow
-    r.add<CanavasManager>();
-    r.add<camerascrp>();
-    r.add<canavas>();
-    r.add<rewarded>();
+    r.add<Hud>();
+    r.add<CameraFollow>();
+    r.add<HudCanvas>();
+    r.add<GiftBox>();
     // Front end
-    r.add<scenemaganger>();
-    r.add<Loader>();
+    r.add<StartScene>();
+    r.add<LevelLoader>();
     // Shop
     r.add<buttonmanager>();
     r.add<buttonmanagerplateforme>();

@@ -1,16 +1,16 @@
 #include "app/RunPause.h"
 
 #include "core/Engine.h"
-#include "flow/CanavasManager.h"
+#include "flow/Hud.h"
 
 namespace app {
 
 void pauseRun(bs::Engine& e) {
-    if (CanavasManager* m = CanavasManager::find(e)) e.guard("pause", m, [&] { m->pausegame(); });
+    if (Hud* m = Hud::find(e)) e.guard("pause", m, [&] { m->pausegame(); });
 }
 
 void togglePause(bs::Engine& e) {
-    CanavasManager* m = CanavasManager::find(e);
+    Hud* m = Hud::find(e);
     if (!m) return;
     e.guard("pause", m, [&] {
         if (m->paused())

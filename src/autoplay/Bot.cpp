@@ -2,7 +2,7 @@
 
 #include "autoplay/PanelButtons.h"
 #include "core/Engine.h"
-#include "flow/rewarded.h"
+#include "flow/GiftBox.h"
 #include "player/PlayerCharacter.h"
 #include "scene/Scenes.h"
 #include "ui/Button.h"
@@ -101,7 +101,7 @@ bool Bot::dismissPanels(bs::Engine& e, int frame) {
 bool Bot::clickWhenReady(bs::Engine& e, bs::GameObject& button, size_t k, int frame) {
     if (kPanelButtons[k].leavesLevel && !m_opt.leaveLevels) return true;
     if (kPanelButtons[k].name == "Close")
-        if (const rewarded* gift = e.findBehaviour<rewarded>(); gift && gift->isRewarding) return true;
+        if (const GiftBox* gift = e.findBehaviour<GiftBox>(); gift && gift->isRewarding) return true;
     if (m_down) {
         up(e, frame);
         return true;

@@ -5,7 +5,7 @@
 #include "core/Describe.h"
 #include "core/Engine.h"
 #include "core/LoadContext.h"
-#include "flow/CanavasManager.h"
+#include "flow/Hud.h"
 #include "level/Feedback.h"
 #include "level/HudCall.h"
 #include "physics/BoxCollider.h"
@@ -76,7 +76,7 @@ bs::Routine BreakableObstacle::destructobstacle() {
     me.require<bs::BoxCollider>().setEnabled(false);
     for (int k = 0; k < kHiddenChildren; ++k) me.child(size_t(k)).setActive(false);
     if (bs::ParticleSystem* ps = debris(me)) ps->play();
-    callCanavasManager(*this, "addscore", &CanavasManager::addscore);
+    callHud(*this, "addscore", &Hud::addscore);
     playFeedback(*this, kVibrationMs);
     co_await bs::waitSeconds(1);
     bs::destroy(gameObject());

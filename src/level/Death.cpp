@@ -1,7 +1,7 @@
 #include "level/Death.h"
 
 #include "core/Engine.h"
-#include "flow/CanavasManager.h"
+#include "flow/Hud.h"
 #include "level/HudCall.h"
 #include "physics/Body.h"
 #include "physics/BoxCollider.h"
@@ -65,7 +65,7 @@ bs::Routine deathSequence(const bs::Behaviour* hazard, bs::ObjectRef Personnage,
     // Once more: gravity in the steps since has given it speed again.
     Personnage->require<bs::Body>().setVelocity({0, 0});
     co_await bs::waitSeconds(0.01f);
-    callCanavasManager(*hazard, "GameOver", &CanavasManager::GameOver);
+    callHud(*hazard, "GameOver", &Hud::GameOver);
     co_await bs::waitSeconds(0.01f);
     bs::engine().time().timeScale = 0;
 }

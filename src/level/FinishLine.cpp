@@ -5,7 +5,7 @@
 
 #include "core/Describe.h"
 #include "core/Engine.h"
-#include "flow/CanavasManager.h"
+#include "flow/Hud.h"
 #include "level/HudCall.h"
 #include "player/BlockBurst.h"
 #include "player/PlayerCharacter.h"
@@ -41,7 +41,7 @@ void FinishLine::onTriggerEnter(bs::GameObject& other) {
 
 void FinishLine::completeLevel() {
     bs::Engine& e = bs::engine();
-    callCanavasManager(*this, "shownextlevelpanel", &CanavasManager::shownextlevelpanel);
+    callHud(*this, "shownextlevelpanel", &Hud::shownextlevelpanel);
     state::creditCoins(kLevelCoins);
     e.forEachWithTag(tags::message(), [](bs::GameObject& o) {
         if (auto* l = o.get<bs::Label>()) l->setText(kCompletedMessage);
@@ -51,11 +51,11 @@ void FinishLine::completeLevel() {
     if (prefs.getInt(state::keys::Rate) != kRated) countUp(prefs, state::keys::Rate);
     if (prefs.getInt(state::keys::Rate) == kRateEvery) {
         prefs.setInt(state::keys::Rate, 0);
-        callCanavasManager(*this, "showratepanel", &CanavasManager::showratepanel);
+        callHud(*this, "showratepanel", &Hud::showratepanel);
     }
     if (prefs.getInt(state::keys::Rewarded) != kRewardedStuck) countUp(prefs, state::keys::Rewarded);
     if (prefs.getInt(state::keys::Rewarded) == kGiftEvery) {
         prefs.setInt(state::keys::Rewarded, 0);
-        callCanavasManager(*this, "showrewadedpnel", &CanavasManager::showrewadedpnel);
+        callHud(*this, "showrewadedpnel", &Hud::showrewadedpnel);
     }
 }

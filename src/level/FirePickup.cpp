@@ -4,7 +4,7 @@
 
 #include "core/Describe.h"
 #include "core/Engine.h"
-#include "flow/CanavasManager.h"
+#include "flow/Hud.h"
 #include "level/Feedback.h"
 #include "level/HudCall.h"
 #include "physics/BoxCollider.h"
@@ -31,7 +31,7 @@ void FirePickup::onTriggerEnter(bs::GameObject& other) {
     const int count = prefs.getInt(state::keys::FIRE) + 1;
     prefs.setInt(state::keys::FIRE, count);
     state::creditCoins(kCoins);
-    callCanavasManager(*this, "FirecounterOn", &CanavasManager::FirecounterOn);
+    callHud(*this, "FirecounterOn", &Hud::FirecounterOn);
     gameObject().require<bs::BoxCollider>().setEnabled(false);
     gameObject().require<bs::SpriteRenderer>().color = kSpent;
     playFeedback(*this, 0, count == kPickupsForFire ? kFireModeClip : nullptr);

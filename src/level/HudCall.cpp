@@ -1,10 +1,10 @@
 #include "level/HudCall.h"
 
 #include "core/Engine.h"
-#include "flow/CanavasManager.h"
+#include "flow/Hud.h"
 
-void callCanavasManager(const bs::Behaviour& caller, const char* what, void (CanavasManager::*op)()) {
-    CanavasManager* hud = CanavasManager::find(bs::engine());
+void callHud(const bs::Behaviour& caller, const char* what, void (Hud::*op)()) {
+    Hud* hud = Hud::find(bs::engine());
     if (!hud) return;
     bs::engine().guard(what, &caller, [&] { (hud->*op)(); });
 }

@@ -2,7 +2,7 @@
 
 #include "core/Describe.h"
 #include "core/Engine.h"
-#include "flow/CanavasManager.h"
+#include "flow/Hud.h"
 #include "level/HudCall.h"
 #include "state/PrefKeys.h"
 #include "state/Tags.h"
@@ -19,6 +19,6 @@ void ScoreGate::onTriggerEnter(bs::GameObject& other) {
     bs::PrefStore& prefs = bs::engine().prefs();
     prefs.setFloat(state::keys::Positiondux, at.x);
     prefs.setFloat(state::keys::Positionduy, at.y);
-    callCanavasManager(*this, "addscore1", &CanavasManager::addscore1);
+    callHud(*this, "addscore1", &Hud::addscore1);
     bs::destroy(gameObject());
 }

@@ -6,7 +6,7 @@
 
 #include "core/Describe.h"
 #include "core/Engine.h"
-#include "flow/CanavasManager.h"
+#include "flow/Hud.h"
 #include "level/Death.h"
 #include "physics/BoxCollider.h"
 #include "player/PlayerCharacter.h"
@@ -26,9 +26,9 @@ const bs::TypeInfo& StuckWatch::typeInfo() {
 
 bool StuckWatch::runIsOn() {
     if (!m_hud) {
-        CanavasManager* m = CanavasManager::find(bs::engine());
+        Hud* m = Hud::find(bs::engine());
         if (!m) return false;
-        m_hud = bs::Ref<CanavasManager>(*m);
+        m_hud = bs::Ref<Hud>(*m);
     }
     return m_hud->runIsOn();
 }

@@ -5,7 +5,7 @@
 
 #include "autoplay/Bot.h"
 #include "autoplay/Course.h"
-#include "flow/CanavasManager.h"
+#include "flow/Hud.h"
 #include "physics/BoxCollider.h"
 #include "scene/Scenes.h"
 #include "state/PrefKeys.h"
@@ -114,7 +114,7 @@ TEST(Autoplay, PlaysThroughTheLevelsDismissingEveryPanelOnTheWay) {
         if (levels.empty() || levels.back() != e->scenes().currentIndex()) levels.push_back(e->scenes().currentIndex());
         bs::GameObject* hud = e->findWithTag(tags::CanavasM());
         if (!hud) continue;
-        const CanavasManager& cm = hud->require<CanavasManager>();
+        const Hud& cm = hud->require<Hud>();
         const bool panel = cm.NextLevel->shown(), gift = cm.rewadedpnel->shown(), rate = cm.ratepanel->shown();
         if (panel && !wasPanel) ++completed;
         if (gift && !wasGift) giftAt.push_back(completed);

@@ -136,7 +136,7 @@ TEST(LevelReplay, ArrivingAtTheLastLevelWithTheKeptHudItsPanelLeadsBackToLevelOn
         return r.L.e().scenes().currentIndex() == index;
     };
     const auto finish = [&] {
-        r.L.e().findWithTag(tags::CanavasM())->require<CanavasManager>().shownextlevelpanel();
+        r.L.e().findWithTag(tags::CanavasM())->require<Hud>().shownextlevelpanel();
         r.L.frames(1);
     };
     const int last = lastLevel();

@@ -22,7 +22,7 @@
 
 #include "core/Engine.h"
 #include "core/TypeInfo.h"
-#include "flow/CanavasManager.h"
+#include "flow/Hud.h"
 #include "physics/Body.h"
 #include "player/PlayerCharacter.h"
 #include "scene/Scenes.h"
@@ -57,7 +57,7 @@ struct LevelScene {
     bs::GameObject& player() { return engine->requireWithTag(tags::Player()); }
     bs::Body& body() { return player().require<bs::Body>(); }
     PlayerCharacter& ctl() { return *PlayerCharacter::instance; }
-    CanavasManager& hud() { return engine->requireWithTag(tags::CanavasM()).require<CanavasManager>(); }
+    Hud& hud() { return engine->requireWithTag(tags::CanavasM()).require<Hud>(); }
     const std::string& text(const std::string& path) { return at(path).require<bs::Label>().text; }
     bool shown(const std::string& path) { return at(path).shown(); }
     int pref(std::string_view key) { return engine->prefs().getInt(key); }

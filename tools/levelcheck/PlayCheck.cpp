@@ -16,7 +16,7 @@
 #include "base/Errors.h"
 #include "boot/Boot.h"
 #include "core/Engine.h"
-#include "flow/CanavasManager.h"
+#include "flow/Hud.h"
 #include "level/ScoreGate.h"
 #include "scene/LevelLayout.h"
 #include "scene/Scenes.h"
@@ -75,7 +75,7 @@ struct Session {
     }
     bool panelShown() const {
         const bs::GameObject* hud = e->findWithTag(tags::CanavasM());
-        const CanavasManager* cm = hud ? hud->get<CanavasManager>() : nullptr;
+        const Hud* cm = hud ? hud->get<Hud>() : nullptr;
         const bs::GameObject* panel = cm ? cm->NextLevel.get() : nullptr;
         return panel && panel->shown();
     }

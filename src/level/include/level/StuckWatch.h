@@ -1,6 +1,6 @@
 #pragma once
 #include "core/Behaviour.h"
-#include "flow/CanavasManager.h"
+#include "flow/Hud.h"
 
 // The two dead ends of a run that no hazard catches: a character that makes
 // no headway for `kStillLimit` seconds of game time (pinned against a wall it
@@ -27,5 +27,5 @@ public:
 private:
     void endRun();
     bool runIsOn();
-    bs::Ref<CanavasManager> m_hud;  // found once, not every frame
+    bs::Ref<Hud> m_hud;  // found once, not every frame
 };

@@ -7,10 +7,10 @@ class Scenes;
 
 // Keeps one HUD canvas alive across scene loads: the first one stays, every
 // later scene's copy removes itself.
-class canavas : public bs::Behaviour {
+class HudCanvas : public bs::Behaviour {
 public:
     BS_TYPE()
-    static bs::Ref<canavas> Instance;
+    static bs::Ref<HudCanvas> Instance;
 
     void onCreate() override;
     // The start scene has no HUD: a kept canvas hides there (the level-start

@@ -1,4 +1,4 @@
-#include "frontend/scenemaganger.h"
+#include "frontend/StartScene.h"
 
 #include <cstdio>
 #include <memory>
@@ -25,20 +25,20 @@ std::shared_ptr<bs::AsyncLoad> startHeldLoad(int index) {
 }
 }  // namespace
 
-const bs::TypeInfo& scenemaganger::typeInfo() {
-    static const bs::TypeInfo t = bs::describe<scenemaganger>("scenemaganger")
-                                      .field<&scenemaganger::_progress>("_progress")
-                                      .field<&scenemaganger::fill>("fill")
-                                      .field<&scenemaganger::text>("text")
-                                      .field<&scenemaganger::privacypannel>("privacypannel")
-                                      .field<&scenemaganger::nobrowser>("nobrowser")
-                                      .action<&scenemaganger::acceptprivacy>("acceptprivacy")
-                                      .action<&scenemaganger::showprivacy>("showprivacy")
-                                      .action<&scenemaganger::showterms>("showterms");
+const bs::TypeInfo& StartScene::typeInfo() {
+    static const bs::TypeInfo t = bs::describe<StartScene>("scenemaganger")
+                                      .field<&StartScene::_progress>("_progress")
+                                      .field<&StartScene::fill>("fill")
+                                      .field<&StartScene::text>("text")
+                                      .field<&StartScene::privacypannel>("privacypannel")
+                                      .field<&StartScene::nobrowser>("nobrowser")
+                                      .action<&StartScene::acceptprivacy>("acceptprivacy")
+                                      .action<&StartScene::showprivacy>("showprivacy")
+                                      .action<&StartScene::showterms>("showterms");
     return t;
 }
 
-void scenemaganger::onStart() {
+void StartScene::onStart() {
     bs::PrefStore& prefs = bs::engine().prefs();
     if (prefs.getInt(state::keys::Privacy) != 1) {
         privacypannel->setActive(true);
@@ -48,7 +48,7 @@ void scenemaganger::onStart() {
     startRoutine(loadgame());
 }
 
-void scenemaganger::acceptprivacy() {
+void StartScene::acceptprivacy() {
     bs::PrefStore& prefs = bs::engine().prefs();
     prefs.setInt(state::keys::Privacy, 1);
     privacypannel->setActive(false);
@@ -56,17 +56,17 @@ void scenemaganger::acceptprivacy() {
     startRoutine(loadgame());
 }
 
-void scenemaganger::showprivacy() { openPage(state::privacyPolicyUrl()); }
+void StartScene::showprivacy() { openPage(state::privacyPolicyUrl()); }
 
-void scenemaganger::showterms() { openPage(state::termsOfUseUrl()); }
+void StartScene::showterms() { openPage(state::termsOfUseUrl()); }
 
-void scenemaganger::openPage(const std::string& url) {
+void StartScene::openPage(const std::string& url) {
     if (bs::engine().openUrl(url)) return;
     nobrowser->setText("No browser opened. The page is at " + url);
     nobrowser->gameObject().setActive(true);
 }
 
-int scenemaganger::levelToLoad() const {
+int StartScene::levelToLoad() const {
     bs::Engine& e = bs::engine();
     const int stored = e.prefs().getInt(state::keys::currentscene0);
     if (stored >= kFirstLevel && stored < e.scenes().count()) return stored;
@@ -79,7 +79,7 @@ int scenemaganger::levelToLoad() const {
     return kFirstLevel;
 }
 
-bs::Routine scenemaganger::loadgame() {
+bs::Routine StartScene::loadgame() {
     int index = levelToLoad();
     std::shared_ptr<bs::AsyncLoad> load = startHeldLoad(index);
     co_await bs::waitSeconds(kCountUpStep);

@@ -9,7 +9,7 @@ class Label;
 // The gift-box panel: shakes the box, swells it away, counts the reward up,
 // shows the congratulation and credits the coins. It can't be closed, or
 // given a second reward, while the animation runs.
-class rewarded : public bs::Behaviour {
+class GiftBox : public bs::Behaviour {
 public:
     BS_TYPE()
     bs::ObjectRef animatedGiftBox;

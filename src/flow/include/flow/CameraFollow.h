@@ -1,10 +1,10 @@
 #pragma once
 #include "core/Behaviour.h"
-#include "flow/CanavasManager.h"
+#include "flow/Hud.h"
 
 // The level camera: the level-start set-up of the HUD, then every frame it
 // leads the character and fills the progress slider.
-class camerascrp : public bs::Behaviour {
+class CameraFollow : public bs::Behaviour {
 public:
     BS_TYPE()
     bs::ObjectRef character;
@@ -24,6 +24,6 @@ public:
     void onFrame() override;
 
 private:
-    CanavasManager* liveHud();  // the first live HUD, found once, not every frame
-    bs::Ref<CanavasManager> m_hud;
+    Hud* liveHud();  // the first live HUD, found once, not every frame
+    bs::Ref<Hud> m_hud;
 };

@@ -11,11 +11,11 @@ class Slider;
 // over, continue, restart, level complete), the score and fire counters, the
 // settings toggles, the rate prompt and the gift box. Level objects reach it
 // through the "CanavasM" tag.
-class CanavasManager : public bs::Behaviour {
+class Hud : public bs::Behaviour {
 public:
     BS_TYPE()
     // The level's HUD (the object tagged "CanavasM"), or null when the scene has none.
-    static CanavasManager* find(bs::Engine& e);
+    static Hud* find(bs::Engine& e);
     bs::ObjectRef startpanel;
     bs::ObjectRef scorepannel;
     bs::ObjectRef Preferenceg;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "flow/rewarded.h"
+#include "flow/GiftBox.h"
 #include "render/Camera.h"
 #include "state/PrefKeys.h"
 #include "state/WebPages.h"
@@ -13,7 +13,7 @@
 using namespace testing_support;
 
 namespace {
-CanavasManager& hud(Level& L) { return L.e().requireWithTag(tags::CanavasM()).require<CanavasManager>(); }
+Hud& hud(Level& L) { return L.e().requireWithTag(tags::CanavasM()).require<Hud>(); }
 bool shown(Level& L, const char* path) {
     bs::GameObject* o = L.e().findByPath(path);
     return o && o->shown();

@@ -1,4 +1,4 @@
-#include "frontend/Loader.h"
+#include "frontend/LevelLoader.h"
 
 #include <memory>
 
@@ -7,25 +7,25 @@
 #include "frontend/LoadingProgress.h"
 #include "scene/Scenes.h"
 
-const bs::TypeInfo& Loader::typeInfo() {
-    static const bs::TypeInfo t = bs::describe<Loader>("Loader")
-                                      .field<&Loader::loadingScreen>("loadingScreen")
-                                      .field<&Loader::fill>("fill")
-                                      .field<&Loader::text>("text")
-                                      .field<&Loader::loadLevelButton>("loadLevelButton")
-                                      .field<&Loader::_progress>("_progress")
-                                      .field<&Loader::_isClicked>("_isClicked")
-                                      .action<&Loader::OnLoadLevelClick>("OnLoadLevelClick");
+const bs::TypeInfo& LevelLoader::typeInfo() {
+    static const bs::TypeInfo t = bs::describe<LevelLoader>("Loader")
+                                      .field<&LevelLoader::loadingScreen>("loadingScreen")
+                                      .field<&LevelLoader::fill>("fill")
+                                      .field<&LevelLoader::text>("text")
+                                      .field<&LevelLoader::loadLevelButton>("loadLevelButton")
+                                      .field<&LevelLoader::_progress>("_progress")
+                                      .field<&LevelLoader::_isClicked>("_isClicked")
+                                      .action<&LevelLoader::OnLoadLevelClick>("OnLoadLevelClick");
     return t;
 }
 
-void Loader::OnLoadLevelClick(int sceneIndex) {
+void LevelLoader::OnLoadLevelClick(int sceneIndex) {
     loadingScreen->setActive(true);
     loadLevelButton->interactable = false;
     startRoutine(LoadAsync(sceneIndex));
 }
 
-bs::Routine Loader::LoadAsync(int sceneIndex) {
+bs::Routine LevelLoader::LoadAsync(int sceneIndex) {
     std::shared_ptr<bs::AsyncLoad> load = bs::engine().scenes().loadAsync(sceneIndex);
     load->allowSceneActivation = false;
     while (_progress < 1) {
@@ -45,6 +45,6 @@ bs::Routine Loader::LoadAsync(int sceneIndex) {
     load->allowSceneActivation = true;
 }
 
-void Loader::onFrame() {
+void LevelLoader::onFrame() {
     if (bs::engine().pointer().released && _progress == 1.0f) _isClicked = true;
 }

@@ -10,7 +10,7 @@
 // A level button's loading screen: loads a scene by build index behind a
 // progress bar and starts it on the player's next tap. One Loader serves one
 // load; its button stays disabled from the first click on.
-class Loader : public bs::Behaviour {
+class LevelLoader : public bs::Behaviour {
 public:
     BS_TYPE()
     bs::ObjectRef loadingScreen;

@@ -1,4 +1,4 @@
-#include "flow/camerascrp.h"
+#include "flow/CameraFollow.h"
 
 #include <string>
 
@@ -6,8 +6,8 @@
 
 #include "core/Describe.h"
 #include "core/Engine.h"
-#include "flow/CanavasManager.h"
-#include "flow/canavas.h"
+#include "flow/Hud.h"
+#include "flow/HudCanvas.h"
 #include "player/PlayerCharacter.h"
 #include "render/Camera.h"
 #include "scene/Scenes.h"
@@ -16,8 +16,8 @@
 #include "ui/Label.h"
 #include "ui/Slider.h"
 
-const bs::TypeInfo& camerascrp::typeInfo() {
-    using T = camerascrp;
+const bs::TypeInfo& CameraFollow::typeInfo() {
+    using T = CameraFollow;
     static const bs::TypeInfo t = bs::describe<T>("camerascrp")
                                       .field<&T::character>("character")
                                       .field<&T::findulevel>("findulevel")
@@ -28,16 +28,16 @@ const bs::TypeInfo& camerascrp::typeInfo() {
     return t;
 }
 
-void camerascrp::onStart() {
+void CameraFollow::onStart() {
     bs::Engine& e = bs::engine();
     // The kept HUD hides itself away from the levels; a level shows it again.
-    if (canavas::Instance.alive()) canavas::Instance->gameObject().setActive(true);
-    CanavasManager& hud = e.requireWithTag(tags::CanavasM()).require<CanavasManager>();
+    if (HudCanvas::Instance.alive()) HudCanvas::Instance->gameObject().setActive(true);
+    Hud& hud = e.requireWithTag(tags::CanavasM()).require<Hud>();
     hud.firstlevel();
     hud.backtoprefrence();
     PlayerCharacter::instance->isBlocked = true;
 
-    CanavasManager* first = liveHud();
+    Hud* first = liveHud();
     if (!first) throw bs::MissingObject("no CanavasManager in the scene");
     first->scorepannel->setActive(false);
     const int index = e.scenes().currentIndex();
@@ -55,13 +55,13 @@ void camerascrp::onStart() {
         .setText(std::to_string(e.prefs().getInt(state::keys::Continuegame)));
 }
 
-CanavasManager* camerascrp::liveHud() {
+Hud* CameraFollow::liveHud() {
     if (!m_hud)
-        if (CanavasManager* m = CanavasManager::find(bs::engine())) m_hud = bs::Ref<CanavasManager>(*m);
+        if (Hud* m = Hud::find(bs::engine())) m_hud = bs::Ref<Hud>(*m);
     return m_hud.get();
 }
 
-void camerascrp::onFrame() {
+void CameraFollow::onFrame() {
     bs::Engine& e = bs::engine();
     const bs::Camera* cam = gameObject().get<bs::Camera>();
     const float halfWidth =
@@ -72,7 +72,7 @@ void camerascrp::onFrame() {
     // back across a steady frame, and the camera gives way only to keep it
     // in sight. A continue (which shows Startcontinue) follows it again.
     const PlayerCharacter* p = PlayerCharacter::instance.get();
-    CanavasManager* hud = liveHud();
+    Hud* hud = liveHud();
     if (p && p->isdeing && hud && !hud->Startcontinue->activeSelf())
         x = std::min(gameObject().position().x, characterX + halfWidth - kKeepInSight);
     gameObject().setPosition({x, height, -10});

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "flow/rewarded.h"
+#include "flow/GiftBox.h"
 #include "state/PrefKeys.h"
 #include "support/LevelScene.h"
 #include "ui/Label.h"
@@ -10,16 +10,16 @@ using namespace testing_support;
 TEST(GiftBox, DrawsAreRoundedDownToFives) {
     for (auto [draw, coins] :
          std::vector<std::pair<int, int>>{{10, 10}, {14, 10}, {27, 25}, {45, 45}, {49, 45}, {50, 50}})
-        EXPECT_EQ(CanavasManager::rewardForDraw(draw), coins) << draw;
+        EXPECT_EQ(Hud::rewardForDraw(draw), coins) << draw;
 }
 
 TEST(GiftBox, TheAnimationCountsUpCreditsAtTheEndAndCannotBeInterrupted) {
     Level L(1, {{"Jetons", 40}});
     L.frames(2);
-    CanavasManager& hud = L.e().requireWithTag(tags::CanavasM()).require<CanavasManager>();
+    Hud& hud = L.e().requireWithTag(tags::CanavasM()).require<Hud>();
     bs::GameObject& panel = *hud.rewadedpnel;
     panel.setActive(true);
-    rewarded& r = panel.require<rewarded>();
+    GiftBox& r = panel.require<GiftBox>();
     r.Reward(25);
     EXPECT_TRUE(r.isRewarding);
     r.Reward(50);  // dropped

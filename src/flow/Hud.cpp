@@ -1,10 +1,10 @@
-#include "flow/CanavasManager.h"
+#include "flow/Hud.h"
 
 #include <string>
 
 #include "core/Describe.h"
 #include "core/Engine.h"
-#include "flow/rewarded.h"
+#include "flow/GiftBox.h"
 #include "physics/Body.h"
 #include "player/PlayerCharacter.h"
 #include "render/SpriteRenderer.h"
@@ -19,8 +19,8 @@
 #include "ui/Label.h"
 #include "ui/Slider.h"
 
-const bs::TypeInfo& CanavasManager::typeInfo() {
-    using T = CanavasManager;
+const bs::TypeInfo& Hud::typeInfo() {
+    using T = Hud;
     static const bs::TypeInfo t = bs::describe<T>("CanavasManager")
                                       .field<&T::startpanel>("startpanel")
                                       .field<&T::scorepannel>("scorepannel")
@@ -82,9 +82,9 @@ const bs::TypeInfo& CanavasManager::typeInfo() {
     return t;
 }
 
-CanavasManager* CanavasManager::find(bs::Engine& e) {
+Hud* Hud::find(bs::Engine& e) {
     bs::GameObject* hud = e.findWithTag(tags::CanavasM());
-    return hud ? hud->get<CanavasManager>() : nullptr;
+    return hud ? hud->get<Hud>() : nullptr;
 }
 
 namespace {
@@ -96,25 +96,25 @@ void setMessages(const std::string& text) {
 }
 }  // namespace
 
-void CanavasManager::onStart() {
+void Hud::onStart() {
     if (prefs().getInt(state::keys::vibreuronoff) == 1) buttonvibrationon->setActive(false);
     if (prefs().getInt(state::keys::sononoff) == 1) buttonsonon->setActive(false);
     if (bs::GameObject* player = bs::findWithTag(tags::Player())) Personnage = *player;
 }
 
-void CanavasManager::onFrame() {
+void Hud::onFrame() {
     showPromptsOneAtATime();
     const bool pausable = runIsOn() && !PlayerCharacter::instance->isdeing;
     if (pausebutton->activeSelf() != pausable) pausebutton->setActive(pausable);
 }
 
-void CanavasManager::playSound(const char* clip) {
+void Hud::playSound(const char* clip) {
     if (state::soundOn(prefs())) bs::engine().playSound(clip, gameObject());
 }
 
 // ---------------------------------------------------------------- panels
 
-void CanavasManager::startgame() {
+void Hud::startgame() {
     scorepannel->setActive(true);
     startpanel->setActive(false);
     Preferenceg->setActive(false);
@@ -124,25 +124,25 @@ void CanavasManager::startgame() {
     p.isBlocked = false;
 }
 
-void CanavasManager::personnageselect() {
+void Hud::personnageselect() {
     Personnageselect->setActive(true);
     Preferenceg->setActive(false);
     startpanel->setActive(false);
 }
 
-void CanavasManager::Plateformeselection() {
+void Hud::Plateformeselection() {
     Plateformeselect->setActive(true);
     Preferenceg->setActive(false);
     startpanel->setActive(false);
 }
 
-void CanavasManager::Floorselection() {
+void Hud::Floorselection() {
     Floorselect->setActive(true);
     Preferenceg->setActive(false);
     startpanel->setActive(false);
 }
 
-void CanavasManager::backtoprefrence() {
+void Hud::backtoprefrence() {
     Preferenceg->setActive(true);
     startpanel->setActive(true);
     Paneljeton->setActive(true);
@@ -154,36 +154,36 @@ void CanavasManager::backtoprefrence() {
     jetonspaneljetons->setText(std::to_string(prefs().getInt(state::keys::Jetons)));
 }
 
-void CanavasManager::firstlevel() {
+void Hud::firstlevel() {
     Preferenceg->setActive(true);
     scorepannel->setActive(true);
     Paneljeton->setActive(true);
 }
 
-void CanavasManager::selectiondupersonnage() {
+void Hud::selectiondupersonnage() {
     Preferenceg->setActive(true);
     startpanel->setActive(true);
     refreshskins();
 }
 
-void CanavasManager::refreshskins() {
+void Hud::refreshskins() {
     bs::Scenes& s = bs::engine().scenes();
     s.load(s.currentIndex());
 }
 
-void CanavasManager::loadnextlevel() {
+void Hud::loadnextlevel() {
     bs::Scenes& s = bs::engine().scenes();
     s.load(s.currentIndex() + 1);
 }
 
-bool CanavasManager::runIsOn() const {
+bool Hud::runIsOn() const {
     return scorepannel->activeSelf() && !Startcontinue->activeSelf() && !Gameoverpannel->activeSelf() &&
            !NextLevel->activeSelf() && !pausepanel->activeSelf();
 }
 
 // ---------------------------------------------------------------- game over and continue
 
-void CanavasManager::GameOver() {
+void Hud::GameOver() {
     PlayerCharacter& p = *PlayerCharacter::instance;
     p.stopfire = false;
     p.FI = PlayerCharacter::kStackInterval;
@@ -197,7 +197,7 @@ void CanavasManager::GameOver() {
     BestScore->setText(std::to_string(prefs().getInt(state::keys::BestScore)));
 }
 
-void CanavasManager::continueGame() {
+void Hud::continueGame() {
     bs::Engine& e = bs::engine();
     const int left = prefs().getInt(state::keys::Continuegame) - 1;
     prefs().setInt(state::keys::Continuegame, left);
@@ -226,7 +226,7 @@ void CanavasManager::continueGame() {
     Startcontinue->setActive(true);
 }
 
-void CanavasManager::Continuethenstart() {
+void Hud::Continuethenstart() {
     bs::Engine& e = bs::engine();
     e.time().timeScale = 1;
     Startcontinue->setActive(false);
@@ -238,14 +238,14 @@ void CanavasManager::Continuethenstart() {
     setMessages("Congratulations, 100 coins have been added successfully to your account");
 }
 
-void CanavasManager::Restart() {
+void Hud::Restart() {
     bs::engine().time().timeScale = 1;
     Scoretomporaire->setText("0");
     backtoprefrence();
     refreshskins();
 }
 
-void CanavasManager::shownextlevelpanel() {
+void Hud::shownextlevelpanel() {
     setMessages("");
     scorepannel->setActive(false);
     prefs().setInt(state::keys::currentscene0, bs::engine().scenes().currentIndex() + 1);
@@ -260,17 +260,17 @@ void CanavasManager::shownextlevelpanel() {
 
 // ---------------------------------------------------------------- counters
 
-void CanavasManager::addscore() { startRoutine(addscoreone()); }
-void CanavasManager::addscore1() {
+void Hud::addscore() { startRoutine(addscoreone()); }
+void Hud::addscore1() {
     playSound("gate");
     startRoutine(addscoreone1());
 }
 // The pickup plays its own sound (declencheurdufeux).
-void CanavasManager::FirecounterOn() { startRoutine(CountFireon()); }
-bs::Routine CanavasManager::addscoreone() { return addToScore(1, "+1"); }
-bs::Routine CanavasManager::addscoreone1() { return addToScore(15, "+15"); }
+void Hud::FirecounterOn() { startRoutine(CountFireon()); }
+bs::Routine Hud::addscoreone() { return addToScore(1, "+1"); }
+bs::Routine Hud::addscoreone1() { return addToScore(15, "+15"); }
 
-bs::Routine CanavasManager::addToScore(int points, const char* shown) {
+bs::Routine Hud::addToScore(int points, const char* shown) {
     Panelscore->setActive(true);
     scorecounter->setText(shown);
     const int score = state::parseDecimal(Scoretomporaire->text, "the running score label");
@@ -279,7 +279,7 @@ bs::Routine CanavasManager::addToScore(int points, const char* shown) {
     Panelscore->setActive(false);
 }
 
-bs::Routine CanavasManager::CountFireon() {
+bs::Routine Hud::CountFireon() {
     static const char* const kShown[] = {"X1", "X2", "Fire"};
     for (int stage = 1; stage <= 3; ++stage) {
         if (prefs().getInt(state::keys::FIRE) != stage) continue;
@@ -292,7 +292,7 @@ bs::Routine CanavasManager::CountFireon() {
 
 // ---------------------------------------------------------------- settings and prompts
 
-void CanavasManager::sonoffon() {
+void Hud::sonoffon() {
     const int v = prefs().getInt(state::keys::sononoff);
     if (v == 0) {
         buttonsonon->setActive(false);
@@ -303,7 +303,7 @@ void CanavasManager::sonoffon() {
     }
 }
 
-void CanavasManager::vibrationonoff() {
+void Hud::vibrationonoff() {
     const int v = prefs().getInt(state::keys::vibreuronoff);
     if (v == 0) {
         buttonvibrationon->setActive(false);
@@ -318,7 +318,7 @@ void CanavasManager::vibrationonoff() {
 // box comes first, the rate prompt once it is closed, and the next-level panel
 // shows its buttons only when neither is up. Each prompt dims what is behind
 // it and takes every tap, so only its own buttons can be reached.
-void CanavasManager::showratepanel() {
+void Hud::showratepanel() {
     if (rewadedpnel->activeSelf()) {
         ratepending = true;
         return;
@@ -326,9 +326,9 @@ void CanavasManager::showratepanel() {
     ratepanel->setActive(true);
 }
 
-void CanavasManager::hideratepanel() { ratepanel->setActive(false); }
+void Hud::hideratepanel() { ratepanel->setActive(false); }
 
-void CanavasManager::showPromptsOneAtATime() {
+void Hud::showPromptsOneAtATime() {
     const bool gift = rewadedpnel->activeSelf();
     if (ratepending && !gift) {
         ratepending = false;
@@ -340,9 +340,9 @@ void CanavasManager::showPromptsOneAtATime() {
 
 // ---------------------------------------------------------------- pause
 
-bool CanavasManager::paused() const { return pausepanel->activeSelf(); }
+bool Hud::paused() const { return pausepanel->activeSelf(); }
 
-void CanavasManager::pausegame() {
+void Hud::pausegame() {
     if (!runIsOn() || PlayerCharacter::instance->isdeing) return;
     bs::Engine& e = bs::engine();
     pausedscale = e.time().timeScale;
@@ -353,37 +353,37 @@ void CanavasManager::pausegame() {
     pausepanel->setActive(true);
 }
 
-void CanavasManager::resumegame() {
+void Hud::resumegame() {
     if (!paused()) return;
     pausepanel->setActive(false);
     bs::engine().time().timeScale = pausedscale;
     PlayerCharacter::instance->isBlocked = pausedblocked;
 }
 
-void CanavasManager::pauserestart() {
+void Hud::pauserestart() {
     pausepanel->setActive(false);
     Restart();
 }
 
-void CanavasManager::pausehome() {
+void Hud::pausehome() {
     pausepanel->setActive(false);
     bs::engine().time().timeScale = 1;
     Scoretomporaire->setText("0");
     bs::engine().scenes().load(0);
 }
 
-void CanavasManager::rategame() {
+void Hud::rategame() {
     bs::engine().openUrl(state::storePageUrl());
     ratepanel->setActive(false);
     prefs().setInt(state::keys::Rate, 10);
 }
 
-void CanavasManager::showrewadedpnel() {
+void Hud::showrewadedpnel() {
     if (ratepanel->activeSelf()) {
         ratepanel->setActive(false);
         ratepending = true;
     }
     rewadedpnel->setActive(true);
     const int drawn = bs::engine().random().range(10, 51);
-    rewadedpnel->require<rewarded>().Reward(rewardForDraw(drawn));
+    rewadedpnel->require<GiftBox>().Reward(rewardForDraw(drawn));
 }

@@ -8,7 +8,7 @@
 
 // The start scene: holds everything behind the privacy panel until the policy
 // is accepted, then loads the level to resume behind a progress bar.
-class scenemaganger : public bs::Behaviour {
+class StartScene : public bs::Behaviour {
 public:
     BS_TYPE()
     float _progress = 0;  // real load progress; 1 = loaded, waiting for activation

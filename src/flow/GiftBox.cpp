@@ -1,4 +1,4 @@
-#include "flow/rewarded.h"
+#include "flow/GiftBox.h"
 
 #include <string>
 
@@ -9,8 +9,8 @@
 #include "state/Prefs.h"
 #include "ui/Label.h"
 
-const bs::TypeInfo& rewarded::typeInfo() {
-    using T = rewarded;
+const bs::TypeInfo& GiftBox::typeInfo() {
+    using T = GiftBox;
     static const bs::TypeInfo t = bs::describe<T>("rewarded")
                                       .field<&T::animatedGiftBox>("animatedGiftBox")
                                       .field<&T::congratsText>("congratsText")
@@ -22,15 +22,15 @@ const bs::TypeInfo& rewarded::typeInfo() {
     return t;
 }
 
-void rewarded::Reward(int rewardValue) {
+void GiftBox::Reward(int rewardValue) {
     if (!isRewarding) startRoutine(CRPlayRewardAnim(rewardValue));
 }
 
-void rewarded::Close() {
+void GiftBox::Close() {
     if (!isRewarding) gameObject().setActive(false);
 }
 
-bs::Routine rewarded::CRPlayRewardAnim(int rewardValue) {
+bs::Routine GiftBox::CRPlayRewardAnim(int rewardValue) {
     bs::Engine& e = bs::engine();
     isRewarding = true;
     congratsText->setActive(false);
