@@ -138,7 +138,7 @@ std::unique_ptr<OpenLevel> levelWithColumn(const std::filesystem::path& data, in
     // Blocks that stand still, so the column stays a column for the whole run.
     e.templateNamed("PersonnageClone").require<CloneBlock>().vitesse = 0;
     for (int i = 0; i < 2; ++i) e.frame(kFrame);
-    PlayerCharacter& p = *PlayerCharacter::instance;
+    PlayerCharacter& p = PlayerCharacter::current();
     for (int i = 0; i < n; ++i) p.createsquare();
     for (int i = 0; i < 120; ++i) e.frame(kFrame);
     return level;

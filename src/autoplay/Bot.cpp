@@ -16,7 +16,8 @@ Bot::~Bot() = default;
 // A new scene (or the same level restarted): read its course and its buttons.
 bool Bot::newScene(bs::Engine& e) {
     // A new scene or a restart makes a new controller.
-    const bs::Handle player = PlayerCharacter::instance.handle();
+    const PlayerCharacter* current = PlayerCharacter::find();
+    const bs::Handle player = current ? current->gameObject().handle() : bs::Handle();
     const int index = e.scenes().currentIndex();
     if (index == m_sceneIndex && player == m_player) return false;
     m_sceneIndex = index;
@@ -24,7 +25,7 @@ bool Bot::newScene(bs::Engine& e) {
     m_course.reset();
     m_planner.reset();
     m_reader.bind(e);
-    PlayerCharacter* ctl = PlayerCharacter::instance.get();
+    PlayerCharacter* ctl = PlayerCharacter::find();
     if (ctl && !ctl->gameObject().destroyed()) {
         m_course = std::make_unique<Course>(Course::read(e));
         m_planner = std::make_unique<StackPlanner>(*m_course, m_opt.rules);

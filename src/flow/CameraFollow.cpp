@@ -35,7 +35,7 @@ void CameraFollow::onStart() {
     Hud& hud = e.requireWithTag(tags::CanavasM()).require<Hud>();
     hud.firstlevel();
     hud.backtoprefrence();
-    PlayerCharacter::instance->isBlocked = true;
+    PlayerCharacter::current().blockStacking();
 
     Hud* first = liveHud();
     if (!first) throw bs::MissingObject("no CanavasManager in the scene");
@@ -71,9 +71,9 @@ void CameraFollow::onFrame() {
     // Through a death the camera holds still: the hit throws the character
     // back across a steady frame, and the camera gives way only to keep it
     // in sight. A continue (which shows Startcontinue) follows it again.
-    const PlayerCharacter* p = PlayerCharacter::instance.get();
+    const PlayerCharacter* p = PlayerCharacter::find();
     Hud* hud = liveHud();
-    if (p && p->isdeing && hud && !hud->Startcontinue->activeSelf())
+    if (p && p->isDying() && hud && !hud->Startcontinue->activeSelf())
         x = std::min(gameObject().position().x, characterX + halfWidth - kKeepInSight);
     gameObject().setPosition({x, height, -10});
     if (hud) hud->slide->value = x / findlevel;

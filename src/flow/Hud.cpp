@@ -104,7 +104,7 @@ void Hud::onStart() {
 
 void Hud::onFrame() {
     showPromptsOneAtATime();
-    const bool pausable = runIsOn() && !PlayerCharacter::instance->isdeing;
+    const bool pausable = runIsOn() && !PlayerCharacter::current().isDying();
     if (pausebutton->activeSelf() != pausable) pausebutton->setActive(pausable);
 }
 
@@ -118,10 +118,7 @@ void Hud::startgame() {
     scorepannel->setActive(true);
     startpanel->setActive(false);
     Preferenceg->setActive(false);
-    PlayerCharacter& p = *PlayerCharacter::instance;
-    p.vitesse = PlayerCharacter::kRunSpeed;
-    p.SetVelocity(PlayerCharacter::kRunSpeed, 0);
-    p.isBlocked = false;
+    PlayerCharacter::current().startRunning();
 }
 
 void Hud::personnageselect() {
@@ -184,9 +181,7 @@ bool Hud::runIsOn() const {
 // ---------------------------------------------------------------- game over and continue
 
 void Hud::GameOver() {
-    PlayerCharacter& p = *PlayerCharacter::instance;
-    p.stopfire = false;
-    p.FI = PlayerCharacter::kStackInterval;
+    PlayerCharacter::current().resetFireMode();
     Gameoverpannel->setActive(true);
     scorepannel->setActive(false);
     Score->setText(Scoretomporaire->text);
@@ -218,7 +213,7 @@ void Hud::continueGame() {
         trail->emitting = true;
     }
     player.require<bs::SpriteRenderer>().color = {1, 1, 1, 1};
-    PlayerCharacter& p = *PlayerCharacter::instance;
+    PlayerCharacter& p = PlayerCharacter::current();
     e.requireWithTag(tags::PersonnageCDtag()).require<bs::SpriteRenderer>().color = p.TR;
     p.enablediebox();
     e.forEachWithTag(tags::PlayerClone(), [](bs::GameObject& b) { bs::destroy(b); });
@@ -230,11 +225,10 @@ void Hud::Continuethenstart() {
     bs::Engine& e = bs::engine();
     e.time().timeScale = 1;
     Startcontinue->setActive(false);
-    PlayerCharacter& p = *PlayerCharacter::instance;
+    PlayerCharacter& p = PlayerCharacter::current();
     p.SetVelocity(PlayerCharacter::kRunSpeed, 0);
     e.forEachWithTag(tags::PlayerClone(), [](bs::GameObject& b) { bs::destroy(b); });
-    p.isBlocked = false;
-    p.isdeing = false;
+    p.revive();
     setMessages("Congratulations, 100 coins have been added successfully to your account");
 }
 
@@ -265,7 +259,7 @@ void Hud::addscore1() {
     playSound("gate");
     startRoutine(addscoreone1());
 }
-// The pickup plays its own sound (declencheurdufeux).
+// The pickup plays its own sound (FirePickup).
 void Hud::FirecounterOn() { startRoutine(CountFireon()); }
 bs::Routine Hud::addscoreone() { return addToScore(1, "+1"); }
 bs::Routine Hud::addscoreone1() { return addToScore(15, "+15"); }
@@ -343,13 +337,13 @@ void Hud::showPromptsOneAtATime() {
 bool Hud::paused() const { return pausepanel->activeSelf(); }
 
 void Hud::pausegame() {
-    if (!runIsOn() || PlayerCharacter::instance->isdeing) return;
+    if (!runIsOn() || PlayerCharacter::current().isDying()) return;
     bs::Engine& e = bs::engine();
     pausedscale = e.time().timeScale;
     e.time().timeScale = 0;
-    PlayerCharacter& p = *PlayerCharacter::instance;
-    pausedblocked = p.isBlocked;
-    p.isBlocked = true;
+    PlayerCharacter& p = PlayerCharacter::current();
+    pausedblocked = p.stackingBlocked();
+    p.blockStacking();
     pausepanel->setActive(true);
 }
 
@@ -357,7 +351,11 @@ void Hud::resumegame() {
     if (!paused()) return;
     pausepanel->setActive(false);
     bs::engine().time().timeScale = pausedscale;
-    PlayerCharacter::instance->isBlocked = pausedblocked;
+    PlayerCharacter& p = PlayerCharacter::current();
+    if (pausedblocked)
+        p.blockStacking();
+    else
+        p.allowStacking();
 }
 
 void Hud::pauserestart() {

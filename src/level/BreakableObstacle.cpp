@@ -39,13 +39,13 @@ void BreakableObstacle::onStart() {
 }
 
 void BreakableObstacle::onCollisionEnter(bs::GameObject& other) {
-    PlayerCharacter& p = *PlayerCharacter::instance;
-    if (other.compareTag(tags::Player()) && p.isfiring) {
-        p.isBlocked = false;
+    PlayerCharacter& p = PlayerCharacter::current();
+    if (other.compareTag(tags::Player()) && p.isFiring()) {
+        p.allowStacking();
         p.SetVelocity(PlayerCharacter::kRunSpeed, 0);
         breakOnce();
     }
-    if (other.compareTag(tags::PlayerClone()) && p.isfiring) {
+    if (other.compareTag(tags::PlayerClone()) && p.isFiring()) {
         PersonnageClone = other;
         breakBlock(other, *ParticleSytemedieclone);
     }

@@ -21,10 +21,9 @@ constexpr bs::Color kDeadHitBox{0.16f, 0.1f, 0.1f, 0.14f};
 }  // namespace
 
 void killCharacter(const bs::Behaviour& hazard, const Victim& v, BurstAt at) {
-    PlayerCharacter& p = *PlayerCharacter::instance;
-    p.isdeing = true;
-    if (p.isfiring) p.stopfire = true;
-    p.isBlocked = true;
+    PlayerCharacter& p = PlayerCharacter::current();
+    if (p.isFiring()) p.endFireMode();
+    p.startDying();
     strike(hazard, v, nullptr, at);
 }
 

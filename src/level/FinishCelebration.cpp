@@ -20,7 +20,7 @@ void FinishCelebration::onTriggerEnter(bs::GameObject& other) {
     Particleendlevel->require<bs::ParticleSystem>().play();
     Particleendlevel1->require<bs::ParticleSystem>().play();
     Particleendlevel2->require<bs::ParticleSystem>().play();
-    PlayerCharacter& p = *PlayerCharacter::instance;
-    p.isBlocked = true;
-    p.stopfire = true;
+    PlayerCharacter& p = PlayerCharacter::current();
+    p.blockStacking();
+    p.endFireMode();
 }

@@ -36,7 +36,7 @@ void FinishLine::onTriggerEnter(bs::GameObject& other) {
     if (!other.compareTag(tags::PlayerClone())) return;
     PersonnageClone = other;
     breakBlock(other, *ParticleSytemedieclone);
-    PlayerCharacter::instance->isBlocked = true;
+    PlayerCharacter::current().blockStacking();
 }
 
 void FinishLine::completeLevel() {

@@ -8,6 +8,7 @@
 #include "level/Feedback.h"
 #include "level/HudCall.h"
 #include "physics/BoxCollider.h"
+#include "player/PlayerCharacter.h"
 #include "render/ParticleSystem.h"
 #include "render/SpriteRenderer.h"
 #include "state/Coins.h"
@@ -27,9 +28,7 @@ void FirePickup::onStart() {
 
 void FirePickup::onTriggerEnter(bs::GameObject& other) {
     if (!other.compareTag(tags::Player())) return;
-    bs::PrefStore& prefs = bs::engine().prefs();
-    const int count = prefs.getInt(state::keys::FIRE) + 1;
-    prefs.setInt(state::keys::FIRE, count);
+    const int count = PlayerCharacter::current().addFirePickup();
     state::creditCoins(kCoins);
     callHud(*this, "FirecounterOn", &Hud::FirecounterOn);
     gameObject().require<bs::BoxCollider>().setEnabled(false);

@@ -20,9 +20,9 @@ const bs::TypeInfo& LavaHazard::typeInfo() {
 }
 
 void LavaHazard::onTriggerEnter(bs::GameObject& other) {
-    PlayerCharacter& p = *PlayerCharacter::instance;
+    PlayerCharacter& p = PlayerCharacter::current();
     // While the character dies, blocks are left alone too.
-    if (p.isdeing) return;
+    if (p.isDying()) return;
     if (other.compareTag(tags::Player())) {
         killCharacter(*this, {Personnage, personnagecd, ParticleSytemedie}, BurstAt::Body);
         startRoutine(diesequence());

@@ -16,14 +16,14 @@ const bs::TypeInfo& SawHazard::typeInfo() {
 }
 
 void SawHazard::onTriggerEnter(bs::GameObject& other) {
-    PlayerCharacter& p = *PlayerCharacter::instance;
-    if (p.isdeing || !other.compareTag(tags::Player())) return;
+    PlayerCharacter& p = PlayerCharacter::current();
+    if (p.isDying() || !other.compareTag(tags::Player())) return;
     killCharacter(*this, {Personnage, personnagecd, ParticleSytemedie}, BurstAt::Body);
     startRoutine(diesequence());
 }
 
 void SawHazard::onTriggerExit(bs::GameObject& other) {
-    if (other.compareTag(tags::Player())) PlayerCharacter::instance->isBlocked = true;
+    if (other.compareTag(tags::Player())) PlayerCharacter::current().blockStacking();
 }
 
 bs::Routine SawHazard::diesequence() { return deathSequence(this, Personnage, ParticleSytemedie); }

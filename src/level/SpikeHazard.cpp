@@ -17,18 +17,17 @@ const bs::TypeInfo& SpikeHazard::typeInfo() {
 }
 
 void SpikeHazard::onTriggerEnter(bs::GameObject& other) {
-    PlayerCharacter& p = *PlayerCharacter::instance;
-    if (p.isdeing || !other.compareTag(tags::Player()) || p.isfiring) return;
-    p.isdeing = true;
-    p.isBlocked = true;
+    PlayerCharacter& p = PlayerCharacter::current();
+    if (p.isDying() || !other.compareTag(tags::Player()) || p.isFiring()) return;
+    p.startDying();
     strike(*this, {Personnage, personnagecd, ParticleSytemedie}, &PersonnageClone, BurstAt::Transform);
     startRoutine(diesequence());
 }
 
 void SpikeHazard::onTriggerExit(bs::GameObject& other) {
     if (!other.compareTag(tags::Player())) return;
-    PlayerCharacter& p = *PlayerCharacter::instance;
-    if (!p.isfiring) p.isBlocked = true;
+    PlayerCharacter& p = PlayerCharacter::current();
+    if (!p.isFiring()) p.blockStacking();
 }
 
 bs::Routine SpikeHazard::diesequence() { return deathSequence(this, Personnage, ParticleSytemedie); }

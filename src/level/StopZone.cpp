@@ -21,7 +21,7 @@ void stopRunning(bs::GameObject& o) {
 void StopZone::onTriggerEnter(bs::GameObject& other) {
     if (other.compareTag(tags::PlayerClone())) {
         stopRunning(other);
-        PlayerCharacter::instance->isBlocked = true;
+        PlayerCharacter::current().blockStacking();
     }
     if (other.compareTag(tags::Player())) stopRunning(other);
 }

@@ -45,9 +45,9 @@ void StuckWatch::onStart() {
 }
 
 void StuckWatch::onFrame() {
-    PlayerCharacter& p = *PlayerCharacter::instance;
+    PlayerCharacter& p = PlayerCharacter::current();
     const bs::Vec3 at = Personnage->position();
-    if (p.isdeing || !runIsOn()) {
+    if (p.isDying() || !runIsOn()) {
         // Before the run, behind a panel or after a continue: a new stretch.
         stillTime = 0;
         bestX = at.x;

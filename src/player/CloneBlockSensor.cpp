@@ -14,7 +14,7 @@ const bs::TypeInfo& CloneBlockSensor::typeInfo() {
 }
 
 void CloneBlockSensor::onTriggerEnter(bs::GameObject& other) {
-    if (other.compareTag(tags::PlayerClone()) && !PlayerCharacter::instance->isfiring)
+    if (other.compareTag(tags::PlayerClone()) && !PlayerCharacter::current().isFiring())
         other.require<bs::Body>().setGravityScale(0.5f);
     if (other.compareTag(tags::Player())) {
         if (bs::GameObject* block = gameObject().parent())
@@ -23,7 +23,7 @@ void CloneBlockSensor::onTriggerEnter(bs::GameObject& other) {
 }
 
 void CloneBlockSensor::onTriggerExit(bs::GameObject& other) {
-    if (!other.compareTag(tags::PlayerClone()) || PlayerCharacter::instance->isfiring) return;
+    if (!other.compareTag(tags::PlayerClone()) || PlayerCharacter::current().isFiring()) return;
     bs::Body& body = other.require<bs::Body>();
     PersonnageClonecol = bs::Ref<bs::Body>(other.handle(), body.index());
     startRoutine(PlayerClonefinddown());

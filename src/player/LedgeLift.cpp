@@ -12,7 +12,7 @@ const bs::TypeInfo& LedgeLift::typeInfo() {
 }
 
 void LedgeLift::onTriggerEnter(bs::GameObject& other) {
-    if (!other.compareTag(tags::PoseCorrect()) || PlayerCharacter::instance->isdeing) return;
+    if (!other.compareTag(tags::PoseCorrect()) || PlayerCharacter::current().isDying()) return;
     bs::GameObject* parent = other.parent();
     if (!parent) return;
     parent->setPosition({parent->position().x, gameObject().position().y + 0.35f, -1});

@@ -24,7 +24,7 @@ void PlatformBody::onStart() {
 }
 
 void PlatformBody::onCollisionStay(bs::GameObject& other) {
-    if (!other.compareTag(tags::PlayerClone()) || !PlayerCharacter::instance->isfiring) return;
+    if (!other.compareTag(tags::PlayerClone()) || !PlayerCharacter::current().isFiring()) return;
     PersonnageClone = other;
     breakBlock(other, *ParticleSytemedieclone);
 }

@@ -18,7 +18,12 @@
 #include "ui/Slider.h"
 #include "ui/Ui.h"
 
-bs::Ref<PlayerCharacter> PlayerCharacter::instance;
+namespace {
+bs::Ref<PlayerCharacter> s_current;  // set by the character's own on-creation hook
+}
+
+PlayerCharacter& PlayerCharacter::current() { return *s_current; }
+PlayerCharacter* PlayerCharacter::find() { return s_current.get(); }
 
 const bs::TypeInfo& PlayerCharacter::typeInfo() {
     using T = PlayerCharacter;
@@ -28,8 +33,8 @@ const bs::TypeInfo& PlayerCharacter::typeInfo() {
                                       .field<&T::Personnage>("Personnage")
                                       .field<&T::vitesse>("vitesse")
                                       .field<&T::Maxjump>("Maxjump")
-                                      .field<&T::isBlocked>("isBlocked")
-                                      .field<&T::isfiring>("isfiring")
+                                      .field<&T::m_stackingBlocked>("isBlocked")
+                                      .field<&T::m_firing>("isfiring")
                                       .field<&T::TR>("TR")
                                       .field<&T::die>("die")
                                       .field<&T::timercalculation>("timercalculation")
@@ -41,8 +46,8 @@ const bs::TypeInfo& PlayerCharacter::typeInfo() {
                                       .field<&T::ps>("ps")
                                       .field<&T::psd>("psd")
                                       .field<&T::FI>("FI")
-                                      .field<&T::isdeing>("isdeing")
-                                      .field<&T::stopfire>("stopfire")
+                                      .field<&T::m_dying>("isdeing")
+                                      .field<&T::m_fireModeEnding>("stopfire")
                                       .field<&T::personnagecd>("personnagecd")
                                       .field<&T::newsprite>("newsprite");
     return t;
@@ -50,7 +55,7 @@ const bs::TypeInfo& PlayerCharacter::typeInfo() {
 
 void PlayerCharacter::onCreate() {
     FI = kStackInterval;
-    instance = bs::Ref<PlayerCharacter>(gameObject().handle(), index());
+    s_current = bs::Ref<PlayerCharacter>(gameObject().handle(), index());
     applySkin();
 }
 
@@ -97,10 +102,10 @@ void PlayerCharacter::onFrame() {
     // Speed cap: nothing raises the speed here; outside fire mode it only
     // keeps the body from running faster than the run speed.
     const bs::Vec2 v = Personnage->require<bs::Body>().velocity();
-    if (v.x > kRunSpeed && !isfiring) SetVelocity(kRunSpeed, v.y);
+    if (v.x > kRunSpeed && !m_firing) SetVelocity(kRunSpeed, v.y);
 
     // A press on a HUD button (pause, resume) is the button's, not a stack.
-    const bool stacking = !isBlocked && !e.ui().pressIsOnButton();
+    const bool stacking = !m_stackingBlocked && !e.ui().pressIsOnButton();
 
     // Hold: one more block each time the held time reaches the interval.
     if (p.held && stacking) {
@@ -116,18 +121,48 @@ void PlayerCharacter::onFrame() {
         createsquare();
     }
 
-    if (e.prefs().getInt(state::keys::FIRE) == 3) {
-        // Three more pickups during fire mode start it afresh: one routine at
-        // a time, or the first one's end would switch off the second.
-        if (isfiring) stopRoutines();
-        slide->setActive(true);
-        FI = kStackInterval;
-        isfiring = true;
-        startRoutine(Fireon());
-        e.prefs().setInt(state::keys::FIRE, 0);
-        e.forEachWithTag(tags::PlayerClone(),
-                         [](bs::GameObject& block) { block.require<bs::Body>().setGravityScale(3); });
-    }
+    if (e.prefs().getInt(state::keys::FIRE) == kPickupsForFire) startFireMode();
+}
+
+void PlayerCharacter::startFireMode() {
+    bs::Engine& e = bs::engine();
+    // Three more pickups during fire mode start it afresh: one routine at
+    // a time, or the first one's end would switch off the second.
+    if (m_firing) stopRoutines();
+    slide->setActive(true);
+    FI = kStackInterval;
+    m_firing = true;
+    startRoutine(Fireon());
+    e.prefs().setInt(state::keys::FIRE, 0);
+    e.forEachWithTag(tags::PlayerClone(), [](bs::GameObject& block) { block.require<bs::Body>().setGravityScale(3); });
+}
+
+int PlayerCharacter::addFirePickup() {
+    bs::PrefStore& prefs = bs::engine().prefs();
+    const int count = prefs.getInt(state::keys::FIRE) + 1;
+    prefs.setInt(state::keys::FIRE, count);
+    return count;
+}
+
+void PlayerCharacter::startRunning() {
+    vitesse = kRunSpeed;
+    SetVelocity(kRunSpeed, 0);
+    m_stackingBlocked = false;
+}
+
+void PlayerCharacter::startDying() {
+    m_dying = true;
+    m_stackingBlocked = true;
+}
+
+void PlayerCharacter::revive() {
+    m_stackingBlocked = false;
+    m_dying = false;
+}
+
+void PlayerCharacter::resetFireMode() {
+    m_fireModeEnding = false;
+    FI = kStackInterval;
 }
 
 void PlayerCharacter::SetVelocity(float xVelocity, float yVelocity) { RB->setVelocity({xVelocity, yVelocity}); }
@@ -163,13 +198,13 @@ bs::Routine PlayerCharacter::Fireon() {
         const bs::Vec3 at = Personnage->position();
         bs::engine().instantiate(*Fire, {at.x + 0.5f, at.y, 0});
         const bs::Vec2 v = Personnage->require<bs::Body>().velocity();
-        if (v.x < kRunSpeed && !isfiring) SetVelocity(kRunSpeed, v.y);
-        if (stopfire) break;
+        if (v.x < kRunSpeed && !m_firing) SetVelocity(kRunSpeed, v.y);
+        if (m_fireModeEnding) break;
         if (++j >= 50) break;
         co_await bs::waitSeconds(0.1f);
     }
     bs::engine().prefs().setInt(state::keys::FIRE, 0);
     slide->setActive(false);
-    isfiring = false;
+    m_firing = false;
     FI = kStackInterval;
 }

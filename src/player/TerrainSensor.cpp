@@ -11,12 +11,12 @@ const bs::TypeInfo& TerrainSensor::typeInfo() {
 }
 
 void TerrainSensor::onTriggerEnter(bs::GameObject& other) {
-    if (other.compareTag(tags::Groundup()) && !PlayerCharacter::instance->isfiring)
-        Personnage->require<PlayerCharacter>().isBlocked = true;
-    if (other.compareTag(tags::roche())) Personnage->require<PlayerCharacter>().isBlocked = true;
+    if (other.compareTag(tags::Groundup()) && !PlayerCharacter::current().isFiring())
+        Personnage->require<PlayerCharacter>().blockStacking();
+    if (other.compareTag(tags::roche())) Personnage->require<PlayerCharacter>().blockStacking();
 }
 
 void TerrainSensor::onTriggerExit(bs::GameObject& other) {
     if (other.compareTag(tags::Groundup()) || other.compareTag(tags::roche()))
-        Personnage->require<PlayerCharacter>().isBlocked = false;
+        Personnage->require<PlayerCharacter>().allowStacking();
 }

@@ -29,8 +29,8 @@ std::string panels(Level& L) {
 }
 // The death sequence's own effects, as a hazard leaves them.
 void die(Level& L) {
-    L.ctl().isdeing = true;
-    L.ctl().isBlocked = true;
+    RunStateForTests::setDying(L.ctl(), true);
+    L.ctl().blockStacking();
     hud(L).GameOver();
     L.e().time().timeScale = 0;
 }
@@ -40,7 +40,7 @@ TEST(LevelFlow, PanelsFollowTheRunFromStartToGameOverAndBack) {
     Level L;
     L.frames(2);
     EXPECT_EQ(panels(L), "startpanel Preferenceg Paneljeton") << "the level-start set-up";
-    EXPECT_TRUE(L.ctl().isBlocked);
+    EXPECT_TRUE(L.ctl().stackingBlocked());
     EXPECT_EQ(L.e().prefs().getInt(state::keys::Continuegame), 2);
     EXPECT_EQ(text(L, "HUD/lives/life"), "2");
     EXPECT_EQ(text(L, "HUD/NextLevel/window/levels/nstartlevel"), "1");
@@ -53,7 +53,7 @@ TEST(LevelFlow, PanelsFollowTheRunFromStartToGameOverAndBack) {
 
     hud(L).startgame();
     EXPECT_EQ(panels(L), "Paneljeton scorepannel");
-    EXPECT_FALSE(L.ctl().isBlocked);
+    EXPECT_FALSE(L.ctl().stackingBlocked());
     EXPECT_EQ(L.body().velocity(), (bs::Vec2{3.5f, 0}));
 
     L.e().findByPath("HUD/scorepannel/Scoretomporaire")->require<bs::Label>().setText("41");
@@ -69,11 +69,11 @@ TEST(LevelFlow, PanelsFollowTheRunFromStartToGameOverAndBack) {
     EXPECT_EQ(panels(L), "Paneljeton scorepannel Startcontinue");
     EXPECT_EQ(L.e().time().timeScale, 1);
     EXPECT_EQ(text(L, "HUD/lives/life"), "1");
-    EXPECT_TRUE(L.ctl().isBlocked) << "the run waits for a tap";
+    EXPECT_TRUE(L.ctl().stackingBlocked()) << "the run waits for a tap";
     hud(L).Continuethenstart();
     EXPECT_EQ(panels(L), "Paneljeton scorepannel");
-    EXPECT_FALSE(L.ctl().isBlocked);
-    EXPECT_FALSE(L.ctl().isdeing);
+    EXPECT_FALSE(L.ctl().stackingBlocked());
+    EXPECT_FALSE(L.ctl().isDying());
     EXPECT_EQ(text(L, "HUD/scorepannel/Scoretomporaire"), "41") << "the running score survives a continue";
 }
 

@@ -113,13 +113,13 @@ TEST(Pause, TheButtonStopsGameTimeUntilResumeAndTapsBuildNothing) {
     EXPECT_EQ(L.e().time().time, t) << "no game time passes behind the pause panel";
     EXPECT_EQ(L.player().position().x, x);
     EXPECT_TRUE(L.blocks().empty());
-    EXPECT_FALSE(L.ctl().isdeing) << "standing still while paused is not being stuck";
+    EXPECT_FALSE(L.ctl().isDying()) << "standing still while paused is not being stuck";
 
     tapAt(L, "HUD/pausepanel/window/resumegame");
     EXPECT_FALSE(L.shown("HUD/pausepanel"));
     L.frames(30);
     EXPECT_GT(L.player().position().x, x + 1);
-    EXPECT_FALSE(L.ctl().isBlocked) << "stacking as before the pause";
+    EXPECT_FALSE(L.ctl().stackingBlocked()) << "stacking as before the pause";
 }
 
 TEST(Pause, RestartAndHomeLeaveTheRun) {

@@ -44,10 +44,10 @@ TEST(Death, RunningIntoAHazardDimsTheCharacterThenOpensGameOverAndFreezes) {
         FixtureLevel L({{std::string(keys::sononoff), c.soundOff}, {std::string(keys::vibreuronoff), c.vibrationOff}});
         bs::GameObject& hazard = L.at(c.hazard);
         L.runOnLane(hazard.position().x - 2);
-        ASSERT_TRUE(L.runUntil([&] { return L.ctl().isdeing; }, int(2 / c.dt), c.dt)) << "never touched";
+        ASSERT_TRUE(L.runUntil([&] { return L.ctl().isDying(); }, int(2 / c.dt), c.dt)) << "never touched";
         const double touched = L.e().time().time;
 
-        EXPECT_TRUE(L.ctl().isBlocked);
+        EXPECT_TRUE(L.ctl().stackingBlocked());
         EXPECT_NEAR(L.body().velocity().x, -4, 1e-4) << "thrown back to the left";
         EXPECT_FALSE(L.body().freezeRotation());
         EXPECT_EQ(L.player().require<bs::SpriteRenderer>().color, kDimmed);
@@ -95,7 +95,7 @@ TEST(Death, ASecondHazardDuringTheSequenceDoesNothing) {
     L.runOnLane(0);
     bs::GameObject& spikes = L.at("Hazards/Spikes_0");
     trigger(spikes).onTriggerEnter(L.player());
-    ASSERT_TRUE(L.ctl().isdeing);
+    ASSERT_TRUE(L.ctl().isDying());
     const size_t routines = L.e().routines().count();
     for (const char* other : {"Hazards/Saw_0", "Hazards/Lava_0", "Hazards/Spikes_0"}) {
         bs::GameObject& hazard = L.at(other);
@@ -139,12 +139,12 @@ TEST(Death, InFireModeOnlyTheSpikesSpareTheCharacter) {
         L.runOnLane(0);
         L.e().prefs().setInt(keys::FIRE, 3);
         L.frames(1);
-        ASSERT_TRUE(L.ctl().isfiring);
+        ASSERT_TRUE(L.ctl().isFiring());
         trigger(L.at(k.hazard)).onTriggerEnter(L.player());
-        EXPECT_EQ(L.ctl().isdeing, k.killsInFireMode);
-        EXPECT_EQ(L.ctl().stopfire, k.killsInFireMode);
+        EXPECT_EQ(L.ctl().isDying(), k.killsInFireMode);
+        EXPECT_EQ(L.ctl().fireModeEnding(), k.killsInFireMode);
         L.frames(8);  // one fire tick
-        EXPECT_EQ(L.ctl().isfiring, !k.killsInFireMode) << "fire mode ends at its next tick";
+        EXPECT_EQ(L.ctl().isFiring(), !k.killsInFireMode) << "fire mode ends at its next tick";
     }
 }
 
@@ -155,15 +155,16 @@ TEST(Death, LeavingATriggerBlocksStackingByKindAndFireMode) {
         L.runOnLane(0);
         bs::Behaviour& t = trigger(L.at(k.hazard));
         for (bool firing : {false, true}) {
-            L.ctl().isfiring = firing;
-            L.ctl().isBlocked = false;
+            RunStateForTests::setFiring(L.ctl(), firing);
+            L.ctl().allowStacking();
             t.onTriggerExit(L.player());
-            EXPECT_EQ(L.ctl().isBlocked, firing ? k.leavingBlocksWhenFiring : k.leavingBlocks) << "firing " << firing;
+            EXPECT_EQ(L.ctl().stackingBlocked(), firing ? k.leavingBlocksWhenFiring : k.leavingBlocks)
+                << "firing " << firing;
         }
-        L.ctl().isfiring = false;
-        L.ctl().isBlocked = false;
+        RunStateForTests::setFiring(L.ctl(), false);
+        L.ctl().allowStacking();
         t.onTriggerExit(L.at("Personnage/PersonnageCD"));
-        EXPECT_FALSE(L.ctl().isBlocked) << "only the character counts";
+        EXPECT_FALSE(L.ctl().stackingBlocked()) << "only the character counts";
     }
 }
 
@@ -181,7 +182,7 @@ TEST(Death, CloneBlocksAreSwallowedOnlyByLavaAndOnlyWhileTheCharacterLives) {
         const bs::ObjectRef firstRef(first);
         trigger(hazard).onTriggerEnter(first);
         EXPECT_EQ(!firstRef.alive(), k.swallowsBlocks);
-        EXPECT_FALSE(L.ctl().isdeing);
+        EXPECT_FALSE(L.ctl().isDying());
         EXPECT_EQ(second.require<bs::Body>().gravityScale(), k.swallowsBlocks ? 3.0f : 0.5f);
         if (k.swallowsBlocks) {
             bs::GameObject& puff = *hazard.findChild("ParticleSytemedieclone");
@@ -191,7 +192,7 @@ TEST(Death, CloneBlocksAreSwallowedOnlyByLavaAndOnlyWhileTheCharacterLives) {
             EXPECT_TRUE(puff.require<bs::ParticleSystem>().isPlaying());
             EXPECT_EQ(hazard.require<LavaHazard>().PersonnageClone.handle(), firstRef.handle());
         }
-        L.ctl().isdeing = true;
+        RunStateForTests::setDying(L.ctl(), true);
         trigger(hazard).onTriggerEnter(second);
         EXPECT_TRUE(bs::ObjectRef(second).alive()) << "left alone while the character dies";
     }

@@ -118,20 +118,20 @@ TEST(DestructibleObstacles, TheCharacterMeetsAWallOutsideFireModeAndRunsThroughI
         FixtureLevel L;
         bs::GameObject& obstacle = L.at("Obstacles/Obstacle_0");
         L.runAt(0.5f, kObstacleLaneY);
-        L.ctl().isfiring = firing;
+        RunStateForTests::setFiring(L.ctl(), firing);
         L.frames(12);  // 0.2 s: just short of it
-        L.ctl().isBlocked = true;
+        L.ctl().blockStacking();
         L.frames(30);
         if (!firing) {
             EXPECT_TRUE(whole(obstacle));
             EXPECT_LT(L.player().position().x, 1.55f) << "stopped at its face";
             EXPECT_EQ(L.text("Canvas/scorepannel/Scoretomporaire"), "0");
-            EXPECT_TRUE(L.ctl().isBlocked);
+            EXPECT_TRUE(L.ctl().stackingBlocked());
         } else {
             EXPECT_FALSE(whole(obstacle));
             EXPECT_GT(L.player().position().x, 2.5f) << "ran on through";
             EXPECT_NEAR(L.body().velocity().x, 3.5f, 1e-4f);
-            EXPECT_FALSE(L.ctl().isBlocked) << "stacking is on again";
+            EXPECT_FALSE(L.ctl().stackingBlocked()) << "stacking is on again";
             EXPECT_EQ(L.text("Canvas/scorepannel/Scoretomporaire"), "1");
         }
     }
@@ -140,7 +140,7 @@ TEST(DestructibleObstacles, TheCharacterMeetsAWallOutsideFireModeAndRunsThroughI
 TEST(DestructibleObstacles, BlocksPushedIntoOneInFireModeBurstOneByOneForACoinEach) {
     FixtureLevel L;
     bs::GameObject& column = L.at("Obstacles/Obstacle_1");
-    L.ctl().isfiring = true;
+    RunStateForTests::setFiring(L.ctl(), true);
     bs::ParticleSystem& burst = particlesOf(column, "burst");
     const char* names[] = {"vorn0", "vorn1", "vorn2"};
     for (int k = 0; k < 3; ++k) L.spawnBlock(names[k], {8.5f - 1.0f * float(k), kObstacleLaneY, 0});

@@ -30,15 +30,15 @@ struct ReplayRun {
         return o && o->shown();
     }
     bool running() {
-        return L.e().time().timeScale > 0 && !L.ctl().isBlocked && !L.ctl().isdeing && !shown("HUD/Gameoverpannel") &&
-               !shown("HUD/Startcontinue") && !shown("HUD/NextLevel");
+        return L.e().time().timeScale > 0 && !L.ctl().stackingBlocked() && !L.ctl().isDying() &&
+               !shown("HUD/Gameoverpannel") && !shown("HUD/Startcontinue") && !shown("HUD/NextLevel");
     }
     void step() {
         ++frame;
         script.applyInput(frame, L.e());
         L.e().frame(1.0 / 60);
-        died = died || L.ctl().isdeing;
-        fired = fired || L.ctl().isfiring;
+        died = died || L.ctl().isDying();
+        fired = fired || L.ctl().isFiring();
         sawGameOver = sawGameOver || shown("HUD/Gameoverpannel");
     }
     // True once the next-level panel is shown.

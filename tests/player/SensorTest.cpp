@@ -44,12 +44,12 @@ TEST(Sensors, TerrainSwitchesStackingOffAndOn) {
         L.startRun();
         TerrainSensor& sensor = L.e().findByPath("Personnage/colll")->require<TerrainSensor>();
         bs::GameObject& terrain = tagged(L.e(), "terrain", c.tag);
-        L.ctl().isfiring = c.firing;
+        RunStateForTests::setFiring(L.ctl(), c.firing);
         sensor.onTriggerEnter(terrain);
-        EXPECT_EQ(L.ctl().isBlocked, c.blockedInside) << c.what;
-        L.ctl().isBlocked = true;
+        EXPECT_EQ(L.ctl().stackingBlocked(), c.blockedInside) << c.what;
+        L.ctl().blockStacking();
         sensor.onTriggerExit(terrain);
-        EXPECT_EQ(L.ctl().isBlocked, c.tag != tags::Groundup() && c.tag != tags::roche())
+        EXPECT_EQ(L.ctl().stackingBlocked(), c.tag != tags::Groundup() && c.tag != tags::roche())
             << c.what << ": leaving unblocks";
     }
 }
@@ -61,9 +61,9 @@ TEST(Sensors, RunningIntoAWallBlocksStackingThroughPhysics) {
     L.removeFirePickups();
     L.startRun();
     // No taps: the first wall stops the character.
-    ASSERT_TRUE(L.runUntil([&] { return L.ctl().isBlocked; }, 60 * 20));
+    ASSERT_TRUE(L.runUntil([&] { return L.ctl().stackingBlocked(); }, 60 * 20));
     L.frames(10);
-    EXPECT_TRUE(L.ctl().isBlocked);
+    EXPECT_TRUE(L.ctl().stackingBlocked());
     EXPECT_NEAR(L.body().velocity().x, 0, 1e-3);
 }
 
@@ -93,7 +93,7 @@ TEST(Sensors, BlocksSlowEachOtherAndRecordTheSupportBlock) {
         Level L;
         L.frames(2);
         L.startRun();
-        L.ctl().isfiring = firing;
+        RunStateForTests::setFiring(L.ctl(), firing);
         bs::GameObject& a = spawnBlock(L, "vorn1", {20, 5, 0});
         bs::GameObject& b = spawnBlock(L, "vorn2", {25, 5, 0});
         L.frames(1);
@@ -118,7 +118,7 @@ TEST(Sensors, PoseCorrectionLiftsTheCharacterOntoTheLedge) {
         Level L;
         L.frames(2);
         L.startRun();
-        L.ctl().isdeing = dying;
+        RunStateForTests::setDying(L.ctl(), dying);
         bs::GameObject* step = L.e().findByPath("Terrain/PoseStep_0");
         ASSERT_NE(step, nullptr);
         bs::GameObject& pose = *L.e().findByPath("Personnage/PoseCorrect");
@@ -155,7 +155,7 @@ TEST(Platforms, BreakRestingBlocksOnlyWhileFiring) {
     }
     L.frames(20);
     for (auto& b : blocks) EXPECT_TRUE(b.alive()) << "no fire, no breaking";
-    L.ctl().isfiring = true;
+    RunStateForTests::setFiring(L.ctl(), true);
     L.frames(2);
     for (auto& b : blocks) EXPECT_FALSE(b.alive());
     EXPECT_EQ(L.e().prefs().getInt("Jetons"), 3);

@@ -11,7 +11,7 @@ using Names = std::vector<std::string>;
 TEST(Stacking, ATapWhileBlockedCreatesAndPlaysNothing) {
     Level L;
     L.frames(2);
-    ASSERT_TRUE(L.ctl().isBlocked) << "a level opens with stacking blocked";
+    ASSERT_TRUE(L.ctl().stackingBlocked()) << "a level opens with stacking blocked";
     const bs::Vec3 before = L.player().position();
     L.e().input().down({10, 10});
     L.frames(1);

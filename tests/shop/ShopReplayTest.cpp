@@ -37,7 +37,7 @@ TEST(ShopReplay, ACharacterBoughtWithEarnedCoinsRunsInTheReloadedLevel) {
     ASSERT_FALSE(blocks.empty()) << "the tap after the reload stacked";
     L.e().forEachWithTag(tags::PlayerClone(), [&](bs::GameObject& b) { EXPECT_EQ(sprite(b), "201") << b.name(); });
     EXPECT_FALSE(L.shown("HUD/Personnageselect"));
-    EXPECT_FALSE(L.ctl().isBlocked) << "the run started";
+    EXPECT_FALSE(L.ctl().stackingBlocked()) << "the run started";
 }
 
 TEST(ShopReplay, APlatformBoughtShowsOnTheReloadedLevelsPlatformsAndObstacles) {

@@ -5,7 +5,7 @@ class Behaviour;
 }
 class Hud;
 
-// Calls one operation of the HUD (the CanavasManager of the object tagged
+// Calls one operation of the HUD (the Hud of the object tagged
 // "CanavasM"). Without such an object nothing happens. A fault inside the
 // operation (a missing panel, a score label that is no number) stops that
 // operation only: the caller's own steps go on.
