@@ -7,10 +7,11 @@ class Label;
 class Slider;
 }  // namespace bs
 
-// The HUD of a level scene: the panels and the flow of a run (start, game
-// over, continue, restart, level complete), the score and fire counters, the
-// settings toggles, the rate prompt and the gift box. Level objects reach it
-// through the "CanavasM" tag.
+// The HUD of a level scene, as the data knows it: the panels and labels (its
+// fields) and the buttons' operations (its actions). The work is done by its
+// parts, one concern each (src/flow/HudParts.h): the start and shop panels,
+// the run, the score and fire counters, the settings, the prompts, pause and
+// the level end. Level objects reach it through the "CanavasM" tag.
 class Hud : public bs::Behaviour {
 public:
     BS_TYPE()
@@ -61,8 +62,7 @@ public:
     void onStart() override;
     void onFrame() override;
 
-    // Panels and the flow of a run (UI actions unless noted).
-    void startgame();
+    // The start and shop panels (UI actions unless noted).
     void personnageselect();
     void Plateformeselection();
     void Floorselection();
@@ -70,30 +70,33 @@ public:
     void firstlevel();       // the level-start set-up
     void selectiondupersonnage();
     void refreshskins();
+
+    // The run.
+    void startgame();
     void GameOver();  // the death sequence of a hazard
     void continueGame();
     void Continuethenstart();
     void Restart();
-    void shownextlevelpanel();  // the level-end trigger
-    void loadnextlevel();
     // The character is running: started or resumed, and no panel ends or
     // holds the run.
     bool runIsOn() const;
 
-    // Score and fire counters.
+    // Score and fire counters (level objects).
     void addscore();       // a destroyed obstacle: +1
     void addscore1();      // a score gate: +15
     void FirecounterOn();  // a fire pickup
-    bs::Routine addscoreone();
-    bs::Routine addscoreone1();
-    bs::Routine CountFireon();
 
-    // Settings and the rate prompt.
+    // Settings.
     void sonoffon();
     void vibrationonoff();
-    void showratepanel();  // the level-end trigger
+
+    // The rate prompt and the gift box (the level-end trigger, and their buttons).
+    void showratepanel();
     void hideratepanel();
     void rategame();
+    void showrewadedpnel();
+    // The coins a draw of 10..50 gives: the largest multiple of 5 not above it.
+    static int rewardForDraw(int draw) { return draw / 5 * 5; }
 
     // Pause (UI actions; also the Escape and back keys and a lost focus).
     void pausegame();
@@ -102,13 +105,7 @@ public:
     void pausehome();
     bool paused() const;
 
-    // The gift box (the level-end trigger).
-    void showrewadedpnel();
-    // The coins a draw of 10..50 gives: the largest multiple of 5 not above it.
-    static int rewardForDraw(int draw) { return draw / 5 * 5; }
-
-private:
-    bs::Routine addToScore(int points, const char* shown);
-    void playSound(const char* clip);
-    void showPromptsOneAtATime();
+    // The level end.
+    void shownextlevelpanel();  // the level-end trigger
+    void loadnextlevel();
 };
