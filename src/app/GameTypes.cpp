@@ -34,10 +34,8 @@
 #include "player/RemoveOnHazard.h"
 #include "player/TapToStart.h"
 #include "player/TerrainSensor.h"
+#include "shop/ShopButton.h"
 #include "shop/ShopGrid.h"
-#include "shop/buttonmanager.h"
-#include "shop/buttonmanagerfloor.h"
-#include "shop/buttonmanagerplateforme.h"
 #include "state/SaveNotice.h"
 
 namespace app {
@@ -86,9 +84,9 @@ void registerGameTypes(bs::Registry& r) {
     r.add<StartScene>("scenemaganger", "the start scene: privacy panel, then loads the level to resume");
     r.add<LevelLoader>("Loader", "a level button's loading screen and its tap to start");
     // src/shop: one behaviour over three tables, and the cards of the panels
-    r.add<buttonmanager>("buttonmanager", "the buy and select buttons of the character shop");
-    r.add<buttonmanagerplateforme>("buttonmanagerplateforme", "the buy and select buttons of the platform shop");
-    r.add<buttonmanagerfloor>("buttonmanagerfloor", "the buy and select buttons of the floor shop");
+    r.add<CharacterShop>("buttonmanager", "the buy and select buttons of the character shop");
+    r.add<PlatformShop>("buttonmanagerplateforme", "the buy and select buttons of the platform shop");
+    r.add<FloorShop>("buttonmanagerfloor", "the buy and select buttons of the floor shop");
     r.add<ShopGrid>("ShopGrid", "lays out a shop panel's cards and gives the buy feedback");
     // src/state: in every scene
     r.add<SaveNotice>("SaveNotice", "says so on screen when progress cannot be saved");
