@@ -139,7 +139,7 @@ std::unique_ptr<OpenLevel> levelWithColumn(const std::filesystem::path& data, in
     e.templateNamed("PersonnageClone").require<CloneBlock>().vitesse = 0;
     for (int i = 0; i < 2; ++i) e.frame(kFrame);
     PlayerCharacter& p = PlayerCharacter::current();
-    for (int i = 0; i < n; ++i) p.createsquare();
+    for (int i = 0; i < n; ++i) p.stackBlock();
     for (int i = 0; i < 120; ++i) e.frame(kFrame);
     return level;
 }

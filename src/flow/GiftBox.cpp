@@ -23,14 +23,14 @@ const bs::TypeInfo& GiftBox::typeInfo() {
 }
 
 void GiftBox::Reward(int rewardValue) {
-    if (!isRewarding) startRoutine(CRPlayRewardAnim(rewardValue));
+    if (!isRewarding) startRoutine(playRewardAnimation(rewardValue));
 }
 
 void GiftBox::Close() {
     if (!isRewarding) gameObject().setActive(false);
 }
 
-bs::Routine GiftBox::CRPlayRewardAnim(int rewardValue) {
+bs::Routine GiftBox::playRewardAnimation(int rewardValue) {
     bs::Engine& e = bs::engine();
     isRewarding = true;
     congratsText->setActive(false);

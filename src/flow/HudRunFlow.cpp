@@ -68,7 +68,7 @@ void continueFromGate(Hud& h) {
     player.require<bs::SpriteRenderer>().color = {1, 1, 1, 1};
     PlayerCharacter& p = PlayerCharacter::current();
     e.requireWithTag(tags::PersonnageCDtag()).require<bs::SpriteRenderer>().color = p.TR;
-    p.enablediebox();
+    p.enableHitBox();
     e.forEachWithTag(tags::PlayerClone(), [](bs::GameObject& b) { bs::destroy(b); });
     e.time().timeScale = 1;
     h.Startcontinue->setActive(true);

@@ -14,18 +14,18 @@ const bs::TypeInfo& LevelLoader::typeInfo() {
                                       .field<&LevelLoader::text>("text")
                                       .field<&LevelLoader::loadLevelButton>("loadLevelButton")
                                       .field<&LevelLoader::_progress>("_progress")
-                                      .field<&LevelLoader::_isClicked>("_isClicked")
-                                      .action<&LevelLoader::OnLoadLevelClick>("OnLoadLevelClick");
+                                      .field<&LevelLoader::clicked>("_isClicked")
+                                      .action<&LevelLoader::loadLevel>("OnLoadLevelClick");
     return t;
 }
 
-void LevelLoader::OnLoadLevelClick(int sceneIndex) {
+void LevelLoader::loadLevel(int sceneIndex) {
     loadingScreen->setActive(true);
     loadLevelButton->interactable = false;
-    startRoutine(LoadAsync(sceneIndex));
+    startRoutine(loadRoutine(sceneIndex));
 }
 
-bs::Routine LevelLoader::LoadAsync(int sceneIndex) {
+bs::Routine LevelLoader::loadRoutine(int sceneIndex) {
     std::shared_ptr<bs::AsyncLoad> load = bs::engine().scenes().loadAsync(sceneIndex);
     load->allowSceneActivation = false;
     while (_progress < 1) {
@@ -41,10 +41,10 @@ bs::Routine LevelLoader::LoadAsync(int sceneIndex) {
         co_await bs::nextFrame();
     }
     text->setText("Click anywhere to start.");
-    while (!_isClicked) co_await bs::nextFrame();
+    while (!clicked) co_await bs::nextFrame();
     load->allowSceneActivation = true;
 }
 
 void LevelLoader::onFrame() {
-    if (bs::engine().pointer().released && _progress == 1.0f) _isClicked = true;
+    if (bs::engine().pointer().released && _progress == 1.0f) clicked = true;
 }

@@ -45,7 +45,7 @@ void StartScene::onStart() {
         return;
     }
     state::readWithDefault(prefs, state::keys::currentscene0, state::defaults::currentscene0);
-    startRoutine(loadgame());
+    startRoutine(loadRoutine());
 }
 
 void StartScene::acceptprivacy() {
@@ -53,7 +53,7 @@ void StartScene::acceptprivacy() {
     prefs.setInt(state::keys::Privacy, 1);
     privacypannel->setActive(false);
     state::readWithDefault(prefs, state::keys::currentscene0, state::defaults::currentscene0);
-    startRoutine(loadgame());
+    startRoutine(loadRoutine());
 }
 
 void StartScene::showprivacy() { openPage(state::privacyPolicyUrl()); }
@@ -79,7 +79,7 @@ int StartScene::levelToLoad() const {
     return kFirstLevel;
 }
 
-bs::Routine StartScene::loadgame() {
+bs::Routine StartScene::loadRoutine() {
     int index = levelToLoad();
     std::shared_ptr<bs::AsyncLoad> load = startHeldLoad(index);
     co_await bs::waitSeconds(kCountUpStep);

@@ -56,7 +56,7 @@ void BreakableObstacle::onTriggerEnter(bs::GameObject& other) {
 }
 
 void BreakableObstacle::breakOnce() {
-    if (gameObject().require<bs::BoxCollider>().enabled()) startRoutine(destructobstacle());
+    if (gameObject().require<bs::BoxCollider>().enabled()) startRoutine(breakRoutine());
 }
 
 namespace {
@@ -70,7 +70,7 @@ bs::ParticleSystem* debris(bs::GameObject& o) {
 }
 }  // namespace
 
-bs::Routine BreakableObstacle::destructobstacle() {
+bs::Routine BreakableObstacle::breakRoutine() {
     bs::GameObject& me = gameObject();
     me.require<bs::SpriteRenderer>().enabled = false;
     me.require<bs::BoxCollider>().setEnabled(false);

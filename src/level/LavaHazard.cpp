@@ -25,7 +25,7 @@ void LavaHazard::onTriggerEnter(bs::GameObject& other) {
     if (p.isDying()) return;
     if (other.compareTag(tags::Player())) {
         killCharacter(*this, {Personnage, personnagecd, ParticleSytemedie}, BurstAt::Body);
-        startRoutine(diesequence());
+        startRoutine(deathSequenceRoutine());
     }
     if (!other.compareTag(tags::PlayerClone())) return;
     bs::engine().forEachWithTag(tags::PlayerClone(),
@@ -37,4 +37,4 @@ void LavaHazard::onTriggerEnter(bs::GameObject& other) {
     bs::destroy(other);
 }
 
-bs::Routine LavaHazard::diesequence() { return deathSequence(this, Personnage, ParticleSytemedie); }
+bs::Routine LavaHazard::deathSequenceRoutine() { return deathSequence(this, Personnage, ParticleSytemedie); }

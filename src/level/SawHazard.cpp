@@ -19,11 +19,11 @@ void SawHazard::onTriggerEnter(bs::GameObject& other) {
     PlayerCharacter& p = PlayerCharacter::current();
     if (p.isDying() || !other.compareTag(tags::Player())) return;
     killCharacter(*this, {Personnage, personnagecd, ParticleSytemedie}, BurstAt::Body);
-    startRoutine(diesequence());
+    startRoutine(deathSequenceRoutine());
 }
 
 void SawHazard::onTriggerExit(bs::GameObject& other) {
     if (other.compareTag(tags::Player())) PlayerCharacter::current().blockStacking();
 }
 
-bs::Routine SawHazard::diesequence() { return deathSequence(this, Personnage, ParticleSytemedie); }
+bs::Routine SawHazard::deathSequenceRoutine() { return deathSequence(this, Personnage, ParticleSytemedie); }

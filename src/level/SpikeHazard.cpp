@@ -21,7 +21,7 @@ void SpikeHazard::onTriggerEnter(bs::GameObject& other) {
     if (p.isDying() || !other.compareTag(tags::Player()) || p.isFiring()) return;
     p.startDying();
     strike(*this, {Personnage, personnagecd, ParticleSytemedie}, &PersonnageClone, BurstAt::Transform);
-    startRoutine(diesequence());
+    startRoutine(deathSequenceRoutine());
 }
 
 void SpikeHazard::onTriggerExit(bs::GameObject& other) {
@@ -30,4 +30,4 @@ void SpikeHazard::onTriggerExit(bs::GameObject& other) {
     if (!p.isFiring()) p.blockStacking();
 }
 
-bs::Routine SpikeHazard::diesequence() { return deathSequence(this, Personnage, ParticleSytemedie); }
+bs::Routine SpikeHazard::deathSequenceRoutine() { return deathSequence(this, Personnage, ParticleSytemedie); }

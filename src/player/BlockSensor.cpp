@@ -21,10 +21,10 @@ void BlockSensor::onTriggerEnter(bs::GameObject& other) {
 
 void BlockSensor::onTriggerExit(bs::GameObject& other) {
     if (other.compareTag(tags::PlayerClone()) && other.name() == bs::engine().prefs().getString(state::keys::detector))
-        startRoutine(PlayerClonefinddown());
+        startRoutine(pulseGravity());
 }
 
-bs::Routine BlockSensor::PlayerClonefinddown() {
+bs::Routine BlockSensor::pulseGravity() {
     co_await bs::waitSeconds(0.0001f);
     Personnage->require<bs::Body>().setGravityScale(0.25f);
     co_await bs::waitSeconds(0.01f);

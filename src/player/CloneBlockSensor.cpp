@@ -26,10 +26,10 @@ void CloneBlockSensor::onTriggerExit(bs::GameObject& other) {
     if (!other.compareTag(tags::PlayerClone()) || PlayerCharacter::current().isFiring()) return;
     bs::Body& body = other.require<bs::Body>();
     PersonnageClonecol = bs::Ref<bs::Body>(other.handle(), body.index());
-    startRoutine(PlayerClonefinddown());
+    startRoutine(pulseGravity());
 }
 
-bs::Routine CloneBlockSensor::PlayerClonefinddown() {
+bs::Routine CloneBlockSensor::pulseGravity() {
     // The routine ends with its sensor (the engine drops it) or with the body.
     co_await bs::waitSeconds(0.0001f);
     if (!PersonnageClonecol) co_return;

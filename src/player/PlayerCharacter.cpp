@@ -37,8 +37,8 @@ const bs::TypeInfo& PlayerCharacter::typeInfo() {
                                       .field<&T::m_firing>("isfiring")
                                       .field<&T::TR>("TR")
                                       .field<&T::die>("die")
-                                      .field<&T::timercalculation>("timercalculation")
-                                      .field<&T::PersonnageCD>("PersonnageCD")
+                                      .field<&T::holdTime>("timercalculation")
+                                      .field<&T::hitBox>("PersonnageCD")
                                       .field<&T::i>("i")
                                       .field<&T::Fire>("Fire")
                                       .field<&T::slide>("slide")
@@ -81,7 +81,7 @@ void PlayerCharacter::applySkin() {
     }
     Fire->require<bs::SpriteRenderer>().color = TR;
     gameObject().require<bs::Trail>().startColor = TR;
-    PersonnageCD->require<bs::SpriteRenderer>().color = TR;
+    hitBox->require<bs::SpriteRenderer>().color = TR;
     ps->startColor = TR;
     psd->startColor = TR;
 }
@@ -109,16 +109,16 @@ void PlayerCharacter::onFrame() {
 
     // Hold: one more block each time the held time reaches the interval.
     if (p.held && stacking) {
-        timercalculation += e.time().delta;
-        if (timercalculation >= kStackInterval) {
-            createsquare();
-            timercalculation = 0;
+        holdTime += e.time().delta;
+        if (holdTime >= kStackInterval) {
+            stackBlock();
+            holdTime = 0;
         }
     }
-    if (!p.held && !p.pressed) timercalculation = 0;
+    if (!p.held && !p.pressed) holdTime = 0;
     if (p.pressed && stacking) {
-        timercalculation = 0;
-        createsquare();
+        holdTime = 0;
+        stackBlock();
     }
 
     if (e.prefs().getInt(state::keys::FIRE) == kPickupsForFire) startFireMode();
@@ -132,7 +132,7 @@ void PlayerCharacter::startFireMode() {
     slide->setActive(true);
     FI = kStackInterval;
     m_firing = true;
-    startRoutine(Fireon());
+    startRoutine(runFireMode());
     e.prefs().setInt(state::keys::FIRE, 0);
     e.forEachWithTag(tags::PlayerClone(), [](bs::GameObject& block) { block.require<bs::Body>().setGravityScale(3); });
 }
@@ -167,10 +167,10 @@ void PlayerCharacter::resetFireMode() {
 
 void PlayerCharacter::SetVelocity(float xVelocity, float yVelocity) { RB->setVelocity({xVelocity, yVelocity}); }
 
-void PlayerCharacter::createsquare() {
+void PlayerCharacter::stackBlock() {
     bs::Engine& e = bs::engine();
     bs::GameObject* player = e.findWithTag(tags::Player());
-    timercalculation = 0;
+    holdTime = 0;
     if (!player) return;
     const bs::Vec3 at = player->position();
     player->setPosition({at.x, at.y + 0.5f, -1});
@@ -188,9 +188,9 @@ void PlayerCharacter::createsquare() {
     if (state::vibrationOn(e.prefs())) e.vibrate(15);
 }
 
-void PlayerCharacter::enablediebox() { PersonnageCD->require<bs::BoxCollider>().setEnabled(true); }
+void PlayerCharacter::enableHitBox() { hitBox->require<bs::BoxCollider>().setEnabled(true); }
 
-bs::Routine PlayerCharacter::Fireon() {
+bs::Routine PlayerCharacter::runFireMode() {
     int j = 0;
     co_await bs::waitSeconds(0.1f);
     for (;;) {

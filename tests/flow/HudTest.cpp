@@ -106,7 +106,7 @@ TEST(LevelFlow, AContinuePlacesTheCharacterByTheLastGateAndClearsTheColumn) {
             L.e().prefs().setFloat(state::keys::Positiondux, c.gateX);
             L.e().prefs().setFloat(state::keys::Positionduy, c.gateY);
         }
-        for (int k = 0; k < 7; ++k) L.ctl().createsquare();
+        for (int k = 0; k < 7; ++k) L.ctl().stackBlock();
         die(L);
         hud(L).continueGame();
         EXPECT_FLOAT_EQ(L.player().position().x, c.expected.x);
@@ -115,7 +115,7 @@ TEST(LevelFlow, AContinuePlacesTheCharacterByTheLastGateAndClearsTheColumn) {
         L.frames(1);
         EXPECT_TRUE(L.blocks().empty()) << "every block is removed";
         hud(L).Continuethenstart();
-        L.ctl().createsquare();
+        L.ctl().stackBlock();
         EXPECT_EQ(L.blocks(), (std::vector<std::string>{"vorn7"})) << "indices keep counting";
     }
 }
@@ -124,7 +124,7 @@ TEST(LevelFlow, RestartReloadsTheSceneWithFreshContinuesAndIndices) {
     Level L;
     L.frames(2);
     hud(L).startgame();
-    L.ctl().createsquare();
+    L.ctl().stackBlock();
     L.e().findByPath("HUD/scorepannel/Scoretomporaire")->require<bs::Label>().setText("30");
     die(L);
     hud(L).continueGame();
@@ -138,7 +138,7 @@ TEST(LevelFlow, RestartReloadsTheSceneWithFreshContinuesAndIndices) {
     EXPECT_EQ(L.e().prefs().getInt(state::keys::Continuegame), 2);
     EXPECT_EQ(text(L, "HUD/scorepannel/Scoretomporaire"), "0");
     hud(L).startgame();
-    L.ctl().createsquare();
+    L.ctl().stackBlock();
     EXPECT_EQ(L.blocks(), (std::vector<std::string>{"vorn0"}));
 }
 

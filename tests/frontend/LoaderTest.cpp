@@ -47,7 +47,7 @@ TEST(LevelLoader, LoadsBehindItsScreenAndStartsOnTheFirstTapAfterTheLoadIsReady)
         EXPECT_FLOAT_EQ(loader->_progress, std::min(1.0f, before / 0.9f));
         EXPECT_EQ(labelText(*e, kLabel), loadingText(int(double(loader->_progress) * 100)));
         EXPECT_FLOAT_EQ(fillAmount(*e), loader->_progress);
-        EXPECT_FALSE(loader->_isClicked);
+        EXPECT_FALSE(loader->clicked);
         EXPECT_EQ(e->routines().count(), 1u) << "one load, however often the button is tapped";
     }
     EXPECT_GT(frames, 60) << "the slow level took a while";
@@ -60,7 +60,7 @@ TEST(LevelLoader, LoadsBehindItsScreenAndStartsOnTheFirstTapAfterTheLoadIsReady)
         EXPECT_EQ(labelText(*e, kLabel), kPrompt);
     }
     EXPECT_EQ(e->scenes().currentIndex(), 1);
-    EXPECT_FALSE(loader->_isClicked);
+    EXPECT_FALSE(loader->clicked);
 
     e->input().down({500, 500});
     e->frame(kDt);

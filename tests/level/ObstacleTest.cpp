@@ -202,7 +202,7 @@ TEST(ContactDust, TheCharacterRaisesDustWhileItRunsOnTheGround) {
     L.frames(30);
     bs::ParticleSystem& dust = L.at("Personnage/dust").require<bs::ParticleSystem>();
     EXPECT_TRUE(dust.isEmitting());
-    L.ctl().createsquare();  // up onto a block: no terrain under the feet
+    L.ctl().stackBlock();  // up onto a block: no terrain under the feet
     L.frames(3);
     EXPECT_FALSE(dust.isEmitting());
 }

@@ -33,8 +33,8 @@ TEST(FireMode, ThreePickupsGiveFiftyTicksAndTheGaugeRunsDownToZero) {
     Level L;
     L.frames(2);
     L.startRun();
-    L.ctl().createsquare();
-    L.ctl().createsquare();
+    L.ctl().stackBlock();
+    L.ctl().stackBlock();
     L.frames(1);
     L.e().prefs().setInt(state::keys::FIRE, 3);
     Ticks t;

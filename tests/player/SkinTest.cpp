@@ -32,7 +32,7 @@ TEST(Skins, TheChosenCharacterDecidesSpriteAndColours) {
         EXPECT_EQ(L.player().require<bs::SpriteRenderer>().sprite, c.sprite);
         EXPECT_EQ(p.TR, c.colour) << c.id;
         EXPECT_EQ(L.player().require<bs::Trail>().startColor, c.colour);
-        EXPECT_EQ(p.PersonnageCD->require<bs::SpriteRenderer>().color, c.colour);
+        EXPECT_EQ(p.hitBox->require<bs::SpriteRenderer>().color, c.colour);
         EXPECT_EQ(p.Fire->require<bs::SpriteRenderer>().color, c.colour) << "the projectile template";
         EXPECT_EQ(p.ps->startColor, c.colour);
         EXPECT_EQ(p.psd->startColor, c.colour);

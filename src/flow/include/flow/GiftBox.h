@@ -21,5 +21,5 @@ public:
 
     void Reward(int rewardValue);
     void Close();
-    bs::Routine CRPlayRewardAnim(int rewardValue);
+    bs::Routine playRewardAnimation(int rewardValue);
 };

@@ -18,11 +18,11 @@ public:
     bs::Ref<bs::Label> text;
     bs::Ref<bs::Button> loadLevelButton;
     float _progress = 0;  // 1 = loaded, waiting for the tap
-    bool _isClicked = false;
+    bool clicked = false;
 
     // UI action of loadLevelButton; the scene sets the build index.
-    void OnLoadLevelClick(int sceneIndex);
-    bs::Routine LoadAsync(int sceneIndex);
+    void loadLevel(int sceneIndex);
+    bs::Routine loadRoutine(int sceneIndex);
 
     // The tap detector.
     void onFrame() override;

@@ -26,7 +26,7 @@ public:
     void showterms();
 
     // The loading routine: count-up, then the real progress, then activation.
-    bs::Routine loadgame();
+    bs::Routine loadRoutine();
 
 private:
     void openPage(const std::string& url);

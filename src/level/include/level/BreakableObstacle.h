@@ -26,7 +26,7 @@ public:
     void onTriggerEnter(bs::GameObject& other) override;
 
 private:
-    bs::Routine destructobstacle();
+    bs::Routine breakRoutine();
     // Breaks it once: two hits in the same step score one point.
     void breakOnce();
 };

@@ -13,5 +13,5 @@ public:
     bs::ObjectRef PersonnageClone;
 
     void onTriggerEnter(bs::GameObject& other) override;
-    bs::Routine diesequence();
+    bs::Routine deathSequenceRoutine();
 };

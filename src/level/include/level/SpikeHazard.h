@@ -13,5 +13,5 @@ public:
 
     void onTriggerEnter(bs::GameObject& other) override;
     void onTriggerExit(bs::GameObject& other) override;
-    bs::Routine diesequence();
+    bs::Routine deathSequenceRoutine();
 };

@@ -14,5 +14,5 @@ public:
 
     void onTriggerEnter(bs::GameObject& other) override;
     void onTriggerExit(bs::GameObject& other) override;
-    bs::Routine PlayerClonefinddown();
+    bs::Routine pulseGravity();
 };

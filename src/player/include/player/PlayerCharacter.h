@@ -31,8 +31,8 @@ public:
     float Maxjump = 0;
     bs::Color TR{1, 1, 1, 1};
     bs::ObjectRef die;
-    float timercalculation = 0;
-    bs::ObjectRef PersonnageCD;
+    float holdTime = 0;
+    bs::ObjectRef hitBox;
     int i = 0;
     bs::ObjectRef Fire;
     bs::ObjectRef slide;
@@ -74,9 +74,9 @@ public:
     int addFirePickup();
 
     void SetVelocity(float xVelocity, float yVelocity);
-    void createsquare();
-    void enablediebox();
-    bs::Routine Fireon();
+    void stackBlock();
+    void enableHitBox();
+    bs::Routine runFireMode();
 
 private:
     friend struct RunStateForTests;  // tests/support: stages a state no short run reaches
