@@ -39,10 +39,10 @@ void CameraFollow::onStart() {
 
     Hud* first = liveHud();
     if (!first) throw bs::MissingObject("no CanavasManager in the scene");
-    first->scorepannel->setActive(false);
+    first->runPanel->setActive(false);
     const int index = e.scenes().currentIndex();
-    first->nstartlevel->setText(std::to_string(index));
-    first->nnextlevel->setText(std::to_string(index + 1));
+    first->levelFromLabel->setText(std::to_string(index));
+    first->levelToLabel->setText(std::to_string(index + 1));
     first->slide->value = 0;
     first->levelnumber->setText("LEVEL " + std::to_string(index));
 
@@ -73,7 +73,7 @@ void CameraFollow::onFrame() {
     // in sight. A continue (which shows Startcontinue) follows it again.
     const PlayerCharacter* p = PlayerCharacter::find();
     Hud* hud = liveHud();
-    if (p && p->isDying() && hud && !hud->Startcontinue->activeSelf())
+    if (p && p->isDying() && hud && !hud->continueTapPanel->activeSelf())
         x = std::min(gameObject().position().x, characterX + halfWidth - kKeepInSight);
     gameObject().setPosition({x, height, -10});
     if (hud) hud->slide->value = x / findlevel;

@@ -12,10 +12,10 @@ namespace hud::levelEnd {
 
 void showNextLevelPanel(Hud& h) {
     setMessages("");
-    h.scorepannel->setActive(false);
+    h.runPanel->setActive(false);
     prefs().setInt(state::keys::currentscene0, bs::engine().scenes().currentIndex() + 1);
     h.NextLevel->setActive(true);
-    h.Score1->setText(h.Scoretomporaire->text);
+    h.Score1->setText(h.runningScore->text);
     const int score = state::parseDecimal(h.Score1->text, "the next-level score label");
     prefs().setInt(state::keys::Score, score);
     if (score > prefs().getInt(state::keys::BestScore)) prefs().setInt(state::keys::BestScore, score);

@@ -12,36 +12,36 @@ namespace hud::panels {
 namespace {
 void showOnly(Hud& h, bs::ObjectRef& panel) {
     panel->setActive(true);
-    h.Preferenceg->setActive(false);
-    h.startpanel->setActive(false);
+    h.optionsPanel->setActive(false);
+    h.startPanel->setActive(false);
 }
 }  // namespace
 
-void showCharacterShop(Hud& h) { showOnly(h, h.Personnageselect); }
-void showPlatformShop(Hud& h) { showOnly(h, h.Plateformeselect); }
-void showFloorShop(Hud& h) { showOnly(h, h.Floorselect); }
+void showCharacterShop(Hud& h) { showOnly(h, h.characterShopPanel); }
+void showPlatformShop(Hud& h) { showOnly(h, h.platformShopPanel); }
+void showFloorShop(Hud& h) { showOnly(h, h.floorShopPanel); }
 
 void backToStart(Hud& h) {
-    h.Preferenceg->setActive(true);
-    h.startpanel->setActive(true);
-    h.Paneljeton->setActive(true);
-    h.Personnageselect->setActive(false);
-    h.Plateformeselect->setActive(false);
-    h.Floorselect->setActive(false);
-    h.GameOverpannel->setActive(false);
+    h.optionsPanel->setActive(true);
+    h.startPanel->setActive(true);
+    h.coinsPanel->setActive(true);
+    h.characterShopPanel->setActive(false);
+    h.platformShopPanel->setActive(false);
+    h.floorShopPanel->setActive(false);
+    h.gameOverPanelAgain->setActive(false);
     h.NextLevel->setActive(false);
-    h.jetonspaneljetons->setText(std::to_string(prefs().getInt(state::keys::Jetons)));
+    h.coinsLabel->setText(std::to_string(prefs().getInt(state::keys::Jetons)));
 }
 
 void levelStart(Hud& h) {
-    h.Preferenceg->setActive(true);
-    h.scorepannel->setActive(true);
-    h.Paneljeton->setActive(true);
+    h.optionsPanel->setActive(true);
+    h.runPanel->setActive(true);
+    h.coinsPanel->setActive(true);
 }
 
 void afterCharacterChoice(Hud& h) {
-    h.Preferenceg->setActive(true);
-    h.startpanel->setActive(true);
+    h.optionsPanel->setActive(true);
+    h.startPanel->setActive(true);
     reloadLevel();
 }
 

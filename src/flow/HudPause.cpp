@@ -7,44 +7,44 @@
 
 namespace hud::pausing {
 
-bool isPaused(const Hud& h) { return h.pausepanel->activeSelf(); }
+bool isPaused(const Hud& h) { return h.pausePanel->activeSelf(); }
 
 void showButtonWhilePausable(Hud& h) {
     const bool pausable = run::isOn(h) && !PlayerCharacter::current().isDying();
-    if (h.pausebutton->activeSelf() != pausable) h.pausebutton->setActive(pausable);
+    if (h.pauseButton->activeSelf() != pausable) h.pauseButton->setActive(pausable);
 }
 
 void pause(Hud& h) {
     if (!run::isOn(h) || PlayerCharacter::current().isDying()) return;
     bs::Engine& e = bs::engine();
-    h.pausedscale = e.time().timeScale;
+    h.pausedTimeScale = e.time().timeScale;
     e.time().timeScale = 0;
     PlayerCharacter& p = PlayerCharacter::current();
-    h.pausedblocked = p.stackingBlocked();
+    h.pausedStackingBlocked = p.stackingBlocked();
     p.blockStacking();
-    h.pausepanel->setActive(true);
+    h.pausePanel->setActive(true);
 }
 
 void resume(Hud& h) {
     if (!isPaused(h)) return;
-    h.pausepanel->setActive(false);
-    bs::engine().time().timeScale = h.pausedscale;
+    h.pausePanel->setActive(false);
+    bs::engine().time().timeScale = h.pausedTimeScale;
     PlayerCharacter& p = PlayerCharacter::current();
-    if (h.pausedblocked)
+    if (h.pausedStackingBlocked)
         p.blockStacking();
     else
         p.allowStacking();
 }
 
 void restart(Hud& h) {
-    h.pausepanel->setActive(false);
+    h.pausePanel->setActive(false);
     run::restart(h);
 }
 
 void home(Hud& h) {
-    h.pausepanel->setActive(false);
+    h.pausePanel->setActive(false);
     bs::engine().time().timeScale = 1;
-    h.Scoretomporaire->setText("0");
+    h.runningScore->setText("0");
     bs::engine().scenes().load(0);
 }
 

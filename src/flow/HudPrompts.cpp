@@ -13,7 +13,7 @@ namespace hud::prompts {
 
 void showRate(Hud& h) {
     if (h.rewadedpnel->activeSelf()) {
-        h.ratepending = true;
+        h.ratePending = true;
         return;
     }
     h.ratepanel->setActive(true);
@@ -30,7 +30,7 @@ void rate(Hud& h) {
 void showGiftBox(Hud& h) {
     if (h.ratepanel->activeSelf()) {
         h.ratepanel->setActive(false);
-        h.ratepending = true;
+        h.ratePending = true;
     }
     h.rewadedpnel->setActive(true);
     const int drawn = bs::engine().random().range(10, 51);
@@ -39,12 +39,12 @@ void showGiftBox(Hud& h) {
 
 void oneAtATime(Hud& h) {
     const bool gift = h.rewadedpnel->activeSelf();
-    if (h.ratepending && !gift) {
-        h.ratepending = false;
+    if (h.ratePending && !gift) {
+        h.ratePending = false;
         h.ratepanel->setActive(true);
     }
     const bool clear = !gift && !h.ratepanel->activeSelf();
-    if (h.nextlevelwindow->activeSelf() != clear) h.nextlevelwindow->setActive(clear);
+    if (h.nextLevelWindow->activeSelf() != clear) h.nextLevelWindow->setActive(clear);
 }
 
 }  // namespace hud::prompts

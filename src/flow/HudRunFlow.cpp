@@ -15,24 +15,24 @@
 namespace hud::run {
 
 bool isOn(const Hud& h) {
-    return h.scorepannel->activeSelf() && !h.Startcontinue->activeSelf() && !h.Gameoverpannel->activeSelf() &&
-           !h.NextLevel->activeSelf() && !h.pausepanel->activeSelf();
+    return h.runPanel->activeSelf() && !h.continueTapPanel->activeSelf() && !h.gameOverPanel->activeSelf() &&
+           !h.NextLevel->activeSelf() && !h.pausePanel->activeSelf();
 }
 
 void start(Hud& h) {
-    h.scorepannel->setActive(true);
-    h.startpanel->setActive(false);
-    h.Preferenceg->setActive(false);
+    h.runPanel->setActive(true);
+    h.startPanel->setActive(false);
+    h.optionsPanel->setActive(false);
     PlayerCharacter::current().startRunning();
 }
 
 void gameOver(Hud& h) {
     PlayerCharacter::current().resetFireMode();
-    h.Gameoverpannel->setActive(true);
-    h.scorepannel->setActive(false);
-    h.Score->setText(h.Scoretomporaire->text);
+    h.gameOverPanel->setActive(true);
+    h.runPanel->setActive(false);
+    h.Score->setText(h.runningScore->text);
     prefs().setInt(state::keys::Score, 0);
-    h.buttoncontinue->setActive(prefs().getInt(state::keys::Continuegame) != 0);
+    h.continueButton->setActive(prefs().getInt(state::keys::Continuegame) != 0);
     const int score = state::parseDecimal(h.Score->text, "the game-over score label");
     if (score > prefs().getInt(state::keys::BestScore)) prefs().setInt(state::keys::BestScore, score);
     h.BestScore->setText(std::to_string(prefs().getInt(state::keys::BestScore)));
@@ -60,8 +60,8 @@ void continueFromGate(Hud& h) {
     const int left = prefs().getInt(state::keys::Continuegame) - 1;
     prefs().setInt(state::keys::Continuegame, left);
     if (bs::GameObject* life = e.findWithTag(tags::life())) life->require<bs::Label>().setText(std::to_string(left));
-    h.Gameoverpannel->setActive(false);
-    h.scorepannel->setActive(true);
+    h.gameOverPanel->setActive(false);
+    h.runPanel->setActive(true);
 
     bs::GameObject& player = e.requireWithTag(tags::Player());
     placeAtContinuePoint(player);
@@ -71,13 +71,13 @@ void continueFromGate(Hud& h) {
     p.enableHitBox();
     e.forEachWithTag(tags::PlayerClone(), [](bs::GameObject& b) { bs::destroy(b); });
     e.time().timeScale = 1;
-    h.Startcontinue->setActive(true);
+    h.continueTapPanel->setActive(true);
 }
 
 void runOnAfterContinue(Hud& h) {
     bs::Engine& e = bs::engine();
     e.time().timeScale = 1;
-    h.Startcontinue->setActive(false);
+    h.continueTapPanel->setActive(false);
     PlayerCharacter& p = PlayerCharacter::current();
     p.SetVelocity(PlayerCharacter::kRunSpeed, 0);
     e.forEachWithTag(tags::PlayerClone(), [](bs::GameObject& b) { bs::destroy(b); });
@@ -87,7 +87,7 @@ void runOnAfterContinue(Hud& h) {
 
 void restart(Hud& h) {
     bs::engine().time().timeScale = 1;
-    h.Scoretomporaire->setText("0");
+    h.runningScore->setText("0");
     panels::backToStart(h);
     panels::reloadLevel();
 }

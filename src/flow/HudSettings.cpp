@@ -9,8 +9,8 @@ namespace hud::settings {
 
 // A stored 1 means off: the "on" button hides to show the "off" one behind it.
 void showStored(Hud& h) {
-    if (prefs().getInt(state::keys::vibreuronoff) == 1) h.buttonvibrationon->setActive(false);
-    if (prefs().getInt(state::keys::sononoff) == 1) h.buttonsonon->setActive(false);
+    if (prefs().getInt(state::keys::vibreuronoff) == 1) h.vibrationOnButton->setActive(false);
+    if (prefs().getInt(state::keys::sononoff) == 1) h.soundOnButton->setActive(false);
 }
 
 namespace {
@@ -27,7 +27,7 @@ void toggle(bs::ObjectRef& onButton, std::string_view key) {
 }
 }  // namespace
 
-void toggleSound(Hud& h) { toggle(h.buttonsonon, state::keys::sononoff); }
-void toggleVibration(Hud& h) { toggle(h.buttonvibrationon, state::keys::vibreuronoff); }
+void toggleSound(Hud& h) { toggle(h.soundOnButton, state::keys::sononoff); }
+void toggleVibration(Hud& h) { toggle(h.vibrationOnButton, state::keys::vibreuronoff); }
 
 }  // namespace hud::settings

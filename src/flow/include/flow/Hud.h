@@ -17,47 +17,49 @@ public:
     BS_TYPE()
     // The level's HUD (the object tagged "CanavasM"), or null when the scene has none.
     static Hud* find(bs::Engine& e);
-    bs::ObjectRef startpanel;
-    bs::ObjectRef scorepannel;
-    bs::ObjectRef Preferenceg;
-    bs::ObjectRef Paneljeton;
-    bs::ObjectRef Gameoverpannel;
-    bs::ObjectRef Plateformeselect;
-    bs::ObjectRef Floorselect;
-    bs::ObjectRef Personnageselect;
-    bs::ObjectRef GameOverpannel;
-    bs::ObjectRef buttonsonon;
-    bs::ObjectRef buttonvibrationon;
+    // The panels and labels; the HUD file names them by the data names in
+    // the table (Hud.cpp).
+    bs::ObjectRef startPanel;
+    bs::ObjectRef runPanel;
+    bs::ObjectRef optionsPanel;
+    bs::ObjectRef coinsPanel;
+    bs::ObjectRef gameOverPanel;
+    bs::ObjectRef platformShopPanel;
+    bs::ObjectRef floorShopPanel;
+    bs::ObjectRef characterShopPanel;
+    bs::ObjectRef gameOverPanelAgain;  // the same panel, under the second data name the HUD file sets
+    bs::ObjectRef soundOnButton;
+    bs::ObjectRef vibrationOnButton;
     bs::ObjectRef Personnage;
-    bs::ObjectRef Startcontinue;
+    bs::ObjectRef continueTapPanel;
     bs::Ref<bs::Label> Score;
     bs::Ref<bs::Label> BestScore;
     bs::Ref<bs::Label> Score1;
     bs::Ref<bs::Label> BestScore1;
-    bs::Ref<bs::Label> Scoretomporaire;
-    bs::Ref<bs::Label> firecounter;
-    bs::Ref<bs::Label> scorecounter;
-    bs::Ref<bs::Label> nstartlevel;
-    bs::Ref<bs::Label> nnextlevel;
-    bs::Ref<bs::Label> jetonspaneljetons;
+    bs::Ref<bs::Label> runningScore;
+    bs::Ref<bs::Label> fireCountLabel;
+    bs::Ref<bs::Label> scoreGainLabel;
+    bs::Ref<bs::Label> levelFromLabel;
+    bs::Ref<bs::Label> levelToLabel;
+    bs::Ref<bs::Label> coinsLabel;
     bs::Ref<bs::Slider> slide;
-    bs::ObjectRef Panelfire;
-    bs::ObjectRef Panelscore;
+    bs::ObjectRef fireCountPanel;
+    bs::ObjectRef scoreGainPanel;
     bs::ObjectRef NextLevel;
-    bs::ObjectRef buttoncontinue;
+    bs::ObjectRef continueButton;
     bs::ObjectRef scorecoins;
     bs::ObjectRef ratepanel;
     bs::ObjectRef rewadedpnel;
     // Beyond the panels above: the pause button and panel, the level number
     // shown on the start panel and during the run, and the body of the
     // next-level panel, kept out of sight while a prompt is on top of it.
-    bs::ObjectRef pausebutton;
-    bs::ObjectRef pausepanel;
+    bs::ObjectRef pauseButton;
+    bs::ObjectRef pausePanel;
     bs::Ref<bs::Label> levelnumber;
-    bs::ObjectRef nextlevelwindow;
-    bool ratepending = false;    // the rate prompt waits for the gift box to close
-    float pausedscale = 1;       // the time scale to go back to on resume
-    bool pausedblocked = false;  // the stacking flag to go back to on resume
+    bs::ObjectRef nextLevelWindow;
+    bool ratePending = false;            // the rate prompt waits for the gift box to close
+    float pausedTimeScale = 1;           // the time scale to go back to on resume
+    bool pausedStackingBlocked = false;  // the stacking flag to go back to on resume
 
     void onStart() override;
     void onFrame() override;
