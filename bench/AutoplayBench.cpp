@@ -11,7 +11,7 @@
 #include "autoplay/Bot.h"
 #include "boot/Boot.h"
 #include "core/Engine.h"
-#include "flow/CanavasManager.h"
+#include "flow/Hud.h"
 #include "scene/Scenes.h"
 #include "state/Tags.h"
 
@@ -20,7 +20,7 @@ using Clock = std::chrono::steady_clock;
 
 bool panelShown(const bs::Engine& e) {
     const bs::GameObject* hud = e.findWithTag(tags::CanavasM());
-    const CanavasManager* cm = hud ? hud->get<CanavasManager>() : nullptr;
+    const Hud* cm = hud ? hud->get<Hud>() : nullptr;
     return cm && cm->NextLevel.get() && cm->NextLevel->shown();
 }
 

@@ -33,8 +33,8 @@
 #include "boot/Boot.h"
 #include "core/Engine.h"
 #include "physics/Physics.h"
-#include "player/PersonnageClonescrp.h"
-#include "player/Personnagescrp.h"
+#include "player/CloneBlock.h"
+#include "player/PlayerCharacter.h"
 #include "scene/Scenes.h"
 #include "state/PrefKeys.h"
 #include "store/PrefStore.h"
@@ -150,10 +150,10 @@ std::unique_ptr<OpenLevel> levelWithColumn(const std::filesystem::path& data, in
     auto level = std::make_unique<OpenLevel>(data, 1, 0);
     bs::Engine& e = *level->engine;
     // Blocks that stand still, so the column stays a column for the whole run.
-    e.templateNamed("PersonnageClone").require<PersonnageClonescrp>().vitesse = 0;
+    e.templateNamed("PersonnageClone").require<CloneBlock>().vitesse = 0;
     for (int i = 0; i < 2; ++i) e.frame(kFrame);
-    Personnagescrp& p = *Personnagescrp::instance;
-    for (int i = 0; i < n; ++i) p.createsquare();
+    PlayerCharacter& p = PlayerCharacter::current();
+    for (int i = 0; i < n; ++i) p.stackBlock();
     for (int i = 0; i < 120; ++i) e.frame(kFrame);
     return level;
 }

@@ -2,8 +2,8 @@
 
 #include "autoplay/PanelButtons.h"
 #include "core/Engine.h"
-#include "flow/rewarded.h"
-#include "player/Personnagescrp.h"
+#include "flow/GiftBox.h"
+#include "player/PlayerCharacter.h"
 #include "scene/Scenes.h"
 #include "ui/Button.h"
 #include "ui/Ui.h"
@@ -16,7 +16,8 @@ Bot::~Bot() = default;
 // A new scene (or the same level restarted): read its course and its buttons.
 bool Bot::newScene(bs::Engine& e) {
     // A new scene or a restart makes a new controller.
-    const bs::Handle player = Personnagescrp::instance.handle();
+    const PlayerCharacter* current = PlayerCharacter::find();
+    const bs::Handle player = current ? current->gameObject().handle() : bs::Handle();
     const int index = e.scenes().currentIndex();
     if (index == m_sceneIndex && player == m_player) return false;
     m_sceneIndex = index;
@@ -24,7 +25,7 @@ bool Bot::newScene(bs::Engine& e) {
     m_course.reset();
     m_planner.reset();
     m_reader.bind(e);
-    Personnagescrp* ctl = Personnagescrp::instance.get();
+    PlayerCharacter* ctl = PlayerCharacter::find();
     if (ctl && !ctl->gameObject().destroyed()) {
         m_course = std::make_unique<Course>(Course::read(e));
         m_planner = std::make_unique<StackPlanner>(*m_course, m_opt.rules);
@@ -101,7 +102,7 @@ bool Bot::dismissPanels(bs::Engine& e, int frame) {
 bool Bot::clickWhenReady(bs::Engine& e, bs::GameObject& button, size_t k, int frame) {
     if (kPanelButtons[k].leavesLevel && !m_opt.leaveLevels) return true;
     if (kPanelButtons[k].name == "Close")
-        if (const rewarded* gift = e.findBehaviour<rewarded>(); gift && gift->isRewarding) return true;
+        if (const GiftBox* gift = e.findBehaviour<GiftBox>(); gift && gift->isRewarding) return true;
     if (m_down) {
         up(e, frame);
         return true;

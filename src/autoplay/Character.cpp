@@ -3,7 +3,7 @@
 #include "core/Engine.h"
 #include "physics/Body.h"
 #include "physics/BoxCollider.h"
-#include "player/Personnagescrp.h"
+#include "player/PlayerCharacter.h"
 #include "ui/Slider.h"
 
 namespace autoplay {
@@ -21,7 +21,7 @@ Character readCharacter(bs::Engine& e) {
 
 void CharacterReader::bind(bs::Engine&) {
     *this = {};
-    Personnagescrp* ctl = Personnagescrp::instance.get();
+    PlayerCharacter* ctl = PlayerCharacter::find();
     if (!ctl || ctl->gameObject().destroyed()) return;
     const bs::GameObject& o = ctl->gameObject();
     m_body = o.get<bs::Body>();
@@ -46,9 +46,9 @@ Character CharacterReader::read(bs::Engine& e) const {
     const bs::Vec2 v = m_body->velocity();
     c.vx = v.x;
     c.vy = v.y;
-    c.blocked = m_ctl->isBlocked;
-    c.firing = m_ctl->isfiring;
-    c.dying = m_ctl->isdeing;
+    c.blocked = m_ctl->stackingBlocked();
+    c.firing = m_ctl->isFiring();
+    c.dying = m_ctl->isDying();
     c.blocksMade = m_ctl->i;
     if (c.firing && m_gauge) c.fireLeft = m_gauge->value * kFireSeconds;
     return c;

@@ -5,7 +5,7 @@
 
 #include "core/Describe.h"
 #include "core/Engine.h"
-#include "frontend/Loader.h"
+#include "frontend/LevelLoader.h"
 #include "scene/Scenes.h"
 #include "state/LevelProgress.h"
 #include "ui/Button.h"
@@ -67,7 +67,7 @@ void LevelMap::addButton(int level, int count) {
     int n = 0;
     for (bs::GameObject* s : stars.children()) s->require<bs::Image>().color = n++ < earned ? kEarned : kNotEarned;
 
-    Loader& loader = b.require<Loader>();
+    LevelLoader& loader = b.require<LevelLoader>();
     loader.loadingScreen = loadingScreen;
     loader.fill = fill;
     loader.text = text;

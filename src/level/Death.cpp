@@ -1,11 +1,11 @@
 #include "level/Death.h"
 
 #include "core/Engine.h"
-#include "flow/CanavasManager.h"
-#include "level/CanavasCall.h"
+#include "flow/Hud.h"
+#include "level/HudCall.h"
 #include "physics/Body.h"
 #include "physics/BoxCollider.h"
-#include "player/Personnagescrp.h"
+#include "player/PlayerCharacter.h"
 #include "render/ParticleSystem.h"
 #include "render/SoundSource.h"
 #include "render/SpriteRenderer.h"
@@ -21,10 +21,9 @@ constexpr bs::Color kDeadHitBox{0.16f, 0.1f, 0.1f, 0.14f};
 }  // namespace
 
 void killCharacter(const bs::Behaviour& hazard, const Victim& v, BurstAt at) {
-    Personnagescrp& p = *Personnagescrp::instance;
-    p.isdeing = true;
-    if (p.isfiring) p.stopfire = true;
-    p.isBlocked = true;
+    PlayerCharacter& p = PlayerCharacter::current();
+    if (p.isFiring()) p.endFireMode();
+    p.startDying();
     strike(hazard, v, nullptr, at);
 }
 
@@ -65,7 +64,7 @@ bs::Routine deathSequence(const bs::Behaviour* hazard, bs::ObjectRef Personnage,
     // Once more: gravity in the steps since has given it speed again.
     Personnage->require<bs::Body>().setVelocity({0, 0});
     co_await bs::waitSeconds(0.01f);
-    callCanavasManager(*hazard, "GameOver", &CanavasManager::GameOver);
+    callHud(*hazard, "GameOver", &Hud::GameOver);
     co_await bs::waitSeconds(0.01f);
     bs::engine().time().timeScale = 0;
 }

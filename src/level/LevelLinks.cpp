@@ -2,10 +2,10 @@
 
 #include "core/Describe.h"
 #include "core/Engine.h"
-#include "level/Stuckwatch.h"
-#include "level/diepersonnage.h"
-#include "level/diepersonnage1.h"
-#include "level/diepersonnage2.h"
+#include "level/LavaHazard.h"
+#include "level/SawHazard.h"
+#include "level/SpikeHazard.h"
+#include "level/StuckWatch.h"
 
 const bs::TypeInfo& LevelLinks::typeInfo() {
     static const bs::TypeInfo t = bs::describe<LevelLinks>("LevelLinks")
@@ -28,9 +28,9 @@ void LevelLinks::onStart() {
     // Once, before the first physics step: no trigger can fire before this.
     for (bs::GameObject* o : bs::engine().sceneObjects())
         for (const auto& c : o->components()) {
-            link<diepersonnage>(*c, *this);
-            link<diepersonnage1>(*c, *this);
-            link<diepersonnage2>(*c, *this);
-            link<Stuckwatch>(*c, *this);
+            link<SpikeHazard>(*c, *this);
+            link<SawHazard>(*c, *this);
+            link<LavaHazard>(*c, *this);
+            link<StuckWatch>(*c, *this);
         }
 }

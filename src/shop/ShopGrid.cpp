@@ -6,17 +6,20 @@
 #include "base/Errors.h"
 #include "core/Describe.h"
 #include "core/Engine.h"
+#include "core/LoadContext.h"
 #include "render/SoundSource.h"
+#include "shop/ShopButton.h"
 #include "shop/ShopTable.h"
-#include "shop/buttonmanager.h"
-#include "shop/buttonmanagerfloor.h"
-#include "shop/buttonmanagerplateforme.h"
 #include "state/PrefKeys.h"
 #include "state/Prefs.h"
 #include "ui/Button.h"
 #include "ui/Image.h"
 #include "ui/Label.h"
 #include "ui/UiRect.h"
+
+namespace {
+void checkShop(const ShopGrid& g, bs::LoadContext& ctx);
+}
 
 const bs::TypeInfo& ShopGrid::typeInfo() {
     using T = ShopGrid;
@@ -27,32 +30,37 @@ const bs::TypeInfo& ShopGrid::typeInfo() {
                                       .field<&T::columns>("columns")
                                       .field<&T::gap>("gap")
                                       .action<&T::markChosen>("markChosen")
-                                      .action<&T::afterBuy>("afterBuy");
+                                      .action<&T::afterBuy>("afterBuy")
+                                      .validate<&checkShop>();
     return t;
 }
 
 namespace {
 
-// The three shops by the behaviour type their buttons carry.
+// The shops a panel can show, by the behaviour type their buttons carry.
 struct ShopKind {
-    std::string_view type;
-    const shop::Table& (*table)();
-    const char* buyAction;
+    const shop::Kind& kind;
     bs::Component& (*attach)(bs::GameObject&);
 };
+template <const shop::Kind& K>
+bs::Component& attachButton(bs::GameObject& o) {
+    return o.add<ShopButton<K>>();
+}
 const ShopKind kShops[] = {
-    {"buttonmanager", &buttonmanager::table, "Achatpersonnage",
-     [](bs::GameObject& o) -> bs::Component& { return o.add<buttonmanager>(); }},
-    {"buttonmanagerplateforme", &buttonmanagerplateforme::table, "Achatplateforme",
-     [](bs::GameObject& o) -> bs::Component& { return o.add<buttonmanagerplateforme>(); }},
-    {"buttonmanagerfloor", &buttonmanagerfloor::table, "Achatpfloor",
-     [](bs::GameObject& o) -> bs::Component& { return o.add<buttonmanagerfloor>(); }},
+    {shop::characters, &attachButton<shop::characters>},
+    {shop::platforms, &attachButton<shop::platforms>},
+    {shop::floors, &attachButton<shop::floors>},
 };
 
 const ShopKind* findKind(const std::string& type) {
     for (const ShopKind& k : kShops)
-        if (k.type == type) return &k;
+        if (type == k.kind.type) return &k;
     return nullptr;
+}
+
+// A panel naming no shop fails its file's load, not its first showing.
+void checkShop(const ShopGrid& g, bs::LoadContext& ctx) {
+    if (!findKind(g.shop)) ctx.fail("no shop '" + g.shop + "'");
 }
 
 bs::UiActionBinding binding(bs::Component& c, const char* action, int arg = 0) {
@@ -106,7 +114,7 @@ void ShopGrid::build() {
     const ShopKind* found = findKind(shop);
     if (!found) throw bs::StopOperation("ShopGrid: no shop '" + shop + "'");
     const ShopKind& kind = *found;
-    const shop::Table& t = kind.table();
+    const shop::Table& t = kind.kind.table;
     m_table = &t;
     bs::Engine& e = bs::engine();
     const int count = int(t.items.size());
@@ -146,7 +154,7 @@ void ShopGrid::build() {
         setShown(buy, "lock", locked);
         if (!locked) showPrice(price, item);
         bs::Component& b = kind.attach(buy);
-        buy.require<bs::Button>().onClick = {binding(b, kind.buyAction), binding(self, "afterBuy", n)};
+        buy.require<bs::Button>().onClick = {binding(b, kind.kind.buyAction), binding(self, "afterBuy", n)};
         // The start check now rather than next frame, so the panel never
         // shows a frame of buy buttons for items already owned.
         shop::startCheck(buy, t);

@@ -286,7 +286,7 @@ constexpr int kStartCoins = 200, kLevelCoins = 100;
 
 std::vector<std::string> ledgerRun(const fs::path& data) {
     return {BLOCKSTEP_EXE, "--headless", "--data", data.string(), "--scene",
-            "1",           "--frames",   "3180",   "--script",    FIXTURES_DIR "/replays/buy_gift_continue.txt"};
+            "1",           "--frames",   "3392",   "--script",    FIXTURES_DIR "/replays/buy_gift_continue.txt"};
 }
 
 // What the player holds after the game comes back: the start scene, one frame.
@@ -342,7 +342,7 @@ TEST(Durability, AKillAnywhereInABuyALevelEndAndAGiftLosesNoCoinAndPaysNothingTw
         return keysOf(dir / "prefs.sqlite");
     };
     const int price = kStartCoins - intOf(stopped(bought, 30), state::keys::Jetons);
-    const int gift = intOf(stopped(opened, 2400), state::keys::RewardOwed);
+    const int gift = intOf(stopped(opened, 2550), state::keys::RewardOwed);
     // A game closed while the gift box counts is paid at the next launch.
     std::string relaunchErr;
     const int afterClose = intOf(relaunch(opened, relaunchErr), state::keys::Jetons);

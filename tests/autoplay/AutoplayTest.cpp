@@ -5,7 +5,7 @@
 
 #include "autoplay/Bot.h"
 #include "autoplay/Course.h"
-#include "flow/CanavasManager.h"
+#include "flow/Hud.h"
 #include "physics/BoxCollider.h"
 #include "scene/Scenes.h"
 #include "state/PrefKeys.h"
@@ -114,12 +114,12 @@ TEST(Autoplay, PlaysThroughTheLevelsDismissingEveryPanelOnTheWay) {
         if (levels.empty() || levels.back() != e->scenes().currentIndex()) levels.push_back(e->scenes().currentIndex());
         bs::GameObject* hud = e->findWithTag(tags::CanavasM());
         if (!hud) continue;
-        const CanavasManager& cm = hud->require<CanavasManager>();
+        const Hud& cm = hud->require<Hud>();
         const bool panel = cm.NextLevel->shown(), gift = cm.rewadedpnel->shown(), rate = cm.ratepanel->shown();
         if (panel && !wasPanel) ++completed;
         if (gift && !wasGift) giftAt.push_back(completed);
         if (rate && !wasRate) rateAt.push_back(completed);
-        ASSERT_FALSE(Personnagescrp::instance && Personnagescrp::instance->isdeing)
+        ASSERT_FALSE(PlayerCharacter::find() && PlayerCharacter::find()->isDying())
             << "died in level " << levels.back();
         wasPanel = panel, wasGift = gift, wasRate = rate;
     }
@@ -152,8 +152,8 @@ TEST(Autoplay, FinishesALevelWithFireModeStartedOnTheWay) {
                 if (k == fireAt) L.e().prefs().setInt(state::keys::FIRE, 3);
                 bot.beforeFrame(L.e(), k);
                 L.e().frame(1.0 / 60);
-                fired = fired || L.ctl().isfiring;
-                died = died || L.ctl().isdeing;
+                fired = fired || L.ctl().isFiring();
+                died = died || L.ctl().isDying();
             }
             EXPECT_TRUE(fired) << "level " << index << ", fire at frame " << fireAt;
             EXPECT_FALSE(died) << "level " << index << ", fire at frame " << fireAt;
@@ -174,8 +174,8 @@ TEST(Autoplay, ContinuesAfterADeathAndFinishesTheLevel) {
         for (int k = 1; k <= 60 * 60 && !L.hud().NextLevel->shown(); ++k) {
             bot.beforeFrame(L.e(), k);
             L.e().frame(1.0 / 60);
-            deaths += L.ctl().isdeing && !wasDying;
-            wasDying = L.ctl().isdeing;
+            deaths += L.ctl().isDying() && !wasDying;
+            wasDying = L.ctl().isDying();
         }
         return deaths;
     };

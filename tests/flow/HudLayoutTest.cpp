@@ -29,7 +29,7 @@ TEST(HudLayout, ButtonsStayOnScreenAndApartAtEveryAspectRatio) {
         Level L;
         L.e().setScreenSize(w, h);
         L.frames(2);
-        CanavasManager& hud = L.e().requireWithTag(tags::CanavasM()).require<CanavasManager>();
+        Hud& hud = L.e().requireWithTag(tags::CanavasM()).require<Hud>();
         const float inset = float(w) / float(h) > 2.0f ? 80.f * float(h) / 1080.f : 0.f;
         auto check = [&](std::vector<std::pair<std::string, bs::Rect>> bs, const char* state) {
             ASSERT_FALSE(bs.empty()) << state;
@@ -81,7 +81,7 @@ TEST(HudLayout, ButtonsStayOutOfTheScreensSafeAreaInsets) {
             for (bs::GameObject* ch : o.children()) self(self, *ch);
         };
         walk(walk, *L.e().findByPath("HUD"));
-        L.e().requireWithTag(tags::CanavasM()).require<CanavasManager>().startgame();
+        L.e().requireWithTag(tags::CanavasM()).require<Hud>().startgame();
         L.frames(2);
         walk(walk, *L.e().findByPath("HUD"));
         ASSERT_GT(all.size(), 3u);

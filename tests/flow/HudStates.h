@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "flow/CanavasManager.h"
+#include "flow/Hud.h"
 #include "state/PrefKeys.h"
 #include "support/LevelScene.h"
 

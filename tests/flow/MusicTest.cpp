@@ -80,7 +80,7 @@ TEST(Music, ShotsOfFireModeAreHeardEveryOtherOneAndNotAtAllWithTheSoundOff) {
         L.removeFirePickups();
         L.e().prefs().setInt(state::keys::FIRE, 3);
         L.frames(1);
-        ASSERT_TRUE(L.ctl().isfiring);
+        ASSERT_TRUE(L.ctl().isFiring());
         L.frames(60);
         // The fire routine's gauge shows its tick: 1 - j / 49 after shot j (from 0).
         const float gauge = L.ctl().slide->require<bs::Slider>().value;

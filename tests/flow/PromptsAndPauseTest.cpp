@@ -9,8 +9,8 @@
 #include "app/RunPause.h"
 #include "app/Script.h"
 #include "device/GameWindow.h"
+#include "flow/GiftBox.h"
 #include "flow/HudStates.h"
-#include "flow/rewarded.h"
 #include "ui/Ui.h"
 
 using namespace testing_support;
@@ -58,11 +58,11 @@ TEST(Prompts, GiftBoxThenRatePromptThenNextLevelEachTakingTapsOnlyOnTop) {
     tapAt(L, kLater);
     tapAt(L, kNext);
     EXPECT_EQ(L.e().scenes().currentIndex(), 1) << "NEXT is not reachable under the gift box";
-    EXPECT_TRUE(L.at("HUD/rewadedpnel").require<rewarded>().isRewarding);
+    EXPECT_TRUE(L.at("HUD/rewadedpnel").require<GiftBox>().isRewarding);
     tapAt(L, kClose);
     EXPECT_TRUE(L.shown("HUD/rewadedpnel")) << "not closed while it counts";
 
-    ASSERT_TRUE(L.runUntil([&] { return !L.at("HUD/rewadedpnel").require<rewarded>().isRewarding; }, 60 * 6));
+    ASSERT_TRUE(L.runUntil([&] { return !L.at("HUD/rewadedpnel").require<GiftBox>().isRewarding; }, 60 * 6));
     tapAt(L, kClose);
     EXPECT_FALSE(L.shown("HUD/rewadedpnel"));
 
@@ -113,13 +113,13 @@ TEST(Pause, TheButtonStopsGameTimeUntilResumeAndTapsBuildNothing) {
     EXPECT_EQ(L.e().time().time, t) << "no game time passes behind the pause panel";
     EXPECT_EQ(L.player().position().x, x);
     EXPECT_TRUE(L.blocks().empty());
-    EXPECT_FALSE(L.ctl().isdeing) << "standing still while paused is not being stuck";
+    EXPECT_FALSE(L.ctl().isDying()) << "standing still while paused is not being stuck";
 
     tapAt(L, "HUD/pausepanel/window/resumegame");
     EXPECT_FALSE(L.shown("HUD/pausepanel"));
     L.frames(30);
     EXPECT_GT(L.player().position().x, x + 1);
-    EXPECT_FALSE(L.ctl().isBlocked) << "stacking as before the pause";
+    EXPECT_FALSE(L.ctl().stackingBlocked()) << "stacking as before the pause";
 }
 
 TEST(Pause, RestartAndHomeLeaveTheRun) {

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "level/Stuckwatch.h"
+#include "level/StuckWatch.h"
 #include "render/Trail.h"
 #include "state/PrefKeys.h"
 #include "support/LevelScene.h"
@@ -40,8 +40,8 @@ TEST(RunEnd, APinnedCharacterEndsTheRunAsADeathAndAContinueGoesOn) {
     const double pinnedAt = timePinned(L, 600);
     ASSERT_GE(pinnedAt, 0) << "level 1 has a wall the character cannot pass without a block";
 
-    ASSERT_TRUE(L.runUntil([&] { return L.ctl().isdeing; }, 400));
-    EXPECT_NEAR(L.e().time().time - pinnedAt, Stuckwatch::kStillLimit, 0.15) << "two seconds of standing still";
+    ASSERT_TRUE(L.runUntil([&] { return L.ctl().isDying(); }, 400));
+    EXPECT_NEAR(L.e().time().time - pinnedAt, StuckWatch::kStillLimit, 0.15) << "two seconds of standing still";
     EXPECT_EQ(L.sounds("stuck"), 1) << "its own cue";
     EXPECT_EQ(L.sounds("die"), 0);
     // It reads as a hit: the trail ends there and the camera holds still
@@ -53,7 +53,7 @@ TEST(RunEnd, APinnedCharacterEndsTheRunAsADeathAndAContinueGoesOn) {
     EXPECT_EQ(L.at("Main Camera").position().x, cameraX);
 
     ASSERT_TRUE(L.runUntil([&] { return L.shown("HUD/Gameoverpannel"); }, 120)) << "the death sequence opens the panel";
-    EXPECT_LT(L.e().time().time - pinnedAt, Stuckwatch::kStillLimit + 1.2);
+    EXPECT_LT(L.e().time().time - pinnedAt, StuckWatch::kStillLimit + 1.2);
     L.frames(2);
     EXPECT_EQ(L.e().time().timeScale, 0);
     EXPECT_TRUE(L.shown("HUD/Gameoverpannel/window/buttoncontinue")) << "continues left";
@@ -62,7 +62,7 @@ TEST(RunEnd, APinnedCharacterEndsTheRunAsADeathAndAContinueGoesOn) {
     L.hud().Continuethenstart();
     EXPECT_EQ(L.pref(state::keys::Continuegame), 1);
     L.frames(30);
-    EXPECT_FALSE(L.ctl().isdeing);
+    EXPECT_FALSE(L.ctl().isDying());
     EXPECT_GT(L.body().velocity().x, 3) << "running again from the continue point";
     EXPECT_TRUE(trail.emitting);
     EXPECT_GT(L.at("Main Camera").position().x, L.player().position().x) << "the camera is back on the character";
@@ -78,20 +78,20 @@ TEST(RunEnd, OnlyACharacterThatMakesNoHeadwayCountsAsStuck) {
         Level L;
         L.frames(2);
         L.startRun();
-        for (int f = 0; f < 60 * 3 && !L.ctl().isdeing; ++f) {
+        for (int f = 0; f < 60 * 3 && !L.ctl().isDying(); ++f) {
             L.body().setVelocity({c.speed, L.body().velocity().y});
             L.frames(1);
         }
-        EXPECT_EQ(L.ctl().isdeing, c.stuck) << "crawling at " << c.speed;
+        EXPECT_EQ(L.ctl().isDying(), c.stuck) << "crawling at " << c.speed;
     }
 }
 
 TEST(RunEnd, NothingCountsBeforeTheRunOrBehindAPanel) {
     Level L;
     L.frames(60 * 4);
-    EXPECT_FALSE(L.ctl().isdeing) << "standing on the start panel is not being stuck";
+    EXPECT_FALSE(L.ctl().isDying()) << "standing on the start panel is not being stuck";
     L.startRun();
-    L.ctl().isdeing = true;  // a hazard's death sequence is under way
+    RunStateForTests::setDying(L.ctl(), true);  // a hazard's death sequence is under way
     L.frames(60 * 3);
     EXPECT_EQ(L.sounds("stuck"), 0);
 }
@@ -101,11 +101,11 @@ TEST(RunEnd, FallingBelowTheLowestGroundEndsTheRun) {
     L.frames(2);
     L.startRun();
     L.frames(2);
-    const float floor = L.at("StuckWatch").require<Stuckwatch>().lowestGround;
+    const float floor = L.at("StuckWatch").require<StuckWatch>().lowestGround;
     EXPECT_LT(floor, -3.f) << "the bottom of the level's ground";
     L.player().setPosition({3, floor - 0.5f, -1});
     L.frames(1);
-    EXPECT_TRUE(L.ctl().isdeing);
+    EXPECT_TRUE(L.ctl().isDying());
     ASSERT_TRUE(L.runUntil([&] { return L.shown("HUD/Gameoverpannel"); }, 120));
 }
 
@@ -121,6 +121,6 @@ TEST(RunEnd, ALongHoldAtTheStartStillReachesTheNextLevelPanel) {
     L.frames(5 * 60);
     L.e().input().up({960, 540});
     ASSERT_TRUE(L.runUntil([&] { return L.shown("HUD/NextLevel"); }, 60 * 40)) << "the finish catches a high character";
-    EXPECT_FALSE(L.ctl().isdeing);
+    EXPECT_FALSE(L.ctl().isDying());
     EXPECT_EQ(L.pref(state::keys::currentscene0), 2);
 }

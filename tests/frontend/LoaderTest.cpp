@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "frontend/FrontendAssets.h"
-#include "frontend/Loader.h"
+#include "frontend/LevelLoader.h"
 #include "ui/Image.h"
 
 using namespace frontend_test;
@@ -18,13 +18,13 @@ float fillAmount(bs::Engine& e) { return e.findByPath(kFill)->get<bs::Image>()->
 }  // namespace
 
 // Level 1 carries the level select; level 2 is the slow one.
-TEST(Loader, LoadsBehindItsScreenAndStartsOnTheFirstTapAfterTheLoadIsReady) {
+TEST(LevelLoader, LoadsBehindItsScreenAndStartsOnTheFirstTapAfterTheLoadIsReady) {
     FrontendAssets a(2);
     auto e = startAt(a, 1);
     e->frame(kDt);
     const bs::Vec2 button = centreOf(*e, kLevel2);
     bs::GameObject& level2 = *e->findByPath(kLevel2);
-    const bs::Ref<Loader> loader(level2.handle(), level2.get<Loader>()->index());
+    const bs::Ref<LevelLoader> loader(level2.handle(), level2.get<LevelLoader>()->index());
     EXPECT_FALSE(e->findByPath(kScreen)->shown());
 
     tapAt(*e, button);
@@ -47,7 +47,7 @@ TEST(Loader, LoadsBehindItsScreenAndStartsOnTheFirstTapAfterTheLoadIsReady) {
         EXPECT_FLOAT_EQ(loader->_progress, std::min(1.0f, before / 0.9f));
         EXPECT_EQ(labelText(*e, kLabel), loadingText(int(double(loader->_progress) * 100)));
         EXPECT_FLOAT_EQ(fillAmount(*e), loader->_progress);
-        EXPECT_FALSE(loader->_isClicked);
+        EXPECT_FALSE(loader->clicked);
         EXPECT_EQ(e->routines().count(), 1u) << "one load, however often the button is tapped";
     }
     EXPECT_GT(frames, 60) << "the slow level took a while";
@@ -60,7 +60,7 @@ TEST(Loader, LoadsBehindItsScreenAndStartsOnTheFirstTapAfterTheLoadIsReady) {
         EXPECT_EQ(labelText(*e, kLabel), kPrompt);
     }
     EXPECT_EQ(e->scenes().currentIndex(), 1);
-    EXPECT_FALSE(loader->_isClicked);
+    EXPECT_FALSE(loader->clicked);
 
     e->input().down({500, 500});
     e->frame(kDt);
@@ -71,7 +71,7 @@ TEST(Loader, LoadsBehindItsScreenAndStartsOnTheFirstTapAfterTheLoadIsReady) {
     EXPECT_EQ(e->scenes().currentName(), "Level2");
 }
 
-TEST(Loader, ABuildIndexWithNoSceneGivesTheLevelBack) {
+TEST(LevelLoader, ABuildIndexWithNoSceneGivesTheLevelBack) {
     FrontendAssets a;
     auto e = startAt(a, 1);
     bs::GameObject& level3 = *e->findByPath(kLevel3);

@@ -4,7 +4,7 @@
 
 #include "core/Device.h"
 #include "frontend/FrontendAssets.h"
-#include "frontend/scenemaganger.h"
+#include "frontend/StartScene.h"
 #include "state/WebPages.h"
 
 using namespace frontend_test;
@@ -25,7 +25,7 @@ TEST(StartScene, APageThatNoBrowserOpensIsNamedOnThePanel) {
     EXPECT_FALSE(e->findByPath(kNote)->shown());
     NoBrowser device;
     e->setDeviceBackend(&device);
-    e->findByPath("scenemaganger")->require<scenemaganger>().showterms();
+    e->findByPath("scenemaganger")->require<StartScene>().showterms();
     e->setDeviceBackend(nullptr);
     EXPECT_TRUE(e->findByPath(kNote)->shown());
     EXPECT_NE(e->findByPath(kNote)->require<bs::Label>().text.find(state::termsOfUseUrl()), std::string::npos);

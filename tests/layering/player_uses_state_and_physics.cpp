@@ -1,3 +1,3 @@
 #include "physics/Body.h"
-#include "player/Personnagescrp.h"
+#include "player/PlayerCharacter.h"
 #include "state/Tags.h"

@@ -1,1 +1,1 @@
-#include "flow/CanavasManager.h"
+#include "flow/Hud.h"

@@ -2,9 +2,9 @@
 
 #include <functional>
 
-#include "level/MoveToNextLevel.h"
-#include "level/Postiondetector.h"
-#include "level/diepersonnage1.h"
+#include "level/FinishLine.h"
+#include "level/SawHazard.h"
+#include "level/ScoreGate.h"
 #include "state/PrefKeys.h"
 #include "support/LevelScene.h"
 
@@ -25,28 +25,27 @@ TEST(BadScoreText, StopsOnlyTheOperationThatParsesIt) {
         {"a score gate",
          [&](LevelScene& L) {
              passedAt = L.player().position().x;
-             L.at("Terrain/ScoreGate_0").require<Postiondetector>().onTriggerEnter(L.player());
+             L.at("Terrain/ScoreGate_0").require<ScoreGate>().onTriggerEnter(L.player());
          },
          [&](LevelScene& L) {
              EXPECT_FALSE(L.has("Terrain/ScoreGate_0"));
              EXPECT_FLOAT_EQ(L.e().prefs().getFloat(keys::Positiondux), passedAt);
              EXPECT_EQ(L.pref(keys::Score), 30);
          }},
-        {"the finish",
-         [](LevelScene& L) { L.at("Terrain/Finish_0").require<MoveToNextLevel>().onTriggerEnter(L.player()); },
+        {"the finish", [](LevelScene& L) { L.at("Terrain/Finish_0").require<FinishLine>().onTriggerEnter(L.player()); },
          [](LevelScene& L) {
              EXPECT_TRUE(L.shown("Canvas/NextLevel"));
              EXPECT_EQ(L.pref(keys::currentscene0), 2);
              EXPECT_EQ(L.pref(keys::Jetons), 100);
              EXPECT_EQ(L.text("Canvas/coins/jetons"), "100");
-             EXPECT_EQ(L.text("Canvas/NextLevel/message"), MoveToNextLevel::kCompletedMessage);
+             EXPECT_EQ(L.text("Canvas/NextLevel/message"), FinishLine::kCompletedMessage);
              EXPECT_EQ(L.pref(keys::Rate), 1);
              EXPECT_EQ(L.pref(keys::Rewarded), 1);
              EXPECT_EQ(L.pref(keys::Score), 30);
          }},
         {"a death",
          [](LevelScene& L) {
-             L.at("Hazards/Saw_0").require<diepersonnage1>().onTriggerEnter(L.player());
+             L.at("Hazards/Saw_0").require<SawHazard>().onTriggerEnter(L.player());
              L.runUntil([&] { return L.e().time().timeScale == 0; }, 120);
          },
          [](LevelScene& L) {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "level/diepersonnage.h"
-#include "level/diepersonnage1.h"
-#include "level/diepersonnage2.h"
+#include "level/LavaHazard.h"
+#include "level/SawHazard.h"
+#include "level/SpikeHazard.h"
 #include "physics/BoxCollider.h"
 #include "physics/Physics.h"
 #include "render/ParticleSystem.h"
@@ -44,10 +44,10 @@ TEST(Death, RunningIntoAHazardDimsTheCharacterThenOpensGameOverAndFreezes) {
         FixtureLevel L({{std::string(keys::sononoff), c.soundOff}, {std::string(keys::vibreuronoff), c.vibrationOff}});
         bs::GameObject& hazard = L.at(c.hazard);
         L.runOnLane(hazard.position().x - 2);
-        ASSERT_TRUE(L.runUntil([&] { return L.ctl().isdeing; }, int(2 / c.dt), c.dt)) << "never touched";
+        ASSERT_TRUE(L.runUntil([&] { return L.ctl().isDying(); }, int(2 / c.dt), c.dt)) << "never touched";
         const double touched = L.e().time().time;
 
-        EXPECT_TRUE(L.ctl().isBlocked);
+        EXPECT_TRUE(L.ctl().stackingBlocked());
         EXPECT_NEAR(L.body().velocity().x, -4, 1e-4) << "thrown back to the left";
         EXPECT_FALSE(L.body().freezeRotation());
         EXPECT_EQ(L.player().require<bs::SpriteRenderer>().color, kDimmed);
@@ -95,7 +95,7 @@ TEST(Death, ASecondHazardDuringTheSequenceDoesNothing) {
     L.runOnLane(0);
     bs::GameObject& spikes = L.at("Hazards/Spikes_0");
     trigger(spikes).onTriggerEnter(L.player());
-    ASSERT_TRUE(L.ctl().isdeing);
+    ASSERT_TRUE(L.ctl().isDying());
     const size_t routines = L.e().routines().count();
     for (const char* other : {"Hazards/Saw_0", "Hazards/Lava_0", "Hazards/Spikes_0"}) {
         bs::GameObject& hazard = L.at(other);
@@ -139,12 +139,12 @@ TEST(Death, InFireModeOnlyTheSpikesSpareTheCharacter) {
         L.runOnLane(0);
         L.e().prefs().setInt(keys::FIRE, 3);
         L.frames(1);
-        ASSERT_TRUE(L.ctl().isfiring);
+        ASSERT_TRUE(L.ctl().isFiring());
         trigger(L.at(k.hazard)).onTriggerEnter(L.player());
-        EXPECT_EQ(L.ctl().isdeing, k.killsInFireMode);
-        EXPECT_EQ(L.ctl().stopfire, k.killsInFireMode);
+        EXPECT_EQ(L.ctl().isDying(), k.killsInFireMode);
+        EXPECT_EQ(L.ctl().fireModeEnding(), k.killsInFireMode);
         L.frames(8);  // one fire tick
-        EXPECT_EQ(L.ctl().isfiring, !k.killsInFireMode) << "fire mode ends at its next tick";
+        EXPECT_EQ(L.ctl().isFiring(), !k.killsInFireMode) << "fire mode ends at its next tick";
     }
 }
 
@@ -155,15 +155,16 @@ TEST(Death, LeavingATriggerBlocksStackingByKindAndFireMode) {
         L.runOnLane(0);
         bs::Behaviour& t = trigger(L.at(k.hazard));
         for (bool firing : {false, true}) {
-            L.ctl().isfiring = firing;
-            L.ctl().isBlocked = false;
+            RunStateForTests::setFiring(L.ctl(), firing);
+            L.ctl().allowStacking();
             t.onTriggerExit(L.player());
-            EXPECT_EQ(L.ctl().isBlocked, firing ? k.leavingBlocksWhenFiring : k.leavingBlocks) << "firing " << firing;
+            EXPECT_EQ(L.ctl().stackingBlocked(), firing ? k.leavingBlocksWhenFiring : k.leavingBlocks)
+                << "firing " << firing;
         }
-        L.ctl().isfiring = false;
-        L.ctl().isBlocked = false;
+        RunStateForTests::setFiring(L.ctl(), false);
+        L.ctl().allowStacking();
         t.onTriggerExit(L.at("Personnage/PersonnageCD"));
-        EXPECT_FALSE(L.ctl().isBlocked) << "only the character counts";
+        EXPECT_FALSE(L.ctl().stackingBlocked()) << "only the character counts";
     }
 }
 
@@ -181,7 +182,7 @@ TEST(Death, CloneBlocksAreSwallowedOnlyByLavaAndOnlyWhileTheCharacterLives) {
         const bs::ObjectRef firstRef(first);
         trigger(hazard).onTriggerEnter(first);
         EXPECT_EQ(!firstRef.alive(), k.swallowsBlocks);
-        EXPECT_FALSE(L.ctl().isdeing);
+        EXPECT_FALSE(L.ctl().isDying());
         EXPECT_EQ(second.require<bs::Body>().gravityScale(), k.swallowsBlocks ? 3.0f : 0.5f);
         if (k.swallowsBlocks) {
             bs::GameObject& puff = *hazard.findChild("ParticleSytemedieclone");
@@ -189,9 +190,9 @@ TEST(Death, CloneBlocksAreSwallowedOnlyByLavaAndOnlyWhileTheCharacterLives) {
             EXPECT_NEAR(puff.position().y, firstAt.y, 1e-5);
             EXPECT_EQ(puff.position().z, 0);
             EXPECT_TRUE(puff.require<bs::ParticleSystem>().isPlaying());
-            EXPECT_EQ(hazard.require<diepersonnage2>().PersonnageClone.handle(), firstRef.handle());
+            EXPECT_EQ(hazard.require<LavaHazard>().PersonnageClone.handle(), firstRef.handle());
         }
-        L.ctl().isdeing = true;
+        RunStateForTests::setDying(L.ctl(), true);
         trigger(hazard).onTriggerEnter(second);
         EXPECT_TRUE(bs::ObjectRef(second).alive()) << "left alone while the character dies";
     }
@@ -205,7 +206,7 @@ TEST(Death, AKillStopsEveryCloneBlockAndTheFirstKindItsOwnBody) {
         bs::GameObject& mover = L.e().createObject("mover");
         bs::Body& moving = mover.add<bs::Body>();
         moving.setBodyType(bs::BodyType::Kinematic);
-        if (auto* spikes = L.at(path).get<diepersonnage>()) spikes->PersonnageClone = mover;
+        if (auto* spikes = L.at(path).get<SpikeHazard>()) spikes->PersonnageClone = mover;
         bs::GameObject& a = L.spawnBlock("vorn0", {3, 20, 0});
         bs::GameObject& b = L.spawnBlock("vorn1", {3, 21, 0});
         L.frames(2);
@@ -214,7 +215,7 @@ TEST(Death, AKillStopsEveryCloneBlockAndTheFirstKindItsOwnBody) {
         trigger(L.at(path)).onTriggerEnter(L.player());
         EXPECT_EQ(a.require<bs::Body>().velocity(), (bs::Vec2{0, 0}));
         EXPECT_EQ(b.require<bs::Body>().velocity(), (bs::Vec2{0, 0}));
-        EXPECT_EQ(moving.velocity().x, L.at(path).get<diepersonnage>() ? 0.0f : 1.0f);
+        EXPECT_EQ(moving.velocity().x, L.at(path).get<SpikeHazard>() ? 0.0f : 1.0f);
     }
 }
 
@@ -225,13 +226,13 @@ TEST(Death, LevelLinksGivesLayoutHazardsTheCharacterAndKeepsTheirOwnLinks) {
     bs::GameObject& character = *e->findByPath("Personnage");
     bs::GameObject& hitBox = *e->findByPath("Personnage/PersonnageCD");
     bs::GameObject& own = *e->findByPath("Personnage/colll");
-    diepersonnage1& saw = e->findByPath("Hazards/Saw_0")->require<diepersonnage1>();
+    SawHazard& saw = e->findByPath("Hazards/Saw_0")->require<SawHazard>();
     EXPECT_FALSE(saw.Personnage.alive()) << "a template cannot name the character";
     saw.personnagecd = own;  // as a hand-placed hazard's override would
     e->frame(1.0 / 60);
 
-    diepersonnage& spikes = e->findByPath("Hazards/Spikes_0")->require<diepersonnage>();
-    diepersonnage2& lava = e->findByPath("Hazards/Lava_0")->require<diepersonnage2>();
+    SpikeHazard& spikes = e->findByPath("Hazards/Spikes_0")->require<SpikeHazard>();
+    LavaHazard& lava = e->findByPath("Hazards/Lava_0")->require<LavaHazard>();
     for (bs::ObjectRef r : {spikes.Personnage, saw.Personnage, lava.Personnage})
         EXPECT_EQ(r.handle(), character.handle());
     for (bs::ObjectRef r : {spikes.personnagecd, lava.personnagecd}) EXPECT_EQ(r.handle(), hitBox.handle());

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "level/declencheurdufeux.h"
-#include "level/fire.h"
+#include "level/FirePickup.h"
+#include "level/FireProjectile.h"
 #include "physics/BoxCollider.h"
 #include "render/Camera.h"
 #include "render/ParticleSystem.h"
@@ -40,7 +40,7 @@ TEST(FirePickups, ThreeStartFireModeCountingOnTheHudAndPayFiveCoinsEach) {
         EXPECT_EQ(L.text("Canvas/Panelfire/firecounter"), shown[k]);
         bs::GameObject& pickup = L.at(kPickups[k]);
         EXPECT_FALSE(pickup.require<bs::BoxCollider>().enabled());
-        EXPECT_EQ(pickup.require<bs::SpriteRenderer>().color, declencheurdufeux::kSpent);
+        EXPECT_EQ(pickup.require<bs::SpriteRenderer>().color, FirePickup::kSpent);
         EXPECT_TRUE(pickup.findChild("sparkle")->require<bs::ParticleSystem>().isPlaying());
         EXPECT_FALSE(pickup.findChild("glow")->activeSelf()) << "a spent pickup glows no more";
         EXPECT_EQ(L.sounds("pickup"), std::min(k + 1, 2));
@@ -50,7 +50,7 @@ TEST(FirePickups, ThreeStartFireModeCountingOnTheHudAndPayFiveCoinsEach) {
         }
     }
     L.frames(1);
-    EXPECT_TRUE(L.ctl().isfiring);
+    EXPECT_TRUE(L.ctl().isFiring());
     EXPECT_EQ(L.pref(keys::FIRE), 0) << "the controller took the three";
     EXPECT_EQ(L.e().findWithTag(tags::Jetons())->require<bs::Label>().text, "55");
 }
@@ -58,7 +58,7 @@ TEST(FirePickups, ThreeStartFireModeCountingOnTheHudAndPayFiveCoinsEach) {
 TEST(FirePickups, OneCountsThroughADeathAndAContinueAndGivesNothingTheSecondTime) {
     FixtureLevel L({{std::string(keys::sononoff), 1}});
     L.runAt(15, kFireLaneY);
-    ASSERT_TRUE(L.runUntil([&] { return L.ctl().isdeing; }, 300)) << "the spikes after the pickup";
+    ASSERT_TRUE(L.runUntil([&] { return L.ctl().isDying(); }, 300)) << "the spikes after the pickup";
     EXPECT_EQ(L.pref(keys::FIRE), 1);
     EXPECT_EQ(L.pref(keys::Jetons), 5);
     EXPECT_EQ(L.e().events().sounds.size(), 0u) << "sound is off";
@@ -142,7 +142,7 @@ TEST(Projectiles, AWholeFireModeKeepsOnlyAFewAlive) {
     L.startRun();
     L.e().prefs().setInt(keys::FIRE, 3);
     int most = 0, frames = 0;
-    for (; frames < 400 && (frames < 10 || L.ctl().isfiring); ++frames) {
+    for (; frames < 400 && (frames < 10 || L.ctl().isFiring()); ++frames) {
         L.frames(1);
         most = std::max(most, liveProjectiles(L));
     }

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "level/Endoflevelspeedzero.h"
-#include "level/MoveToNextLevel.h"
-#include "level/PArticleendlevl1.h"
+#include "level/FinishCelebration.h"
+#include "level/FinishLine.h"
+#include "level/StopZone.h"
 #include "render/ParticleSystem.h"
 #include "state/PrefKeys.h"
 #include "support/LevelScene.h"
@@ -17,7 +17,7 @@ namespace {
 constexpr const char* kFinish = "Terrain/Finish_0";
 constexpr const char* kCoinLabels[] = {"Canvas/Paneljeton/jetonspaneljetons", "Canvas/coins/jetons"};
 
-void finish(LevelScene& L, bs::GameObject& who) { L.at(kFinish).require<MoveToNextLevel>().onTriggerEnter(who); }
+void finish(LevelScene& L, bs::GameObject& who) { L.at(kFinish).require<FinishLine>().onTriggerEnter(who); }
 
 bool playing(LevelScene& L, const std::string& path) { return L.at(path).require<bs::ParticleSystem>().isPlaying(); }
 }  // namespace
@@ -25,10 +25,10 @@ bool playing(LevelScene& L, const std::string& path) { return L.at(path).require
 TEST(LevelEnd, TheCourseEndsWithTheCelebrationTheFinishAndTheStopZone) {
     FixtureLevel L({{std::string(keys::Jetons), 40}});
     L.startRun();
-    ASSERT_TRUE(L.runUntil([&] { return L.ctl().stopfire; }, 600)) << "never reached the celebration";
+    ASSERT_TRUE(L.runUntil([&] { return L.ctl().fireModeEnding(); }, 600)) << "never reached the celebration";
     for (const char* p : {"Particleendlevel", "Particleendlevel1", "Particleendlevel2"})
         EXPECT_TRUE(playing(L, std::string("Terrain/Celebration_0/") + p)) << p;
-    EXPECT_TRUE(L.ctl().isBlocked);
+    EXPECT_TRUE(L.ctl().stackingBlocked());
     EXPECT_FALSE(L.shown("Canvas/NextLevel"));
 
     ASSERT_TRUE(L.runUntil([&] { return L.shown("Canvas/NextLevel"); }, 300)) << "never reached the finish";
@@ -75,7 +75,7 @@ TEST(LevelEnd, EachBlockReachingTheFinishBreaksForOneCoin) {
     }
     EXPECT_EQ(broken, 3);
     EXPECT_EQ(L.pref(keys::Jetons), 143);
-    EXPECT_TRUE(L.ctl().isBlocked);
+    EXPECT_TRUE(L.ctl().stackingBlocked());
     EXPECT_FALSE(L.shown("Canvas/NextLevel")) << "blocks do not finish the level";
     EXPECT_EQ(L.pref(keys::Rate), 0);
 }
@@ -161,27 +161,27 @@ TEST(LevelEnd, TheStopZoneTakesTheRunSpeedAndABlockStopsStacking) {
         L.frames(1);
         bs::Body& body = who.require<bs::Body>();
         body.setVelocity({3.5f, -2});
-        L.at("Terrain/StopZone_0").require<Endoflevelspeedzero>().onTriggerEnter(who);
+        L.at("Terrain/StopZone_0").require<StopZone>().onTriggerEnter(who);
         EXPECT_EQ(body.velocity(), (bs::Vec2{0, -2})) << (isBlock ? "block" : "character");
-        EXPECT_EQ(L.ctl().isBlocked, isBlock) << (isBlock ? "block" : "character");
+        EXPECT_EQ(L.ctl().stackingBlocked(), isBlock) << (isBlock ? "block" : "character");
     }
 }
 
 TEST(LevelEnd, TheCelebrationEndsFireModeAndIgnoresBlocks) {
     FixtureLevel L;
     L.startRun();
-    PArticleendlevl1& party = L.at("Terrain/Celebration_0").require<PArticleendlevl1>();
+    FinishCelebration& party = L.at("Terrain/Celebration_0").require<FinishCelebration>();
     party.onTriggerEnter(L.spawnBlock("vorn0", {16, 0, 0}));
     EXPECT_FALSE(playing(L, "Terrain/Celebration_0/Particleendlevel"));
-    EXPECT_FALSE(L.ctl().isBlocked);
+    EXPECT_FALSE(L.ctl().stackingBlocked());
 
     L.e().prefs().setInt(keys::FIRE, 3);
     L.frames(1);
-    ASSERT_TRUE(L.ctl().isfiring);
+    ASSERT_TRUE(L.ctl().isFiring());
     party.onTriggerEnter(L.player());
     L.frames(8);  // past the next fire tick
-    EXPECT_FALSE(L.ctl().isfiring);
-    EXPECT_TRUE(L.ctl().isBlocked);
+    EXPECT_FALSE(L.ctl().isFiring());
+    EXPECT_TRUE(L.ctl().stackingBlocked());
 }
 
 TEST(LastLevel, ItsButtonGoesBackToTheStartSceneAndResumesAtLevelOne) {

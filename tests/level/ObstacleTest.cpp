@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "level/makecolorparobs.h"
-#include "level/moveobstacle.h"
-#include "level/obchangesprite.h"
-#include "level/particlescpt.h"
+#include "level/BreakableObstacle.h"
+#include "level/ContactDust.h"
+#include "level/PlatformTint.h"
+#include "level/TrapZone.h"
 #include "physics/BoxCollider.h"
 #include "render/Camera.h"
 #include "render/ParticleSystem.h"
@@ -32,7 +32,7 @@ bs::ParticleSystem& particlesOf(bs::GameObject& o, const char* child) {
 TEST(SlidingTraps, TheObstacleSlidesAtItsSpeedOnceTheCharacterEntersAndRestsOnTheTarget) {
     FixtureLevel L;
     bs::GameObject& trap = L.at("Obstacles/DropSaw_0");
-    moveobstacle& m = trap.require<moveobstacle>();
+    TrapZone& m = trap.require<TrapZone>();
     bs::GameObject& saw = *trap.findChild("saw");
     EXPECT_FLOAT_EQ(m.obsposx, kSawX) << "the layout's target";
     EXPECT_FLOAT_EQ(m.obsposy, kSawRestY);
@@ -64,10 +64,10 @@ TEST(SlidingTraps, TheObstacleSlidesAtItsSpeedOnceTheCharacterEntersAndRestsOnTh
 TEST(SlidingTraps, ATrapSwitchedOffNeverMoves) {
     FixtureLevel L;
     bs::GameObject& trap = L.at("Obstacles/SlideWall_0");
-    trap.require<moveobstacle>().thismove = false;
+    trap.require<TrapZone>().thismove = false;
     const bs::Vec3 start = trap.findChild("wall")->position();
     L.runAt(42, kObstacleLaneY);
-    ASSERT_TRUE(L.runUntil([&] { return trap.require<moveobstacle>().move; }, 60));
+    ASSERT_TRUE(L.runUntil([&] { return trap.require<TrapZone>().move; }, 60));
     L.frames(120);
     EXPECT_EQ(trap.findChild("wall")->position(), start);
 }
@@ -118,20 +118,20 @@ TEST(DestructibleObstacles, TheCharacterMeetsAWallOutsideFireModeAndRunsThroughI
         FixtureLevel L;
         bs::GameObject& obstacle = L.at("Obstacles/Obstacle_0");
         L.runAt(0.5f, kObstacleLaneY);
-        L.ctl().isfiring = firing;
+        RunStateForTests::setFiring(L.ctl(), firing);
         L.frames(12);  // 0.2 s: just short of it
-        L.ctl().isBlocked = true;
+        L.ctl().blockStacking();
         L.frames(30);
         if (!firing) {
             EXPECT_TRUE(whole(obstacle));
             EXPECT_LT(L.player().position().x, 1.55f) << "stopped at its face";
             EXPECT_EQ(L.text("Canvas/scorepannel/Scoretomporaire"), "0");
-            EXPECT_TRUE(L.ctl().isBlocked);
+            EXPECT_TRUE(L.ctl().stackingBlocked());
         } else {
             EXPECT_FALSE(whole(obstacle));
             EXPECT_GT(L.player().position().x, 2.5f) << "ran on through";
             EXPECT_NEAR(L.body().velocity().x, 3.5f, 1e-4f);
-            EXPECT_FALSE(L.ctl().isBlocked) << "stacking is on again";
+            EXPECT_FALSE(L.ctl().stackingBlocked()) << "stacking is on again";
             EXPECT_EQ(L.text("Canvas/scorepannel/Scoretomporaire"), "1");
         }
     }
@@ -140,7 +140,7 @@ TEST(DestructibleObstacles, TheCharacterMeetsAWallOutsideFireModeAndRunsThroughI
 TEST(DestructibleObstacles, BlocksPushedIntoOneInFireModeBurstOneByOneForACoinEach) {
     FixtureLevel L;
     bs::GameObject& column = L.at("Obstacles/Obstacle_1");
-    L.ctl().isfiring = true;
+    RunStateForTests::setFiring(L.ctl(), true);
     bs::ParticleSystem& burst = particlesOf(column, "burst");
     const char* names[] = {"vorn0", "vorn1", "vorn2"};
     for (int k = 0; k < 3; ++k) L.spawnBlock(names[k], {8.5f - 1.0f * float(k), kObstacleLaneY, 0});
@@ -174,7 +174,7 @@ TEST(ContactDust, PlaysOnTouchingASurfaceAndStopsOnLeavingAny) {
     FixtureLevel L;
     bs::GameObject& dust = L.e().createObject("dust");
     dust.add<bs::ParticleSystem>();
-    auto& p = dust.add<particlescpt>();
+    auto& p = dust.add<ContactDust>();
     p.ParticleSytemeP = dust;
     bs::GameObject& a = L.at("Terrain/Ground_0");
     bs::GameObject& b = L.at("Hazards/Ground_0");
@@ -202,7 +202,7 @@ TEST(ContactDust, TheCharacterRaisesDustWhileItRunsOnTheGround) {
     L.frames(30);
     bs::ParticleSystem& dust = L.at("Personnage/dust").require<bs::ParticleSystem>();
     EXPECT_TRUE(dust.isEmitting());
-    L.ctl().createsquare();  // up onto a block: no terrain under the feet
+    L.ctl().stackBlock();  // up onto a block: no terrain under the feet
     L.frames(3);
     EXPECT_FALSE(dust.isEmitting());
 }
@@ -227,7 +227,7 @@ TEST(LevelColouring, ParticlesTakeTheChosenPlatformsColourOnce) {
         if (c.ob1) e->prefs().setInt(keys::Ob1, c.ob1);
         bs::GameObject& o = e->createObject("debris");
         auto& ps = o.add<bs::ParticleSystem>();
-        auto& m = o.add<makecolorparobs>();
+        auto& m = o.add<PlatformTint>();
         m.TR = scene;
         e->frame(1.0 / 60);
         EXPECT_EQ(ps.startColor, c.expected);

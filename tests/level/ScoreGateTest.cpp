@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "level/Postiondetector.h"
+#include "level/ScoreGate.h"
 #include "state/PrefKeys.h"
 #include "support/LevelScene.h"
 
@@ -35,7 +35,7 @@ TEST(ScoreGates, OnlyTheCharacterPassesAGate) {
     bs::GameObject& block = L.spawnBlock("vorn0", {8, 0, 0});
     L.frames(1);
     for (bs::GameObject* other : {&block, &L.at("Personnage/PersonnageCD")})
-        gate.require<Postiondetector>().onTriggerEnter(*other);
+        gate.require<ScoreGate>().onTriggerEnter(*other);
     EXPECT_TRUE(L.has("Terrain/ScoreGate_1"));
     EXPECT_EQ(L.text("Canvas/scorepannel/Scoretomporaire"), "0");
     EXPECT_FLOAT_EQ(L.e().prefs().getFloat(keys::Positiondux), 1.5f);

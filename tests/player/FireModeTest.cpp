@@ -33,13 +33,13 @@ TEST(FireMode, ThreePickupsGiveFiftyTicksAndTheGaugeRunsDownToZero) {
     Level L;
     L.frames(2);
     L.startRun();
-    L.ctl().createsquare();
-    L.ctl().createsquare();
+    L.ctl().stackBlock();
+    L.ctl().stackBlock();
     L.frames(1);
     L.e().prefs().setInt(state::keys::FIRE, 3);
     Ticks t;
     t.watch(L, 1);
-    EXPECT_TRUE(L.ctl().isfiring);
+    EXPECT_TRUE(L.ctl().isFiring());
     EXPECT_EQ(L.e().prefs().getInt(state::keys::FIRE), 0);
     EXPECT_TRUE(L.e().findByPath("Personnage/GaugeCanvas/slide")->shown());
     L.e().forEachWithTag(tags::PlayerClone(),
@@ -51,7 +51,7 @@ TEST(FireMode, ThreePickupsGiveFiftyTicksAndTheGaugeRunsDownToZero) {
     for (size_t k = 1; k < t.frames.size(); ++k) EXPECT_EQ(t.frames[k] - t.frames[k - 1], 6u) << "tick " << k;
     EXPECT_FLOAT_EQ(t.gauge.front(), 1.0f);
     EXPECT_FLOAT_EQ(t.gauge.back(), 0.0f);
-    EXPECT_FALSE(L.ctl().isfiring);
+    EXPECT_FALSE(L.ctl().isFiring());
     EXPECT_FALSE(L.e().findByPath("Personnage/GaugeCanvas/slide")->shown());
     EXPECT_EQ(L.e().prefs().getInt(state::keys::FIRE), 0);
 }
@@ -68,9 +68,9 @@ TEST(FireMode, ThreeMorePickupsDuringFireModeStartItAfresh) {
     L.e().prefs().setInt(state::keys::FIRE, 3);
     const size_t before = t.frames.size();
     t.watch(L, 290);  // just short of 5 s from the restart
-    EXPECT_TRUE(L.ctl().isfiring) << "the first fire mode's end does not switch off the second";
+    EXPECT_TRUE(L.ctl().isFiring()) << "the first fire mode's end does not switch off the second";
     t.watch(L, 30);
-    EXPECT_FALSE(L.ctl().isfiring);
+    EXPECT_FALSE(L.ctl().isFiring());
     EXPECT_EQ(t.frames.size() - before, 50u) << "one routine ticking, a full fire mode from the restart";
     for (size_t k = before + 1; k < t.frames.size(); ++k) EXPECT_EQ(t.frames[k] - t.frames[k - 1], 6u) << "tick " << k;
 }
@@ -84,14 +84,14 @@ TEST(FireMode, StopFireEndsItAtTheNextTick) {
         Level L;
         L.frames(2);
         L.startRun();
-        L.ctl().stopfire = c.stopAfterTicks == 0;
+        RunStateForTests::setFireModeEnding(L.ctl(), c.stopAfterTicks == 0);
         L.e().prefs().setInt(state::keys::FIRE, 3);
         Ticks t;
         while (t.frames.size() < size_t(c.stopAfterTicks)) t.watch(L, 1);
-        L.ctl().stopfire = true;
+        L.ctl().endFireMode();
         t.watch(L, 60);
         EXPECT_EQ(t.frames.size(), c.ticks) << "stop after " << c.stopAfterTicks;
-        EXPECT_FALSE(L.ctl().isfiring);
+        EXPECT_FALSE(L.ctl().isFiring());
         EXPECT_FLOAT_EQ(t.gauge.front(), 1.0f);
     }
 }
@@ -102,7 +102,7 @@ TEST(FireMode, TheSpeedCapHoldsOnlyOutsideFireMode) {
         L.frames(2);
         L.startRun();
         L.frames(5);
-        L.ctl().isfiring = firing;
+        RunStateForTests::setFiring(L.ctl(), firing);
         L.body().setVelocity({6, 0});
         L.frames(1);
         EXPECT_FLOAT_EQ(L.body().velocity().x, firing ? 6.f : 3.5f) << "firing " << firing;

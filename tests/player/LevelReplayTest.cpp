@@ -30,15 +30,15 @@ struct ReplayRun {
         return o && o->shown();
     }
     bool running() {
-        return L.e().time().timeScale > 0 && !L.ctl().isBlocked && !L.ctl().isdeing && !shown("HUD/Gameoverpannel") &&
-               !shown("HUD/Startcontinue") && !shown("HUD/NextLevel");
+        return L.e().time().timeScale > 0 && !L.ctl().stackingBlocked() && !L.ctl().isDying() &&
+               !shown("HUD/Gameoverpannel") && !shown("HUD/Startcontinue") && !shown("HUD/NextLevel");
     }
     void step() {
         ++frame;
         script.applyInput(frame, L.e());
         L.e().frame(1.0 / 60);
-        died = died || L.ctl().isdeing;
-        fired = fired || L.ctl().isfiring;
+        died = died || L.ctl().isDying();
+        fired = fired || L.ctl().isFiring();
         sawGameOver = sawGameOver || shown("HUD/Gameoverpannel");
     }
     // True once the next-level panel is shown.
@@ -136,7 +136,7 @@ TEST(LevelReplay, ArrivingAtTheLastLevelWithTheKeptHudItsPanelLeadsBackToLevelOn
         return r.L.e().scenes().currentIndex() == index;
     };
     const auto finish = [&] {
-        r.L.e().findWithTag(tags::CanavasM())->require<CanavasManager>().shownextlevelpanel();
+        r.L.e().findWithTag(tags::CanavasM())->require<Hud>().shownextlevelpanel();
         r.L.frames(1);
     };
     const int last = lastLevel();
@@ -170,7 +170,7 @@ TEST(LevelReplay, ReleaseAndPressInOneFrameOnPlayStartTheRun) {
         L.e().frame(1.0 / 60);
     }
     EXPECT_FALSE(L.shown("HUD/startpanel"));
-    EXPECT_FALSE(L.ctl().isBlocked);
+    EXPECT_FALSE(L.ctl().stackingBlocked());
     EXPECT_GT(L.body().velocity().x, 3.0f);
     int blocks = 0;
     L.e().forEachWithTag(tags::PlayerClone(), [&](bs::GameObject&) { ++blocks; });

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "player/PersonnageClonescrp.h"
-#include "player/colll.h"
-#include "player/colllclone.h"
-#include "player/collperclone.h"
-#include "player/posecorrection.h"
+#include "player/BlockSensor.h"
+#include "player/CloneBlock.h"
+#include "player/CloneBlockSensor.h"
+#include "player/LedgeLift.h"
+#include "player/TerrainSensor.h"
 #include "render/SpriteRenderer.h"
 #include "state/PrefKeys.h"
 #include "support/LevelScene.h"
@@ -42,14 +42,14 @@ TEST(Sensors, TerrainSwitchesStackingOffAndOn) {
         Level L;
         L.frames(2);
         L.startRun();
-        colll& sensor = L.e().findByPath("Personnage/colll")->require<colll>();
+        TerrainSensor& sensor = L.e().findByPath("Personnage/colll")->require<TerrainSensor>();
         bs::GameObject& terrain = tagged(L.e(), "terrain", c.tag);
-        L.ctl().isfiring = c.firing;
+        RunStateForTests::setFiring(L.ctl(), c.firing);
         sensor.onTriggerEnter(terrain);
-        EXPECT_EQ(L.ctl().isBlocked, c.blockedInside) << c.what;
-        L.ctl().isBlocked = true;
+        EXPECT_EQ(L.ctl().stackingBlocked(), c.blockedInside) << c.what;
+        L.ctl().blockStacking();
         sensor.onTriggerExit(terrain);
-        EXPECT_EQ(L.ctl().isBlocked, c.tag != tags::Groundup() && c.tag != tags::roche())
+        EXPECT_EQ(L.ctl().stackingBlocked(), c.tag != tags::Groundup() && c.tag != tags::roche())
             << c.what << ": leaving unblocks";
     }
 }
@@ -61,9 +61,9 @@ TEST(Sensors, RunningIntoAWallBlocksStackingThroughPhysics) {
     L.removeFirePickups();
     L.startRun();
     // No taps: the first wall stops the character.
-    ASSERT_TRUE(L.runUntil([&] { return L.ctl().isBlocked; }, 60 * 20));
+    ASSERT_TRUE(L.runUntil([&] { return L.ctl().stackingBlocked(); }, 60 * 20));
     L.frames(10);
-    EXPECT_TRUE(L.ctl().isBlocked);
+    EXPECT_TRUE(L.ctl().stackingBlocked());
     EXPECT_NEAR(L.body().velocity().x, 0, 1e-3);
 }
 
@@ -71,7 +71,7 @@ TEST(Sensors, TheCharacterFallsSlowlyOnBlocksAndPulsesWhenLeavingItsOwn) {
     Level L;
     L.frames(2);
     L.startRun();
-    collperclone& sensor = L.e().findByPath("Personnage/collperclone")->require<collperclone>();
+    BlockSensor& sensor = L.e().findByPath("Personnage/collperclone")->require<BlockSensor>();
     bs::GameObject& mine = spawnBlock(L, "vorn4", {20, 5, 0});
     bs::GameObject& other = spawnBlock(L, "vorn5", {25, 5, 0});
     L.e().prefs().setString(state::keys::detector, "vorn4");
@@ -93,13 +93,13 @@ TEST(Sensors, BlocksSlowEachOtherAndRecordTheSupportBlock) {
         Level L;
         L.frames(2);
         L.startRun();
-        L.ctl().isfiring = firing;
+        RunStateForTests::setFiring(L.ctl(), firing);
         bs::GameObject& a = spawnBlock(L, "vorn1", {20, 5, 0});
         bs::GameObject& b = spawnBlock(L, "vorn2", {25, 5, 0});
         L.frames(1);
         bs::Body& bb = b.require<bs::Body>();
         bb.setGravityScale(7);
-        colllclone& sensor = a.child(0).require<colllclone>();
+        CloneBlockSensor& sensor = a.child(0).require<CloneBlockSensor>();
         sensor.onTriggerEnter(b);
         EXPECT_FLOAT_EQ(bb.gravityScale(), firing ? 7.f : 0.5f) << "firing " << firing;
         sensor.onTriggerEnter(L.player());
@@ -118,13 +118,13 @@ TEST(Sensors, PoseCorrectionLiftsTheCharacterOntoTheLedge) {
         Level L;
         L.frames(2);
         L.startRun();
-        L.ctl().isdeing = dying;
+        RunStateForTests::setDying(L.ctl(), dying);
         bs::GameObject* step = L.e().findByPath("Terrain/PoseStep_0");
         ASSERT_NE(step, nullptr);
         bs::GameObject& pose = *L.e().findByPath("Personnage/PoseCorrect");
         L.body().setVelocity({1, -2});
         const bs::Vec3 before = L.player().position();
-        step->require<posecorrection>().onTriggerEnter(pose);
+        step->require<LedgeLift>().onTriggerEnter(pose);
         if (dying) {
             EXPECT_EQ(L.player().position(), before) << "a dying character is never corrected";
             continue;
@@ -133,7 +133,7 @@ TEST(Sensors, PoseCorrectionLiftsTheCharacterOntoTheLedge) {
         EXPECT_FLOAT_EQ(L.player().position().y, step->position().y + 0.35f);
         EXPECT_FLOAT_EQ(L.player().position().z, -1);
         EXPECT_EQ(L.body().velocity(), (bs::Vec2{3.5f, 0}));
-        step->require<posecorrection>().onTriggerEnter(L.player());  // untagged: nothing
+        step->require<LedgeLift>().onTriggerEnter(L.player());  // untagged: nothing
         EXPECT_FLOAT_EQ(L.player().position().y, step->position().y + 0.35f);
     }
 }
@@ -150,12 +150,12 @@ TEST(Platforms, BreakRestingBlocksOnlyWhileFiring) {
     std::vector<bs::ObjectRef> blocks;
     for (int k = 0; k < 3; ++k) {
         bs::GameObject& b = spawnBlock(L, "b", {at.x - 0.7f + 0.55f * float(k), at.y + 0.5f, 0});
-        b.require<PersonnageClonescrp>().vitesse = 0;  // rest where they land
+        b.require<CloneBlock>().vitesse = 0;  // rest where they land
         blocks.emplace_back(b);
     }
     L.frames(20);
     for (auto& b : blocks) EXPECT_TRUE(b.alive()) << "no fire, no breaking";
-    L.ctl().isfiring = true;
+    RunStateForTests::setFiring(L.ctl(), true);
     L.frames(2);
     for (auto& b : blocks) EXPECT_FALSE(b.alive());
     EXPECT_EQ(L.e().prefs().getInt("Jetons"), 3);

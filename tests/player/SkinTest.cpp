@@ -27,12 +27,12 @@ TEST(Skins, TheChosenCharacterDecidesSpriteAndColours) {
     };
     for (const Case& c : cases) {
         Level L(1, {{"P", c.id}});
-        Personnagescrp& p = L.ctl();
+        PlayerCharacter& p = L.ctl();
         EXPECT_EQ(L.e().prefs().getInt("P"), c.stored) << c.id;
         EXPECT_EQ(L.player().require<bs::SpriteRenderer>().sprite, c.sprite);
         EXPECT_EQ(p.TR, c.colour) << c.id;
         EXPECT_EQ(L.player().require<bs::Trail>().startColor, c.colour);
-        EXPECT_EQ(p.PersonnageCD->require<bs::SpriteRenderer>().color, c.colour);
+        EXPECT_EQ(p.hitBox->require<bs::SpriteRenderer>().color, c.colour);
         EXPECT_EQ(p.Fire->require<bs::SpriteRenderer>().color, c.colour) << "the projectile template";
         EXPECT_EQ(p.ps->startColor, c.colour);
         EXPECT_EQ(p.psd->startColor, c.colour);

@@ -11,7 +11,7 @@ using Names = std::vector<std::string>;
 TEST(Stacking, ATapWhileBlockedCreatesAndPlaysNothing) {
     Level L;
     L.frames(2);
-    ASSERT_TRUE(L.ctl().isBlocked) << "a level opens with stacking blocked";
+    ASSERT_TRUE(L.ctl().stackingBlocked()) << "a level opens with stacking blocked";
     const bs::Vec3 before = L.player().position();
     L.e().input().down({10, 10});
     L.frames(1);
@@ -21,7 +21,7 @@ TEST(Stacking, ATapWhileBlockedCreatesAndPlaysNothing) {
     EXPECT_TRUE(L.e().events().sounds.empty());
     EXPECT_TRUE(L.e().events().vibrations.empty());
     EXPECT_NEAR(L.player().position().x, before.x, 1e-4);
-    EXPECT_EQ(L.ctl().timercalculation, 0) << "the hold time is cleared on release";
+    EXPECT_EQ(L.ctl().holdTime, 0) << "the hold time is cleared on release";
 }
 
 TEST(Stacking, HoldingGivesABlockAtThePressAndOneEvery0125Seconds) {
@@ -61,7 +61,7 @@ TEST(Stacking, EachBlockLiftsTheCharacterAndTakesItsPlace) {
     L.startRun();
     L.frames(20);
     const bs::Vec3 before = L.player().position();
-    L.ctl().createsquare();
+    L.ctl().stackBlock();
     const bs::Vec3 after = L.player().position();
     EXPECT_FLOAT_EQ(after.y, before.y + 0.5f);
     EXPECT_FLOAT_EQ(after.z, -1);
@@ -83,7 +83,7 @@ TEST(Stacking, SoundAndVibrationFollowTheSettings) {
         Level L(1, {{"sononoff", c.sound}, {"vibreuronoff", c.vibration}});
         L.frames(2);
         L.startRun();
-        L.ctl().createsquare();
+        L.ctl().stackBlock();
         EXPECT_EQ(L.blocks().size(), 1u) << "the block comes whatever the settings";
         const auto& ev = L.e().events();
         ASSERT_EQ(ev.sounds.size(), c.sounds) << c.sound << "/" << c.vibration;
@@ -103,7 +103,7 @@ TEST(Stacking, ABlockMoreThanTwoUnitsBehindGoesAtThatFrame) {
     L.frames(2);
     L.startRun();
     L.frames(10);
-    L.ctl().createsquare();
+    L.ctl().stackBlock();
     L.frames(2);  // the block has started and runs with the character
     bs::GameObject& block = *L.e().findByPath("vorn0");
     const bs::ObjectRef ref(block);
@@ -129,7 +129,7 @@ TEST(Stacking, BlocksTakeTheirSpriteAndSpeedOnStart) {
         Level L(1, {{"PC", c.pc}});
         L.frames(2);
         L.startRun();
-        L.ctl().createsquare();
+        L.ctl().stackBlock();
         L.frames(1);
         bs::GameObject& block = *L.e().findByPath("vorn0");
         EXPECT_EQ(block.require<bs::SpriteRenderer>().sprite, c.sprite);

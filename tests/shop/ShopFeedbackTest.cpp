@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "shop/buttonmanager.h"
+#include "shop/ShopButton.h"
 #include "support/ShopScene.h"
 #include "ui/Image.h"
 #include "ui/UiRect.h"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "app/Script.h"
-#include "level/obchangesprite.h"
-#include "player/Pup.h"
+#include "level/BreakableObstacle.h"
+#include "player/PlatformTop.h"
 #include "render/SpriteRenderer.h"
 #include "scene/Scenes.h"
 #include "support/LevelScene.h"
@@ -37,7 +37,7 @@ TEST(ShopReplay, ACharacterBoughtWithEarnedCoinsRunsInTheReloadedLevel) {
     ASSERT_FALSE(blocks.empty()) << "the tap after the reload stacked";
     L.e().forEachWithTag(tags::PlayerClone(), [&](bs::GameObject& b) { EXPECT_EQ(sprite(b), "201") << b.name(); });
     EXPECT_FALSE(L.shown("HUD/Personnageselect"));
-    EXPECT_FALSE(L.ctl().isBlocked) << "the run started";
+    EXPECT_FALSE(L.ctl().stackingBlocked()) << "the run started";
 }
 
 TEST(ShopReplay, APlatformBoughtShowsOnTheReloadedLevelsPlatformsAndObstacles) {
@@ -55,14 +55,14 @@ TEST(ShopReplay, APlatformBoughtShowsOnTheReloadedLevelsPlatformsAndObstacles) {
     EXPECT_GT(platforms, 0);
     int tops = 0;
     for (bs::GameObject* o : L.e().sceneObjects())
-        if (o->get<Pup>()) {
+        if (o->get<PlatformTop>()) {
             ++tops;
             EXPECT_EQ(sprite(*o), "501") << o->path();
         }
     EXPECT_GT(tops, 0);
     int obstacles = 0;
     for (bs::GameObject* o : L.e().sceneObjects())
-        if (o->get<obchangesprite>()) {
+        if (o->get<BreakableObstacle>()) {
             ++obstacles;
             EXPECT_EQ(sprite(*o), "501") << o->path();
         }

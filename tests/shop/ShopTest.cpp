@@ -3,10 +3,8 @@
 #include <limits>
 #include <set>
 
+#include "shop/ShopButton.h"
 #include "shop/ShopTable.h"
-#include "shop/buttonmanager.h"
-#include "shop/buttonmanagerfloor.h"
-#include "shop/buttonmanagerplateforme.h"
 #include "state/PrefKeys.h"
 #include "support/ShopScene.h"
 #include "ui/Label.h"
@@ -105,22 +103,22 @@ TEST(Shop, OnlyOneCountsAsOwned) {
 TEST(Shop, SelectWritesTheChosenItemsNumbers) {
     {
         ShopScene C(kCharacters);
-        C.select(17).require<buttonmanager>().attribuevaleur();
+        C.select(17).require<CharacterShop>().select();
         EXPECT_EQ(C.pref("P"), 117);
         EXPECT_EQ(C.pref("PC"), 217);
     }
     {
         ShopScene P(kPlatforms);
-        P.select(12).require<buttonmanagerplateforme>().attribuevaleur();
+        P.select(12).require<PlatformShop>().select();
         EXPECT_EQ(P.pref("Pl"), 512);
         EXPECT_EQ(P.pref("Plup"), 512);
         EXPECT_EQ(P.pref("Ob1"), 512);
         EXPECT_EQ(P.pref("P"), 100) << "the platform panel's P12 is not a character";
     }
     ShopScene F(kFloors);
-    F.select(20).require<buttonmanagerfloor>().attribuevaleur();
+    F.select(20).require<FloorShop>().select();
     EXPECT_EQ(F.pref("Obf"), 620);
-    F.select(21).require<buttonmanagerfloor>().attribuevaleur();
+    F.select(21).require<FloorShop>().select();
     EXPECT_EQ(F.pref("Obf"), 621);
 }
 
@@ -128,18 +126,18 @@ TEST(Shop, BadStoredValuesAndForeignNamesNeverBreakTheBalance) {
     const int big = std::numeric_limits<int32_t>::max();
     {
         ShopScene S(kCharacters, {{"Jetons", -50}});
-        for (int n : {34, 5}) S.buy(n).require<buttonmanager>().Achatpersonnage();
+        for (int n : {34, 5}) S.buy(n).require<CharacterShop>().buy();
         EXPECT_EQ(S.pref("Jetons"), -50);
         EXPECT_EQ(S.pref("AP34"), 0);
         EXPECT_TRUE(S.buy(34).shown());
     }
     {
         ShopScene S(kCharacters, {{"Jetons", big}});
-        S.buy(22).require<buttonmanager>().Achatpersonnage();
+        S.buy(22).require<CharacterShop>().buy();
         EXPECT_EQ(S.pref("Jetons"), big - 1000);
         EXPECT_EQ(S.pref("AP22"), 1);
         // A second call on an owned item charges nothing.
-        S.buy(22).require<buttonmanager>().Achatpersonnage();
+        S.buy(22).require<CharacterShop>().buy();
         EXPECT_EQ(S.pref("Jetons"), big - 1000);
     }
     {
@@ -149,22 +147,22 @@ TEST(Shop, BadStoredValuesAndForeignNamesNeverBreakTheBalance) {
         for (const char* name : {"AP36", "AP05", "AP-1", "AP", "APx", "P36", "P05", "Q1", "", "AP99999999999"}) {
             bs::GameObject& o = S.e().createObject(name);
             o.add<bs::Button>();
-            auto& b = o.add<buttonmanager>();
-            b.intiationbutton();
-            b.Achatpersonnage();
-            b.attribuevaleur();
+            auto& b = o.add<CharacterShop>();
+            b.startCheck();
+            b.buy();
+            b.select();
             EXPECT_TRUE(o.shown()) << name;
         }
         EXPECT_EQ(S.e().prefs().getInt("Jetons"), before);
         EXPECT_EQ(S.pref("P"), 100);
-        S.select(5).require<buttonmanager>().Achatpersonnage();  // a select button does not buy
+        S.select(5).require<CharacterShop>().buy();  // a select button does not buy
         EXPECT_EQ(S.pref("AP5"), 0);
-        S.buy(5).require<buttonmanager>().attribuevaleur();  // a buy button does not select
+        S.buy(5).require<CharacterShop>().select();  // a buy button does not select
         EXPECT_EQ(S.pref("P"), 100);
     }
     // The floor shop knows no select above 21 and no ownership of locked floors.
     ShopScene F(kFloors, {{"Jetons", 5000}});
-    F.buy(23).require<buttonmanagerfloor>().Achatpfloor();
+    F.buy(23).require<FloorShop>().buy();
     EXPECT_EQ(F.pref("Jetons"), 5000);
     EXPECT_EQ(F.pref("AF23"), 0);
 }
@@ -189,6 +187,6 @@ TEST(ShopTable, ItemNumbersAreTheExactDecimalText) {
     for (const Case& c : {Case{"AP0", 0}, Case{"AP35", 35}, Case{"AP36", -1}, Case{"AP007", -1}, Case{"AP+1", -1},
                           Case{"AP 1", -1}, Case{"ap1", -1}, Case{"AP", -1}, Case{"AP4294967297", -1}})
         EXPECT_EQ(shop::itemNumber(c.name, "AP", 36), c.expected) << c.name;
-    EXPECT_EQ(shop::itemNumber("P21", "P", buttonmanagerfloor::table().selectable), 21);
-    EXPECT_EQ(shop::itemNumber("P22", "P", buttonmanagerfloor::table().selectable), -1);
+    EXPECT_EQ(shop::itemNumber("P21", "P", FloorShop::table().selectable), 21);
+    EXPECT_EQ(shop::itemNumber("P22", "P", FloorShop::table().selectable), -1);
 }

@@ -22,13 +22,21 @@
 
 #include "core/Engine.h"
 #include "core/TypeInfo.h"
-#include "flow/CanavasManager.h"
+#include "flow/Hud.h"
 #include "physics/Body.h"
-#include "player/Personnagescrp.h"
+#include "player/PlayerCharacter.h"
 #include "scene/Scenes.h"
 #include "state/Tags.h"
 #include "support/TestEngine.h"
 #include "ui/Label.h"
+
+// Stages the character's run state for tests that start from a state no
+// short run reaches (the game changes it only through the character's verbs).
+struct RunStateForTests {
+    static void setFiring(PlayerCharacter& p, bool on) { p.m_firing = on; }
+    static void setDying(PlayerCharacter& p, bool on) { p.m_dying = on; }
+    static void setFireModeEnding(PlayerCharacter& p, bool on) { p.m_fireModeEnding = on; }
+};
 
 namespace testing_support {
 
@@ -56,8 +64,8 @@ struct LevelScene {
     bool has(const std::string& path) { return engine->findByPath(path) != nullptr; }
     bs::GameObject& player() { return engine->requireWithTag(tags::Player()); }
     bs::Body& body() { return player().require<bs::Body>(); }
-    Personnagescrp& ctl() { return *Personnagescrp::instance; }
-    CanavasManager& hud() { return engine->requireWithTag(tags::CanavasM()).require<CanavasManager>(); }
+    PlayerCharacter& ctl() { return PlayerCharacter::current(); }
+    Hud& hud() { return engine->requireWithTag(tags::CanavasM()).require<Hud>(); }
     const std::string& text(const std::string& path) { return at(path).require<bs::Label>().text; }
     bool shown(const std::string& path) { return at(path).shown(); }
     int pref(std::string_view key) { return engine->prefs().getInt(key); }

@@ -16,8 +16,8 @@
 #include "base/Errors.h"
 #include "boot/Boot.h"
 #include "core/Engine.h"
-#include "flow/CanavasManager.h"
-#include "level/Postiondetector.h"
+#include "flow/Hud.h"
+#include "level/ScoreGate.h"
 #include "scene/LevelLayout.h"
 #include "scene/Scenes.h"
 #include "state/PrefKeys.h"
@@ -75,7 +75,7 @@ struct Session {
     }
     bool panelShown() const {
         const bs::GameObject* hud = e->findWithTag(tags::CanavasM());
-        const CanavasManager* cm = hud ? hud->get<CanavasManager>() : nullptr;
+        const Hud* cm = hud ? hud->get<Hud>() : nullptr;
         const bs::GameObject* panel = cm ? cm->NextLevel.get() : nullptr;
         return panel && panel->shown();
     }
@@ -265,7 +265,7 @@ bool replaysExactly(const PlaySettings& set, int index, const std::filesystem::p
 std::vector<float> gates(bs::Engine& e) {
     std::vector<float> xs;
     for (bs::GameObject* o : e.sceneObjects())
-        if (o->get<Postiondetector>()) xs.push_back(o->position().x);
+        if (o->get<ScoreGate>()) xs.push_back(o->position().x);
     std::sort(xs.begin(), xs.end());
     return xs;
 }

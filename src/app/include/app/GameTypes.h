@@ -6,7 +6,8 @@ class Registry;
 
 namespace app {
 
-// Registers every behaviour type of the game, in one explicit list.
+// Registers every behaviour type of the game, in one explicit list: the
+// glossary of the data names (GameTypes.cpp).
 void registerGameTypes(bs::Registry& r);
 
 }  // namespace app

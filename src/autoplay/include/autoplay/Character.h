@@ -1,7 +1,7 @@
 #pragma once
 #include "core/Handle.h"
 
-class Personnagescrp;
+class PlayerCharacter;
 
 namespace bs {
 class Body;
@@ -41,7 +41,7 @@ public:
 
 private:
     bs::Handle m_object;
-    const Personnagescrp* m_ctl = nullptr;
+    const PlayerCharacter* m_ctl = nullptr;
     const bs::Body* m_body = nullptr;
     const bs::BoxCollider* m_box = nullptr;
     const bs::Slider* m_gauge = nullptr;

@@ -14,6 +14,7 @@ inline constexpr PanelButton kPanelButtons[] = {
     {"Close", false},              // the gift box, once it has paid out
     {"hideratepanel", false},      // the rate prompt: not now
     {"acceptprivacy", false},      // the start scene's privacy panel
+    {"noticeok", false},           // the line that says the save was moved aside or cannot be written
     {"startgame", false},          // PLAY
     {"Continuethenstart", false},  // after a continue, the tap to run on
     {"buttoncontinue", false},     // game over: continue while continues are left ...

@@ -22,7 +22,7 @@ struct Table;
 class ShopGrid : public bs::Behaviour {
 public:
     BS_TYPE()
-    std::string shop;          // the behaviour type of the buttons: buttonmanager, ...
+    std::string shop;          // the data name of the buttons' behaviour: buttonmanager, ...
     bs::ObjectRef card;        // the card template
     bs::Ref<bs::Label> coins;  // the panel's coin count
     int columns = 6;

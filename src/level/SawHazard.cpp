@@ -1,0 +1,29 @@
+#include "level/SawHazard.h"
+
+#include "core/Describe.h"
+#include "core/Engine.h"
+#include "level/Death.h"
+#include "player/PlayerCharacter.h"
+#include "state/Tags.h"
+
+const bs::TypeInfo& SawHazard::typeInfo() {
+    using T = SawHazard;
+    static const bs::TypeInfo t = bs::describe<T>("diepersonnage1")
+                                      .field<&T::Personnage>("Personnage")
+                                      .field<&T::personnagecd>("personnagecd")
+                                      .field<&T::ParticleSytemedie>("ParticleSytemedie");
+    return t;
+}
+
+void SawHazard::onTriggerEnter(bs::GameObject& other) {
+    PlayerCharacter& p = PlayerCharacter::current();
+    if (p.isDying() || !other.compareTag(tags::Player())) return;
+    killCharacter(*this, {Personnage, personnagecd, ParticleSytemedie}, BurstAt::Body);
+    startRoutine(deathSequenceRoutine());
+}
+
+void SawHazard::onTriggerExit(bs::GameObject& other) {
+    if (other.compareTag(tags::Player())) PlayerCharacter::current().blockStacking();
+}
+
+bs::Routine SawHazard::deathSequenceRoutine() { return deathSequence(this, Personnage, ParticleSytemedie); }

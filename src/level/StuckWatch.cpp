@@ -1,0 +1,70 @@
+#include "level/StuckWatch.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "core/Describe.h"
+#include "core/Engine.h"
+#include "flow/Hud.h"
+#include "level/Death.h"
+#include "physics/BoxCollider.h"
+#include "player/PlayerCharacter.h"
+#include "state/Tags.h"
+
+const bs::TypeInfo& StuckWatch::typeInfo() {
+    using T = StuckWatch;
+    static const bs::TypeInfo t = bs::describe<T>("Stuckwatch")
+                                      .field<&T::Personnage>("Personnage")
+                                      .field<&T::personnagecd>("personnagecd")
+                                      .field<&T::ParticleSytemedie>("ParticleSytemedie")
+                                      .field<&T::stillTime>("stillTime")
+                                      .field<&T::bestX>("bestX")
+                                      .field<&T::lowestGround>("lowestGround");
+    return t;
+}
+
+bool StuckWatch::runIsOn() {
+    if (!m_hud) {
+        Hud* m = Hud::find(bs::engine());
+        if (!m) return false;
+        m_hud = bs::Ref<Hud>(*m);
+    }
+    return m_hud->runIsOn();
+}
+
+void StuckWatch::onStart() {
+    float lowest = std::numeric_limits<float>::max();
+    bs::engine().forEachWithTag(tags::Groundup(), [&](bs::GameObject& g) {
+        const auto* c = g.get<bs::BoxCollider>();
+        if (!c) return;
+        const float h = c->size().y * std::abs(g.localScale().y);
+        lowest = std::min(lowest, g.position().y + c->offset().y - h / 2);
+    });
+    lowestGround = lowest == std::numeric_limits<float>::max() ? -1000.f : lowest;
+}
+
+void StuckWatch::onFrame() {
+    PlayerCharacter& p = PlayerCharacter::current();
+    const bs::Vec3 at = Personnage->position();
+    if (p.isDying() || !runIsOn()) {
+        // Before the run, behind a panel or after a continue: a new stretch.
+        stillTime = 0;
+        bestX = at.x;
+        return;
+    }
+    if (at.y < lowestGround) return endRun();
+    if (at.x > bestX + kHeadway) {
+        bestX = at.x;
+        stillTime = 0;
+        return;
+    }
+    stillTime += bs::engine().time().delta;
+    if (stillTime >= kStillLimit) endRun();
+}
+
+void StuckWatch::endRun() {
+    stillTime = 0;
+    killCharacter(*this, {Personnage, personnagecd, ParticleSytemedie}, BurstAt::Body);
+    startRoutine(deathSequence(this, Personnage, ParticleSytemedie));
+}

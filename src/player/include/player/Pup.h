@@ -1,9 +1,0 @@
-#pragma once
-#include "core/Behaviour.h"
-
-// The upper part of a platform: shows the chosen platform sprite.
-class Pup : public bs::Behaviour {
-public:
-    BS_TYPE()
-    void onStart() override;
-};

@@ -1,9 +1,0 @@
-#pragma once
-#include "core/Behaviour.h"
-
-// Removes its object when it meets a hazard tagged "Die".
-class stopmouvementclone : public bs::Behaviour {
-public:
-    BS_TYPE()
-    void onTriggerEnter(bs::GameObject& other) override;
-};

@@ -1,0 +1,3 @@
+#include "player/PlayerCharacter.h"
+
+void blockFromOutside() { PlayerCharacter::current().m_stackingBlocked = true; }
