@@ -26,7 +26,7 @@
 #include "app/Window.h"
 #include "boot/Boot.h"
 #include "core/Engine.h"
-#include "physics/Physics.h"
+#include "physics/PhysicsAccess.h"
 #include "player/PersonnageClonescrp.h"
 #include "player/Personnagescrp.h"
 #include "scene/Scenes.h"
@@ -90,7 +90,8 @@ void playOnce(const std::filesystem::path& data, int index, const char* replay, 
         f.engineSeconds += dt;
         const uint64_t stepped = e.physics().stepCount() - steps0;
         f.steps += stepped;
-        for (uint64_t s = 0; s < stepped; ++s) f.rawSeconds += bench::rawStepSeconds(e.physics().world());
+        for (uint64_t s = 0; s < stepped; ++s)
+            f.rawSeconds += bench::rawStepSeconds(bs::PhysicsAccess::world(e.physics()));
         if (frame > kWarmupFrames) {
             ++f.steadyFrames;
             f.allocs += allocs;
@@ -160,10 +161,10 @@ void Column(benchmark::State& state) {
         allocs += bench::allocations() - a0;
         engine += dt;
         state.SetIterationTime(dt);
-        raw += bench::rawStepSeconds(e.physics().world());
+        raw += bench::rawStepSeconds(bs::PhysicsAccess::world(e.physics()));
     }
     const double n = double(state.iterations());
-    state.counters["bodies"] = double(e.physics().world().GetBodyCount());
+    state.counters["bodies"] = double(bs::PhysicsAccess::world(e.physics()).GetBodyCount());
     state.counters["engine_us_per_step"] = engine / n * 1e6;
     state.counters["raw_us_per_step"] = raw / n * 1e6;
     state.counters["engine_over_raw"] = engine / std::max(1e-12, raw);
