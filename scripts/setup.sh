@@ -12,6 +12,7 @@ packages=(
   fonts-dejavu-core
   clang-14 libclang-rt-14-dev   # the fuzz targets (scripts/fuzz.sh)
   strace                        # kills the game at chosen system calls in the durability test
+  clang-format-14 clang-tidy-14  # scripts/lint.sh
 )
 packages+=("$@")
 

@@ -119,7 +119,7 @@ MovedLog moveLogAside(const fs::path& file) {
     const fs::path log = fs::path(file) += "-wal", index = fs::path(file) += "-shm";
     const std::string suffix = firstFreeSuffix(
         ".foreign", [&](const std::string& s) { return !taken(fs::path(log) += s) && !taken(fs::path(index) += s); });
-    const MovedLog to{fs::path(log) += suffix, fs::path(index) += suffix};
+    MovedLog to{fs::path(log) += suffix, fs::path(index) += suffix};
     std::error_code ec;
     fs::rename(log, to.log, ec);
     if (ec)
@@ -140,7 +140,12 @@ void moveLogBack(const fs::path& file, const MovedLog& moved) {
 PrefStore::PrefStore(fs::path file) : m_file(std::move(file)) {}
 
 PrefStore::~PrefStore() {
-    if (!m_unsaved.empty()) retryUnsaved({});
+    // A last try at what the disk refused; nothing may escape a destructor.
+    try {
+        if (!m_unsaved.empty()) retryUnsaved({});
+    } catch (const std::exception& e) {
+        std::cerr << "blockstep: preference store: last write failed: " << printable(e.what()) << '\n';
+    }
     detach();
 }
 
