@@ -18,16 +18,28 @@ import re
 import shlex
 import subprocess
 import sys
+import time
 
 TIDY = "clang-tidy-14"
 FINDING = re.compile(r": (?:warning|error): .*\[[a-z][\w.,-]*\]$", re.M)
 ROOT_MARK = "@ROOT@"
 
 
+KEEP_DAYS = 30  # results not used for this long are dropped
+
+
 def cache_dir():
     base = os.environ.get("XDG_CACHE_HOME") or os.path.join(os.path.expanduser("~"), ".cache")
     d = os.path.join(base, "blockstep", "tidy")
     os.makedirs(d, exist_ok=True)
+    old = time.time() - KEEP_DAYS * 86400
+    for name in os.listdir(d):
+        path = os.path.join(d, name)
+        try:
+            if os.path.getmtime(path) < old:
+                os.remove(path)
+        except OSError:
+            pass
     return d
 
 
@@ -76,7 +88,9 @@ def main():
             key = os.path.join(cache, h.hexdigest())
             if os.path.exists(key):
                 with open(key) as f:
-                    return unit, f.read().replace(ROOT_MARK, root), False, True
+                    out = f.read()
+                os.utime(key)  # used: kept another KEEP_DAYS
+                return unit, out.replace(ROOT_MARK, root), False, True
         p = subprocess.run([TIDY, "-p", db_dir, "--quiet", unit], capture_output=True, text=True, errors="replace")
         out = p.stdout + p.stderr
         broken = p.returncode != 0 and not FINDING.search(out)
