@@ -43,13 +43,13 @@ public:
     // Steps taken since the engine started.
     uint64_t stepCount() const { return m_steps; }
 
+private:
+    // The engine's frame calls these through EngineSystem.
+    void fixedStep(float dt) override { step(dt); }
+    void afterRelease() override { deliverEnds(true); }
     // One fixed step: the world step, then the buffered contact events.
     void step(float dt);
 
-    void fixedStep(float dt) override { step(dt); }
-    void afterRelease() override { deliverEnds(true); }
-
-private:
     // Bodies and colliders reach the world; the engine's benchmarks reach it
     // through PhysicsAccess (physics/internal), which game code cannot include.
     friend class Body;
