@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -33,6 +34,7 @@
 #include "boot/Boot.h"
 #include "core/Engine.h"
 #include "physics/Physics.h"
+#include "physics/PhysicsAccess.h"
 #include "player/CloneBlock.h"
 #include "player/PlayerCharacter.h"
 #include "scene/Scenes.h"
@@ -51,7 +53,7 @@ double seconds(Clock::duration d) { return std::chrono::duration<double>(d).coun
 double percentile(std::vector<double> v, double p) {
     if (v.empty()) return 0;
     std::sort(v.begin(), v.end());
-    return v[std::min(v.size() - 1, size_t(p * double(v.size() - 1) + 0.5))];
+    return v[std::min(v.size() - 1, size_t(std::lround(p * double(v.size() - 1))))];
 }
 
 // A level as the game opens it, with its preferences in a file of their own.
@@ -98,10 +100,10 @@ void playOnce(const std::filesystem::path& data, int index, const char* replay, 
         f.steps += stepped;
         // A frame of 1/60 s runs at most one step of 0.02 s: the profile holds it.
         if (stepped == 1) {
-            f.inPlaceSeconds += bench::inPlaceStepSeconds(e.physics().world());
+            f.inPlaceSeconds += bench::inPlaceStepSeconds(bs::PhysicsAccess::world(e.physics()));
             ++f.inPlaceSteps;
         }
-        for (uint64_t s = 0; s < stepped; ++s) f.copySeconds += bench::rawStepSeconds(e.physics().world());
+        for (uint64_t s = 0; s < stepped; ++s) f.copySeconds += bench::rawStepSeconds(bs::PhysicsAccess::world(e.physics()));
         if (frame > kWarmupFrames) {
             ++f.steadyFrames;
             f.allocs += allocs;
@@ -168,10 +170,10 @@ void Column(benchmark::State& state) {
     // Both sides from the same state: a copy stepped once, the engine's frame of one step.
     double gap = 0;
     {
-        auto copy = bench::cloneWorld(e.physics().world());
+        auto copy = bench::cloneWorld(bs::PhysicsAccess::world(e.physics()));
         bench::rawStep(*copy);
         e.frame(bs::Time::fixedDelta);
-        gap = bench::largestPositionGap(e.physics().world(), *copy);
+        gap = bench::largestPositionGap(bs::PhysicsAccess::world(e.physics()), *copy);
     }
     double engine = 0, inPlace = 0, copy = 0;
     long allocs = 0;
@@ -182,13 +184,13 @@ void Column(benchmark::State& state) {
         const double dt = seconds(Clock::now() - t0);
         allocs += bench::allocations() - a0;
         engine += dt;
-        inPlace += bench::inPlaceStepSeconds(e.physics().world());
+        inPlace += bench::inPlaceStepSeconds(bs::PhysicsAccess::world(e.physics()));
         state.SetIterationTime(dt);
-        copy += bench::rawStepSeconds(e.physics().world());
+        copy += bench::rawStepSeconds(bs::PhysicsAccess::world(e.physics()));
     }
     const double n = double(state.iterations());
-    state.counters["bodies"] = double(e.physics().world().GetBodyCount());
-    state.counters["contacts"] = double(e.physics().world().GetContactCount());
+    state.counters["bodies"] = double(bs::PhysicsAccess::world(e.physics()).GetBodyCount());
+    state.counters["contacts"] = double(bs::PhysicsAccess::world(e.physics()).GetContactCount());
     state.counters["engine_us_per_step"] = engine / n * 1e6;
     state.counters["in_place_us_per_step"] = inPlace / n * 1e6;
     state.counters["engine_over_in_place"] = engine / std::max(1e-12, inPlace);

@@ -10,6 +10,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <ctime>
 #include <vector>
 
@@ -42,7 +43,7 @@ struct Intervals {
     double waitCpuSeconds = 0;  // on the core inside the waits, all frames
     double percentile(double p) {
         std::sort(ms.begin(), ms.end());
-        return ms[std::min(ms.size() - 1, size_t(p * double(ms.size() - 1) + 0.5))];
+        return ms[std::min(ms.size() - 1, size_t(std::lround(p * double(ms.size() - 1))))];
     }
     double over(double limitMs) const {
         return double(std::count_if(ms.begin(), ms.end(), [&](double v) { return v > limitMs; }));

@@ -45,7 +45,8 @@ std::unique_ptr<bs::Engine> busyScene() {
     // 300 sprites over the view: characters, blocks, platforms, a few of them turned.
     for (int i = 0; i < 300; ++i) {
         bs::GameObject& o = e->createObject(std::string("s") + std::to_string(i));
-        o.setPosition({-8.5f + float(i % 30) * 0.6f, -4.5f + float(i / 30) * 0.95f, float(i % 3)});
+        const int row = i / 30;
+        o.setPosition({-8.5f + float(i % 30) * 0.6f, -4.5f + float(row) * 0.95f, float(i % 3)});
         if (i % 7 == 0) o.setRotation(float(i));
         auto& s = o.add<bs::SpriteRenderer>();
         s.sprite = std::to_string(i % 3 == 0 ? 100 + i % 36 : i % 3 == 1 ? 200 + i % 36 : 500 + i % 20);
@@ -78,7 +79,8 @@ std::unique_ptr<bs::Engine> busyScene() {
     for (int i = 0; i < 30; ++i) {
         bs::GameObject& o = e->createObject(std::string("l") + std::to_string(i), &canvas);
         auto& r = o.add<bs::UiRect>();
-        r.anchorMin = r.anchorMax = {0.1f + float(i % 5) * 0.2f, 0.1f + float(i / 5) * 0.15f};
+        const int row = i / 5;
+        r.anchorMin = r.anchorMax = {0.1f + float(i % 5) * 0.2f, 0.1f + float(row) * 0.15f};
         r.size = {340, 120};
         auto& img = o.add<bs::Image>();
         img.sprite = i % 2 ? "button_green" : "panel";

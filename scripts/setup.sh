@@ -13,6 +13,7 @@ packages=(
   clang-14 libclang-rt-14-dev   # the fuzz targets (scripts/fuzz.sh)
   strace                        # kills the game at chosen system calls in the durability test
   python3-minimal               # the difficulty-curve test reads levelcheck's table (tests/tools)
+  clang-format-14 clang-tidy-14  # scripts/lint.sh
 )
 packages+=("$@")
 

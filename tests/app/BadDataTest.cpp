@@ -146,6 +146,7 @@ AppResult runAppUnprivileged(const std::vector<std::string>& args, const fs::pat
         std::vector<std::string> all{BLOCKSTEP_EXE};
         all.insert(all.end(), args.begin(), args.end());
         std::vector<char*> argv;
+        argv.reserve(all.size() + 1);
         for (auto& a : all) argv.push_back(a.data());
         argv.push_back(nullptr);
         execv(BLOCKSTEP_EXE, argv.data());

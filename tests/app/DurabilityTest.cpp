@@ -32,7 +32,7 @@ const char* const kCalls[] = {"pwrite64", "fdatasync", "ftruncate", "unlink"};
 
 std::vector<std::string> gameArgs(const fs::path& data) {
     return {BLOCKSTEP_EXE, "--headless", "--data", data.string(), "--scene",
-            "1",           "--frames",   "2400",   "--script",    FIXTURES_DIR "/replays/level1.txt"};
+            "1",           "--frames",   "2400",   "--script",    std::string(FIXTURES_DIR) + "/replays/level1.txt"};
 }
 
 // The environment for a traced game: LeakSanitizer cannot run under ptrace,
@@ -154,6 +154,17 @@ std::vector<Call> readTrace(const fs::path& trace) {
     return calls;
 }
 
+// The sync that starts the fold at exit: the first one after the last write to
+// the log, counted from 1; 0 when there is none.
+int foldSyncOf(const std::vector<Call>& calls) {
+    int syncs = 0, foldSync = 0;
+    for (const Call& c : calls) {
+        if (c.toLog) foldSync = 0;
+        if (c.name == "fdatasync" && (++syncs, foldSync == 0)) foldSync = syncs;
+    }
+    return foldSync;
+}
+
 }  // namespace
 
 TEST(Durability, AKillAtAnyWriteOrSyncOfALevelLosesNoWriteThatWasMade) {
@@ -162,7 +173,7 @@ TEST(Durability, AKillAtAnyWriteOrSyncOfALevelLosesNoWriteThatWasMade) {
     ASSERT_EQ(runApp({"--headless", "--data", start.string(), "--set", "Privacy=1"}).status, 0);
     ASSERT_FALSE(fs::exists(start / "prefs.sqlite-wal")) << "a clean close folds the log in";
     auto fresh = [&](const std::string& name) {
-        const fs::path dir = d.path / name;
+        fs::path dir = d.path / name;
         fs::create_directories(dir);
         fs::copy_file(start / "prefs.sqlite", dir / "prefs.sqlite");
         return dir;
@@ -175,12 +186,7 @@ TEST(Durability, AKillAtAnyWriteOrSyncOfALevelLosesNoWriteThatWasMade) {
                                          "trace=pwrite64,fdatasync,ftruncate,unlink"};
     ASSERT_EQ(waitFor(spawn(strace(traceAll, full))), 0);
     const std::vector<Call> calls = readTrace(d.path / "trace.txt");
-    // The sync that starts the fold at exit: the first one after the last write to the log.
-    int syncs = 0, foldSync = 0;
-    for (const Call& c : calls) {
-        if (c.toLog) foldSync = 0;
-        if (c.name == "fdatasync" && (++syncs, foldSync == 0)) foldSync = syncs;
-    }
+    const int foldSync = foldSyncOf(calls);
     ASSERT_GT(foldSync, 0);
     const int st = waitFor(spawn(strace({"-o", "/dev/null", "-e", "trace=fdatasync", "-e",
                                          "inject=fdatasync:signal=KILL:when=" + std::to_string(foldSync)},

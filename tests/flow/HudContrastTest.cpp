@@ -102,35 +102,102 @@ std::string overlaps(Level& L, const std::vector<Piece>& pieces) {
     return bad.str();
 }
 
+// The two frames of a state: without the labels and with them.
+struct Frames {
+    bs::Picture behind, with;
+    std::vector<bs::Rect> rects;  // each label's own rectangle
+};
+
+// Where one label's text landed: the pixels it changed, and its contrast
+// against each of them.
+struct Text {
+    std::vector<double> ratios;
+    int minX, maxX, minY, maxY;
+};
+
+Text measureText(const std::vector<Shown>& labels, const Frames& f, size_t index) {
+    const Shown& s = labels[index];
+    const bs::Label& l = *s.label;
+    const bs::Rect r = f.rects[index];
+    const int W = f.with.width, H = f.with.height;
+    // Around its own rectangle a label claims only pixels no other label's
+    // (grown by an outline's spill) is over.
+    auto inOther = [&](float x, float y) {
+        for (size_t i = 0; i < labels.size(); ++i)
+            if (i != index &&
+                bs::Rect{f.rects[i].x - 8, f.rects[i].y - 8, f.rects[i].w + 16, f.rects[i].h + 16}.contains(x, y))
+                return true;
+        return false;
+    };
+    // The label's text may spill out of its rectangle: look around it too.
+    const int pad = int(l.fontSize);
+    const int x0 = std::max(0, int(r.x) - pad), x1 = std::min(W, int(r.x + r.w) + pad);
+    const int y0 = std::max(0, int(r.y) - pad / 2), y1 = std::min(H, int(r.y + r.h) + pad / 2);
+    Text t{{}, W, -1, H, -1};
+    const double lf = luminance(l.color.r, l.color.g, l.color.b);
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            const Pixel a = at(f.with, x, y), b = at(f.behind, x, y);
+            if (std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) < 0.1) continue;
+            if (!r.contains(float(x), float(y)) && inOther(float(x), float(y))) continue;
+            t.minX = std::min(t.minX, x), t.maxX = std::max(t.maxX, x);
+            t.minY = std::min(t.minY, y), t.maxY = std::max(t.maxY, y);
+            t.ratios.push_back(contrast(lf, luminance(b.r, b.g, b.b)));
+        }
+    return t;
+}
+
+// One label's faults: too faint, too thin an outline, or text that runs into
+// its panel's frame; its text joins the pieces when the state keeps it apart.
+void checkLabel(Level& L, const Shown& s, Text t, const std::vector<std::string>& apart, std::vector<Piece>& pieces,
+                std::ostringstream& bad) {
+    const bs::Label& l = *s.label;
+    const std::string name = s.object->path() + " \"" + l.text + "\"";
+    if (t.ratios.empty()) {
+        bad << "\n  " << name << ": draws nothing";
+        return;
+    }
+    const double lf = luminance(l.color.r, l.color.g, l.color.b);
+    double ratio;
+    if (l.outline > 0 && l.outlineColor.a >= 1) {
+        ratio = contrast(lf, luminance(l.outlineColor.r, l.outlineColor.g, l.outlineColor.b));
+        if (l.outline * L.e().ui().scaleOf(*s.object) < 1.5f) bad << "\n  " << name << ": outline thinner than 1.5 px";
+    } else {
+        std::sort(t.ratios.begin(), t.ratios.end());
+        ratio = t.ratios[t.ratios.size() / 20];  // all but the faintest twentieth
+    }
+    if (ratio < 4.5) bad << "\n  " << name << ": contrast " << ratio << ":1";
+    if (std::find(apart.begin(), apart.end(), s.object->path()) != apart.end())
+        pieces.push_back({s.object->path(), bs::Rect{float(t.minX), float(t.minY), float(t.maxX - t.minX + 1),
+                                                     float(t.maxY - t.minY + 1)}});
+    if (!s.frame) return;
+    const bs::Rect f = L.e().ui().rectOf(*s.frame);
+    const float rim = 14 * L.e().ui().scaleOf(*s.frame);
+    if (t.minX < f.x + rim || t.maxX > f.x + f.w - rim || t.minY < f.y + rim || t.maxY > f.y + f.h - rim)
+        bad << "\n  " << name << ": runs into the frame of " << s.frame->path() << " (text " << t.minX << "," << t.minY
+            << " to " << t.maxX << "," << t.maxY << ", frame " << f.x << "," << f.y << " " << f.w << "x" << f.h << ")";
+}
+
 // The worst contrasts of one state, and the pieces it keeps apart that touch,
 // as lines for the failure message.
 std::string check(Level& L, const std::string& where, const std::vector<std::string>& apart) {
     std::vector<Shown> labels = shownLabels(L);
     std::vector<float> alphas;
+    alphas.reserve(labels.size());
     for (Shown& s : labels) {
         alphas.push_back(s.label->color.a);
         s.label->color.a = 0;
     }
-    const bs::Picture behind = draw(L.e());
+    Frames f{draw(L.e()), {}, {}};
     for (size_t i = 0; i < labels.size(); ++i) labels[i].label->color.a = alphas[i];
-    const bs::Picture with = draw(L.e());
+    f.with = draw(L.e());
     // BLOCKSTEP_LOOK_DIR=folder keeps every state's frame for a look by eye.
     if (const char* dir = std::getenv("BLOCKSTEP_LOOK_DIR"))
         bs::SoftwareFrame::screenshot(L.e(), std::string(dir) + "/" + where + ".png");
+    f.rects.reserve(labels.size());
+    for (const Shown& s : labels) f.rects.push_back(L.e().ui().rectOf(*s.object));
 
-    std::vector<bs::Rect> rects;
-    for (const Shown& s : labels) rects.push_back(L.e().ui().rectOf(*s.object));
-    // Around its own rectangle a label claims only pixels no other label's
-    // (grown by an outline's spill) is over.
-    auto inOther = [&](const Shown& self, float x, float y) {
-        for (size_t i = 0; i < labels.size(); ++i)
-            if (labels[i].object != self.object &&
-                bs::Rect{rects[i].x - 8, rects[i].y - 8, rects[i].w + 16, rects[i].h + 16}.contains(x, y))
-                return true;
-        return false;
-    };
     std::ostringstream bad;
-    const int W = with.width, H = with.height;
     std::vector<Piece> pieces;
     for (const std::string& path : apart) {
         const bs::GameObject* o = L.e().findByPath(path);
@@ -139,51 +206,7 @@ std::string check(Level& L, const std::string& where, const std::vector<std::str
         else if (!o->get<bs::Label>())
             pieces.push_back({path, L.e().ui().rectOf(*o)});
     }
-    for (const Shown& s : labels) {
-        const bs::Label& l = *s.label;
-        const bs::Rect r = L.e().ui().rectOf(*s.object);
-        // The label's text may spill out of its rectangle: look around it too.
-        const int pad = int(l.fontSize);
-        const int x0 = std::max(0, int(r.x) - pad), x1 = std::min(W, int(r.x + r.w) + pad);
-        const int y0 = std::max(0, int(r.y) - pad / 2), y1 = std::min(H, int(r.y + r.h) + pad / 2);
-        std::vector<double> ratios;
-        int minX = W, maxX = -1, minY = H, maxY = -1;
-        const double lf = luminance(l.color.r, l.color.g, l.color.b);
-        for (int y = y0; y < y1; ++y)
-            for (int x = x0; x < x1; ++x) {
-                const Pixel a = at(with, x, y), b = at(behind, x, y);
-                if (std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) < 0.1) continue;
-                if (!r.contains(float(x), float(y)) && inOther(s, float(x), float(y))) continue;
-                minX = std::min(minX, x), maxX = std::max(maxX, x), minY = std::min(minY, y), maxY = std::max(maxY, y);
-                ratios.push_back(contrast(lf, luminance(b.r, b.g, b.b)));
-            }
-        const std::string name = s.object->path() + " \"" + l.text + "\"";
-        if (ratios.empty()) {
-            bad << "\n  " << name << ": draws nothing";
-            continue;
-        }
-        double ratio;
-        if (l.outline > 0 && l.outlineColor.a >= 1) {
-            ratio = contrast(lf, luminance(l.outlineColor.r, l.outlineColor.g, l.outlineColor.b));
-            if (l.outline * L.e().ui().scaleOf(*s.object) < 1.5f)
-                bad << "\n  " << name << ": outline thinner than 1.5 px";
-        } else {
-            std::sort(ratios.begin(), ratios.end());
-            ratio = ratios[ratios.size() / 20];  // all but the faintest twentieth
-        }
-        if (ratio < 4.5) bad << "\n  " << name << ": contrast " << ratio << ":1";
-        if (std::find(apart.begin(), apart.end(), s.object->path()) != apart.end())
-            pieces.push_back(
-                {s.object->path(), bs::Rect{float(minX), float(minY), float(maxX - minX + 1), float(maxY - minY + 1)}});
-        if (s.frame) {
-            const bs::Rect f = L.e().ui().rectOf(*s.frame);
-            const float rim = 14 * L.e().ui().scaleOf(*s.frame);
-            if (minX < f.x + rim || maxX > f.x + f.w - rim || minY < f.y + rim || maxY > f.y + f.h - rim)
-                bad << "\n  " << name << ": runs into the frame of " << s.frame->path() << " (text " << minX << ","
-                    << minY << " to " << maxX << "," << maxY << ", frame " << f.x << "," << f.y << " " << f.w << "x"
-                    << f.h << ")";
-        }
-    }
+    for (size_t i = 0; i < labels.size(); ++i) checkLabel(L, labels[i], measureText(labels, f, i), apart, pieces, bad);
     for (const std::string& path : apart)
         if (std::none_of(pieces.begin(), pieces.end(), [&](const Piece& p) { return p.path == path; }))
             bad << "\n  " << path << ": not measured";

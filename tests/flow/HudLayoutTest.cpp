@@ -25,7 +25,8 @@ std::vector<std::pair<std::string, bs::Rect>> buttons(Level& L, const char* pane
 // 19.5:9 and 4:3. The two settings toggles stack an on-button over its off-button
 // by design.
 TEST(HudLayout, ButtonsStayOnScreenAndApartAtEveryAspectRatio) {
-    for (auto [w, h] : std::vector<std::pair<int, int>>{{1920, 1080}, {2340, 1080}, {1440, 1080}}) {
+    for (const auto& size : std::vector<std::pair<int, int>>{{1920, 1080}, {2340, 1080}, {1440, 1080}}) {
+        const int w = size.first, h = size.second;  // not a structured binding: clang 14 cannot capture one
         Level L;
         L.e().setScreenSize(w, h);
         L.frames(2);

@@ -9,7 +9,6 @@
 
 using namespace testing_support;
 using Json = nlohmann::ordered_json;
-namespace fs = std::filesystem;
 
 TEST(StartSceneReplay, ThePlayCommandOpensOnThePrivacyGate) {
     TempDir d;

@@ -53,10 +53,12 @@ TEST(LevelEnd, EachBlockReachingTheFinishBreaksForOneCoin) {
     const float finishX = L.at(kFinish).position().x;
     bs::GameObject& burst = L.at(std::string(kFinish) + "/burst");
     std::vector<bs::ObjectRef> blocks;
+    blocks.reserve(3);
     for (int k = 0; k < 3; ++k) blocks.push_back(L.spawnBlock(("vorn" + std::to_string(k)).c_str(), {17.0f - k, 0, 0}));
     int broken = 0;
     for (int frame = 0; frame < 240 && broken < 3; ++frame) {
         std::vector<bs::Vec3> before;
+        before.reserve(blocks.size());
         for (auto& b : blocks) before.push_back(b.alive() ? b->position() : bs::Vec3{});
         L.frames(1);
         for (size_t k = 0; k < blocks.size(); ++k) {

@@ -44,7 +44,7 @@ struct Assets {
     std::string loadError() {
         auto e = makeEngine(dir.path.c_str());
         try {
-            for (bs::GameObject* r : load(*e)) e->destroyUnattached(*r);
+            for (bs::GameObject* r : load(*e)) bs::EngineAccess::destroyUnattached(*e, *r);
         } catch (const bs::DataError& err) {
             return err.what();
         }

@@ -34,10 +34,10 @@ struct Blocks {
         Recorder& r = addRecorder(t, "block");
         r.target = sensor;
         tmpl = &t;
-        e->keepCopiesReady(t);
+        bs::EngineAccess::keepCopiesReady(*e, t);
     }
     ~Blocks() {
-        if (tmpl) e->destroyUnattached(*tmpl);
+        if (tmpl) bs::EngineAccess::destroyUnattached(*e, *tmpl);
     }
     void frames(int n) {
         for (int i = 0; i < n; ++i) e->frame(kFrame);
@@ -65,6 +65,7 @@ TEST(CopyPool, ARecycledCopyStartsAsAFreshCopyWouldAndOldReferencesStayDead) {
 
     // The copy released last is the next one used, reset from the template.
     std::vector<GameObject*> copies;
+    copies.reserve(3);
     for (int i = 0; i < 3; ++i) copies.push_back(&b.e->instantiate(*b.tmpl, {float(i), 1, 0}));
     GameObject* again = copies.front();
     ASSERT_EQ(again, &first) << "the released copy was not used again";

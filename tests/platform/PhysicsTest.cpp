@@ -98,6 +98,8 @@ Resting resting(bs::Engine& e) {
 
 }  // namespace
 
+// A table of cases: the check counts each case's script (a lambda) as a branch of the test.
+// NOLINTNEXTLINE(readability-function-cognitive-complexity)
 TEST(Contacts, WhichHooksFireOnWhichObjectsInWhichStep) {
     struct Case {
         const char* what;
@@ -424,6 +426,7 @@ TEST(Bodies, SameInputsGiveBitIdenticalRuns) {
         auto e = testing_support::makeEngine();
         makeBox(*e, "Ground", {0, 0}, {20, 1}, false, false);
         std::vector<GameObject*> boxes;
+        boxes.reserve(30);
         for (int i = 0; i < 30; ++i)
             boxes.push_back(
                 &makeBox(*e, "Box", {float(i % 5) * 0.37f - 1, 1 + float(i) * 0.55f}, {0.5f, 0.5f}, false, true, 1));

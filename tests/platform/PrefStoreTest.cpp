@@ -273,7 +273,6 @@ void damageSchema(const fs::path& file, const std::string& from, const std::stri
     std::string bytes = readBytes(file);
     const size_t at = bytes.find(from);
     ASSERT_NE(at, std::string::npos) << from;
-    std::string replaced = to;
     size_t cut = 0;
     if (to.size() > from.size()) {
         // The schema text is indented: take the extra length from the next run of spaces.
@@ -281,7 +280,7 @@ void damageSchema(const fs::path& file, const std::string& from, const std::stri
         ASSERT_NE(cut, std::string::npos);
         bytes.erase(cut, to.size() - from.size());
     }
-    bytes.replace(at, from.size(), replaced);
+    bytes.replace(at, from.size(), to);
     writeBytes(file, bytes);
 }
 
@@ -332,7 +331,7 @@ TEST_F(PrefStoreTest, UnreadableFileIsMovedAsideWithItsBytesAndAFreshStoreWorks)
              const auto* h = reinterpret_cast<const unsigned char*>(bytes.data());
              const uint32_t trunk = uint32_t(h[32]) << 24 | uint32_t(h[33]) << 16 | uint32_t(h[34]) << 8 | h[35];
              ASSERT_GT(trunk, 1u);
-             std::memset(bytes.data() + (trunk - 1) * 4096, 0xff, 8);
+             std::memset(bytes.data() + size_t(trunk - 1) * 4096, 0xff, 8);
              writeBytes(f, bytes);
          }},
         {"damaged page",

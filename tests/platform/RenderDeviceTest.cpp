@@ -66,8 +66,8 @@ TEST(DeviceEvents, HeadlessRunRecordsVibrationsAndAddressesWithTheirFrames) {
 TEST(DeviceEvents, ButtonPlaysASoundSourceAndTheDumpNamesClipObjectAndFrame) {
     TempDir d;
     { std::ofstream(d / "s.txt") << "5 click Ring\n20 click Ring\n"; }
-    const AppResult r = runApp({"--headless", "--assets", FIXTURES_DIR "/render", "--data", d / "data", "--scene", "1",
-                                "--frames", "30", "--script", d / "s.txt", "--dump", d / "dump.json"});
+    const AppResult r = runApp({"--headless", "--assets", std::string(FIXTURES_DIR) + "/render", "--data", d / "data",
+                                "--scene", "1", "--frames", "30", "--script", d / "s.txt", "--dump", d / "dump.json"});
     ASSERT_EQ(r.status, 0) << r.err;
     const Json j = Json::parse(readFile(d / "dump.json"));
     const Json& s = j["events"]["sounds"];
@@ -103,8 +103,8 @@ TEST(DeviceEvents, WindowRunGoesThroughTheWindowLoopAndTheDevice) {
     } video("SDL_VIDEODRIVER", "dummy"), audio("SDL_AUDIODRIVER", "dummy");
     TempDir d;
     { std::ofstream(d / "s.txt") << "3 click Ring\n8 screenshot " << (d / "shot.png") << "\n"; }
-    const AppResult r = runApp({"--assets", FIXTURES_DIR "/render", "--data", d / "data", "--scene", "1", "--frames",
-                                "10", "--script", d / "s.txt", "--dump", d / "dump.json"});
+    const AppResult r = runApp({"--assets", std::string(FIXTURES_DIR) + "/render", "--data", d / "data", "--scene", "1",
+                                "--frames", "10", "--script", d / "s.txt", "--dump", d / "dump.json"});
     ASSERT_EQ(r.status, 0) << r.err;
     const Json j = Json::parse(readFile(d / "dump.json"));
     EXPECT_EQ(j["frame"], 10);

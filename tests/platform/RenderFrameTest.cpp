@@ -21,9 +21,10 @@ bool close(Px a, Px b, int tol = 3) {
 bool yellow(Px p) { return p.r > 200 && p.g > 200 && p.b < 90; }
 
 AppResult shoot(const TempDir& d, const std::string& file, std::vector<std::string> extra = {}) {
-    std::vector<std::string> args = {
-        "--headless", "--assets", FIXTURES_DIR "/render", "--data", d / "data", "--size", "320x180",
-        "--frames",   "30",       "--screenshot",         file};
+    std::vector<std::string> args = {"--headless",   "--assets", std::string(FIXTURES_DIR) + "/render",
+                                     "--data",       d / "data", "--size",
+                                     "320x180",      "--frames", "30",
+                                     "--screenshot", file};
     args.insert(args.end(), extra.begin(), extra.end());
     return runApp(args);
 }

@@ -25,7 +25,7 @@ std::string panelLoadError(const std::string& shop) {
         while (loader.buildNext()) {
         }
         loader.resolve();
-        for (bs::GameObject* r : loader.takeRoots()) e->destroyUnattached(*r);
+        for (bs::GameObject* r : loader.takeRoots()) bs::EngineAccess::destroyUnattached(*e, *r);
     } catch (const bs::DataError& err) {
         return err.what();
     }

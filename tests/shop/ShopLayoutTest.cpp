@@ -13,6 +13,37 @@ bool inside(const bs::Rect& r, const bs::Rect& in) {
     return r.x >= in.x - 0.5f && r.y >= in.y - 0.5f && r.x + r.w <= in.x + in.w + 0.5f &&
            r.y + r.h <= in.y + in.h + 0.5f;
 }
+
+using Boxes = std::vector<std::pair<std::string, bs::Rect>>;
+
+// The cards (each large enough, its buy and select buttons inside it) and the
+// panel's own buttons and coin count.
+Boxes panelBoxes(ShopScene& S, const ShopPanel& panel, const std::string& where, float scale) {
+    bs::Ui& ui = S.e().ui();
+    Boxes boxes;
+    for (int n = 0; n < panel.items; ++n) {
+        const bs::Rect card = ui.rectOf(S.at(S.card(n)));
+        EXPECT_GE(std::min(card.w, card.h) / scale, 100.f) << "card " << n << " in " << where;
+        for (const std::string& b : {S.buyPath(n), S.selectPath(n)})
+            if (S.has(b)) {
+                EXPECT_TRUE(inside(ui.rectOf(S.at(b)), card)) << b << " in " << where;
+            }
+        boxes.push_back({"card " + std::to_string(n), card});
+    }
+    for (const char* b : {"backtoprefrence", "selectiondupersonnage", "coins"})
+        for (bs::GameObject* o : S.at(S.window()).children())
+            if (o->name().rfind(b, 0) == 0) boxes.push_back({o->name(), ui.rectOf(*o)});
+    return boxes;
+}
+
+void expectInsideAndApart(const Boxes& boxes, const bs::Rect& window, const std::string& where) {
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        EXPECT_TRUE(inside(boxes[i].second, window)) << boxes[i].first << " outside the window in " << where;
+        for (size_t j = i + 1; j < boxes.size(); ++j)
+            EXPECT_FALSE(overlap(boxes[i].second, boxes[j].second))
+                << boxes[i].first << " overlaps " << boxes[j].first << " in " << where;
+    }
+}
 }  // namespace
 
 // Every card of the three shops, the panel's buttons and its coin count are on
@@ -32,27 +63,10 @@ TEST(ShopLayout, CardsFitTheWindowApartAndLargeAtEveryAspectRatio) {
             ASSERT_TRUE(inside(window, screen)) << where;
             const float scale = ui.scaleOf(S.at(S.window()));
 
-            std::vector<std::pair<std::string, bs::Rect>> boxes;
-            for (int n = 0; n < panel->items; ++n) {
-                const bs::Rect card = ui.rectOf(S.at(S.card(n)));
-                EXPECT_GE(std::min(card.w, card.h) / scale, 100.f) << "card " << n << " in " << where;
-                for (const std::string& b : {S.buyPath(n), S.selectPath(n)})
-                    if (S.has(b)) {
-                        EXPECT_TRUE(inside(ui.rectOf(S.at(b)), card)) << b << " in " << where;
-                    }
-                boxes.push_back({"card " + std::to_string(n), card});
-            }
-            for (const char* b : {"backtoprefrence", "selectiondupersonnage", "coins"})
-                for (bs::GameObject* o : S.at(S.window()).children())
-                    if (o->name().rfind(b, 0) == 0) boxes.push_back({o->name(), ui.rectOf(*o)});
+            const Boxes boxes = panelBoxes(S, *panel, where, scale);
             EXPECT_EQ(boxes.size(), size_t(panel->items) + 3) << where;
             EXPECT_TRUE(S.at(S.window() + "/coins/label").compareTag(tags::Jetons()));
-            for (size_t i = 0; i < boxes.size(); ++i) {
-                EXPECT_TRUE(inside(boxes[i].second, window)) << boxes[i].first << " outside the window in " << where;
-                for (size_t j = i + 1; j < boxes.size(); ++j)
-                    EXPECT_FALSE(overlap(boxes[i].second, boxes[j].second))
-                        << boxes[i].first << " overlaps " << boxes[j].first << " in " << where;
-            }
+            expectInsideAndApart(boxes, window, where);
         }
     }
 }

@@ -13,7 +13,6 @@
 #include "support/TempDir.h"
 
 namespace {
-namespace fs = std::filesystem;
 namespace keys = state::keys;
 namespace defaults = state::defaults;
 

@@ -40,6 +40,7 @@ inline AppResult runProgram(const char* exe, const std::vector<std::string>& arg
     std::vector<std::string> all{exe};
     all.insert(all.end(), args.begin(), args.end());
     std::vector<char*> argv;
+    argv.reserve(all.size() + 1);
     for (auto& a : all) argv.push_back(a.data());
     argv.push_back(nullptr);
     pid_t pid;

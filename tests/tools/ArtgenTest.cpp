@@ -54,6 +54,7 @@ RunResult runArtgen(const std::vector<std::string>& args, const fs::path& scratc
     std::vector<std::string> all{ARTGEN_EXE};
     all.insert(all.end(), args.begin(), args.end());
     std::vector<char*> argv;
+    argv.reserve(all.size() + 1);
     for (std::string& a : all) argv.push_back(a.data());
     argv.push_back(nullptr);
     pid_t pid = 0;
@@ -128,7 +129,7 @@ template <typename F>
 void forEachPixel(const SDL_Surface* s, F&& f) {
     for (int y = 0; y < s->h; ++y) {
         const auto* row = static_cast<const std::uint8_t*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch;
-        for (int x = 0; x < s->w; ++x) f(row + x * 4);
+        for (int x = 0; x < s->w; ++x) f(row + static_cast<std::ptrdiff_t>(x) * 4);
     }
 }
 
@@ -207,7 +208,7 @@ double shareOfColour(const SDL_Surface* s, const std::array<double, 3>& rgb) {
         ++opaque;
         bool near = true;
         for (int k = 0; k < 3; ++k)
-            near = near && std::abs(p[k] - static_cast<int>(rgb[static_cast<std::size_t>(k)] * 255 + 0.5)) <= 3;
+            near = near && std::abs(p[k] - static_cast<int>(std::lround(rgb[static_cast<std::size_t>(k)] * 255))) <= 3;
         if (near) ++match;
     });
     return opaque == 0 ? 0.0 : static_cast<double>(match) / static_cast<double>(opaque);

@@ -100,36 +100,38 @@ void Canvas::draw(const Canvas& src, int dx, int dy) {
     }
 }
 
+// The source's bilinear sample at (sx, sy) in its pixels; outside it is clear.
+Canvas::Premul Canvas::bilinear(double sx, double sy) const {
+    Premul out;
+    const double fx = sx - 0.5;
+    const double fy = sy - 0.5;
+    const int ix = static_cast<int>(std::floor(fx));
+    const int iy = static_cast<int>(std::floor(fy));
+    const double ax = fx - ix;
+    const double ay = fy - iy;
+    for (int j = 0; j < 2; ++j) {
+        for (int i = 0; i < 2; ++i) {
+            const int cx = ix + i;
+            const int cy = iy + j;
+            if (cx < 0 || cy < 0 || cx >= width_ || cy >= height_) continue;
+            const double w = (i ? ax : 1 - ax) * (j ? ay : 1 - ay);
+            const Premul& s =
+                px_[static_cast<std::size_t>(cy) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(cx)];
+            out.r += s.r * w;
+            out.g += s.g * w;
+            out.b += s.b * w;
+            out.a += s.a * w;
+        }
+    }
+    return out;
+}
+
 void Canvas::drawScaled(const Canvas& src, Vec2 at, double scale) {
     // Each target pixel averages a 4x4 grid of bilinear samples of the source.
     const int x0 = std::max(0, static_cast<int>(std::floor(at.x)));
     const int y0 = std::max(0, static_cast<int>(std::floor(at.y)));
     const int x1 = std::min(width_, static_cast<int>(std::ceil(at.x + src.width_ * scale)));
     const int y1 = std::min(height_, static_cast<int>(std::ceil(at.y + src.height_ * scale)));
-    auto sample = [&](double sx, double sy) {
-        Premul out;
-        const double fx = sx - 0.5;
-        const double fy = sy - 0.5;
-        const int ix = static_cast<int>(std::floor(fx));
-        const int iy = static_cast<int>(std::floor(fy));
-        const double ax = fx - ix;
-        const double ay = fy - iy;
-        for (int j = 0; j < 2; ++j) {
-            for (int i = 0; i < 2; ++i) {
-                const int cx = ix + i;
-                const int cy = iy + j;
-                if (cx < 0 || cy < 0 || cx >= src.width_ || cy >= src.height_) continue;
-                const double w = (i ? ax : 1 - ax) * (j ? ay : 1 - ay);
-                const Premul& s = src.px_[static_cast<std::size_t>(cy) * static_cast<std::size_t>(src.width_) +
-                                          static_cast<std::size_t>(cx)];
-                out.r += s.r * w;
-                out.g += s.g * w;
-                out.b += s.b * w;
-                out.a += s.a * w;
-            }
-        }
-        return out;
-    };
     constexpr int kSub = 4;
     for (int y = y0; y < y1; ++y) {
         for (int x = x0; x < x1; ++x) {
@@ -138,7 +140,7 @@ void Canvas::drawScaled(const Canvas& src, Vec2 at, double scale) {
                 for (int i = 0; i < kSub; ++i) {
                     const double px = x + (i + 0.5) / kSub;
                     const double py = y + (j + 0.5) / kSub;
-                    const Premul s = sample((px - at.x) / scale, (py - at.y) / scale);
+                    const Premul s = src.bilinear((px - at.x) / scale, (py - at.y) / scale);
                     acc.r += s.r;
                     acc.g += s.g;
                     acc.b += s.b;
@@ -173,46 +175,39 @@ void Canvas::drawTinted(const Canvas& src, int dx, int dy, Rgba colour) {
     }
 }
 
+// One box pass of the blur: each pixel of to is the mean of 2 * radius + 1
+// pixels of from along x (horizontal) or y, the ones outside counting as clear.
+void Canvas::boxPass(const std::vector<Premul>& from, std::vector<Premul>& to, int radius, bool horizontal) const {
+    const double n = 2.0 * radius + 1.0;
+    auto index = [&](int x, int y) {
+        return static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x);
+    };
+    for (int y = 0; y < height_; ++y) {
+        for (int x = 0; x < width_; ++x) {
+            Premul acc;
+            for (int k = -radius; k <= radius; ++k) {
+                const int sx = horizontal ? x + k : x;
+                const int sy = horizontal ? y : y + k;
+                if (sx < 0 || sx >= width_ || sy < 0 || sy >= height_) continue;
+                const Premul& s = from[index(sx, sy)];
+                acc.r += s.r;
+                acc.g += s.g;
+                acc.b += s.b;
+                acc.a += s.a;
+            }
+            to[index(x, y)] = {acc.r / n, acc.g / n, acc.b / n, acc.a / n};
+        }
+    }
+}
+
 Canvas Canvas::blurred(int radius) const {
     // Three box passes each way approximate a gaussian.
     Canvas out = *this;
     if (radius <= 0) return out;
     std::vector<Premul> tmp(px_.size());
-    const double n = 2.0 * radius + 1.0;
-    auto at = [](std::vector<Premul>& v, int w, int x, int y) -> Premul& {
-        return v[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)];
-    };
     for (int pass = 0; pass < 3; ++pass) {
-        for (int y = 0; y < height_; ++y) {
-            for (int x = 0; x < width_; ++x) {
-                Premul acc;
-                for (int k = -radius; k <= radius; ++k) {
-                    const int sx = x + k;
-                    if (sx < 0 || sx >= width_) continue;
-                    const Premul& s = at(out.px_, width_, sx, y);
-                    acc.r += s.r;
-                    acc.g += s.g;
-                    acc.b += s.b;
-                    acc.a += s.a;
-                }
-                at(tmp, width_, x, y) = {acc.r / n, acc.g / n, acc.b / n, acc.a / n};
-            }
-        }
-        for (int y = 0; y < height_; ++y) {
-            for (int x = 0; x < width_; ++x) {
-                Premul acc;
-                for (int k = -radius; k <= radius; ++k) {
-                    const int sy = y + k;
-                    if (sy < 0 || sy >= height_) continue;
-                    const Premul& s = at(tmp, width_, x, sy);
-                    acc.r += s.r;
-                    acc.g += s.g;
-                    acc.b += s.b;
-                    acc.a += s.a;
-                }
-                at(out.px_, width_, x, y) = {acc.r / n, acc.g / n, acc.b / n, acc.a / n};
-            }
-        }
+        boxPass(out.px_, tmp, radius, true);
+        boxPass(tmp, out.px_, radius, false);
     }
     return out;
 }

@@ -51,6 +51,8 @@ private:
     };
 
     void blend(int x, int y, Rgba c, double coverage);
+    Premul bilinear(double sx, double sy) const;
+    void boxPass(const std::vector<Premul>& from, std::vector<Premul>& to, int radius, bool horizontal) const;
     Vec2 toDesign(Vec2 pixel) const;
 
     int width_;

@@ -12,7 +12,6 @@ Rgba feetColour(const CharacterLook& look) {
     switch (look.id) {
         case 107:
         case 114:
-            return look.accent;
         case 127:
         case 128:
             return look.accent;

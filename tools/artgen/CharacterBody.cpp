@@ -27,6 +27,7 @@ BodyGeom bodyGeometry(Body body) {
         case Body::Ghost: {
             Sdf top = unite(circle({64, 62}, 40), rect(24, 62, 104, 102));
             std::vector<Sdf> bumps;
+            bumps.reserve(4);
             for (int i = 0; i < 4; ++i) bumps.push_back(circle({34.0 + 20.0 * i, 102}, 10));
             return {smoothUnite(top, unite(std::move(bumps)), 3), {70, 64}, 1.0, {64, 62}, 40};
         }
@@ -63,10 +64,31 @@ BodyGeom bodyGeometry(Body body) {
     return {circle({64, 80}, 44), {70, 78}, 1.0, {64, 80}, 44};
 }
 
+namespace {
+void drawSpots(Canvas& c, const CharacterLook& look, const Sdf& body) {
+    const Rgba dark = darker(look.main, 0.3);
+    const Rgba spot = look.id == 115 ? look.accent : (look.id == 125 ? lighter(look.main, 0.45) : dark);
+    const Vec2 spots[] = {{30, 70}, {40, 98}, {96, 100}, {104, 72}, {52, 46}, {84, 44}};
+    const double r[] = {8, 7, 7, 6, 5, 6};
+    for (int i = 0; i < 6; ++i) c.fill(intersect(circle(spots[i], r[i]), body), spot);
+    if (look.id == 115) c.fill(intersect(rect(61, 20, 65, 60), body), look.accent);
+}
+
+void drawBandages(Canvas& c, const CharacterLook& look, const Sdf& body) {
+    const Rgba gap = darker(look.main, 0.35);
+    for (int i = 0; i < 7; ++i) {
+        const double y = 32 + i * 13;
+        const double tilt = (i % 2 == 0) ? 4 : -4;
+        Sdf strip = polygon({{20, y - tilt}, {108, y + tilt}, {108, y + 10 + tilt}, {20, y + 10 - tilt}});
+        if (i % 2 == 1) c.fill(intersect(strip, body), lighter(look.main, 0.12));
+        c.fill(intersect(shell(strip, 1.4), body), gap);
+    }
+}
+}  // namespace
+
 void drawPattern(Canvas& c, const CharacterLook& look, const BodyGeom& g) {
     const Sdf& body = g.sdf;
     const Rgba ink = characterInk(look);
-    const Rgba dark = darker(look.main, 0.3);
     auto clipFill = [&](const Sdf& s, Rgba col) { c.fill(intersect(s, body), col); };
     switch (look.pattern) {
         case Pattern::None:
@@ -88,14 +110,9 @@ void drawPattern(Canvas& c, const CharacterLook& look, const BodyGeom& g) {
             clipFill(ellipse({g.face.x, g.face.y + 18}, 20, 12), look.accent);
             break;
         }
-        case Pattern::Spots: {
-            const Rgba spot = look.id == 115 ? look.accent : (look.id == 125 ? lighter(look.main, 0.45) : dark);
-            const Vec2 spots[] = {{30, 70}, {40, 98}, {96, 100}, {104, 72}, {52, 46}, {84, 44}};
-            const double r[] = {8, 7, 7, 6, 5, 6};
-            for (int i = 0; i < 6; ++i) clipFill(circle(spots[i], r[i]), spot);
-            if (look.id == 115) clipFill(rect(61, 20, 65, 60), look.accent);
+        case Pattern::Spots:
+            drawSpots(c, look, body);
             break;
-        }
         case Pattern::FaceMask: {
             const Vec2 f = g.face;
             Sdf mask = smoothUnite(unite(circle(f + Vec2{-13, -2}, 15), circle(f + Vec2{13, -2}, 15)),
@@ -103,17 +120,9 @@ void drawPattern(Canvas& c, const CharacterLook& look, const BodyGeom& g) {
             clipFill(mask, look.accent);
             break;
         }
-        case Pattern::Bandages: {
-            const Rgba gap = darker(look.main, 0.35);
-            for (int i = 0; i < 7; ++i) {
-                const double y = 32 + i * 13;
-                const double tilt = (i % 2 == 0) ? 4 : -4;
-                Sdf strip = polygon({{20, y - tilt}, {108, y + tilt}, {108, y + 10 + tilt}, {20, y + 10 - tilt}});
-                if (i % 2 == 1) clipFill(strip, lighter(look.main, 0.12));
-                clipFill(shell(strip, 1.4), gap);
-            }
+        case Pattern::Bandages:
+            drawBandages(c, look, body);
             break;
-        }
         case Pattern::Rivets: {
             const Rgba rivet = lighter(look.main, 0.5);
             const Vec2 spots[] = {{32, 52}, {96, 52}, {32, 106}, {96, 106}};

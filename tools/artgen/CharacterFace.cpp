@@ -44,41 +44,56 @@ struct Face {
     }
 };
 
+// Lit eyes blink by dimming to a thin line.
+void drawLitBlink(const Face& f) {
+    Canvas& c = f.c;
+    const Rgba ink = f.ink;
+    const double s = f.s;
+    if (f.look.eyes == Eyes::Visor)
+        c.outlined(roundRect(f.p(0, 0), {27 * s, 12 * s}, 10 * s), hex(0x1B2440), ink, 2.6 * s);
+    if (f.look.eyes == Eyes::Knight) {
+        c.fill(grow(roundRect(f.p(2, 0), {26 * s, 5 * s}, 4 * s), 2 * s), darker(f.look.main, 0.3));
+        c.fill(roundRect(f.p(2, 0), {26 * s, 5 * s}, 4 * s), hex(0x15121C));
+        return;
+    }
+    f.pair(11, [&](Vec2 e) { c.fill(roundRect(e, {5 * s, 1.2 * s}, 1.2 * s), withAlpha(kGlow, 0.8)); });
+}
+
+// Other eyes blink shut: lids over what the face paints around them.
+void drawClosedBlink(const Face& f) {
+    Canvas& c = f.c;
+    const Rgba ink = f.ink;
+    const double s = f.s;
+    const double sp = f.look.eyes == Eyes::Cyclops ? 0 : 14;
+    if (f.look.eyes == Eyes::Mask)
+        c.fill(intersect(unite(ellipse(f.p(-14, 0), 14 * s, 10 * s), ellipse(f.p(14, 0), 14 * s, 10 * s)), f.clip),
+               f.look.accent);
+    if (f.look.eyes == Eyes::Panda) {
+        c.fill(rotateAbout(ellipse(f.p(-15, 1), 10 * s, 12 * s), f.p(-15, 1), 0.5), f.look.accent);
+        c.fill(rotateAbout(ellipse(f.p(15, 1), 10 * s, 12 * s), f.p(15, 1), -0.5), f.look.accent);
+    }
+    if (f.look.eyes == Eyes::Ninja)
+        c.fill(intersect(roundRect(f.p(2, 0), {60 * s, 9 * s}, 8 * s), f.clip), hex(0xFFD9B0));
+    const Rgba lid = (f.look.eyes == Eyes::Panda || f.look.eyes == Eyes::Mask) ? kWhite : ink;
+    if (sp == 0) {
+        c.fill(arc(f.p(2, -6), 10 * s, 0.45, kPi - 0.45, 3.6 * s), ink);
+    } else {
+        c.fill(arc(f.p(-sp, -3), 6 * s, 0.45, kPi - 0.45, 3.4 * s), lid);
+        c.fill(arc(f.p(sp, -3), 6 * s, 0.45, kPi - 0.45, 3.4 * s), lid);
+    }
+}
+
 void drawEyes(const Face& f, bool blink) {
     Canvas& c = f.c;
     const Rgba ink = f.ink;
     const double s = f.s;
-    if (blink && (f.look.eyes == Eyes::Visor || f.look.eyes == Eyes::Helmet || f.look.eyes == Eyes::Knight ||
-                  f.look.eyes == Eyes::Jack)) {
-        // Lit eyes blink by dimming to a thin line.
-        if (f.look.eyes == Eyes::Visor)
-            c.outlined(roundRect(f.p(0, 0), {27 * s, 12 * s}, 10 * s), hex(0x1B2440), ink, 2.6 * s);
-        if (f.look.eyes == Eyes::Knight) {
-            c.fill(grow(roundRect(f.p(2, 0), {26 * s, 5 * s}, 4 * s), 2 * s), darker(f.look.main, 0.3));
-            c.fill(roundRect(f.p(2, 0), {26 * s, 5 * s}, 4 * s), hex(0x15121C));
-            return;
-        }
-        f.pair(11, [&](Vec2 e) { c.fill(roundRect(e, {5 * s, 1.2 * s}, 1.2 * s), withAlpha(kGlow, 0.8)); });
-        return;
-    }
+    const bool lit = f.look.eyes == Eyes::Visor || f.look.eyes == Eyes::Helmet || f.look.eyes == Eyes::Knight ||
+                     f.look.eyes == Eyes::Jack;
     if (blink) {
-        const double sp = f.look.eyes == Eyes::Cyclops ? 0 : 14;
-        if (f.look.eyes == Eyes::Mask)
-            c.fill(intersect(unite(ellipse(f.p(-14, 0), 14 * s, 10 * s), ellipse(f.p(14, 0), 14 * s, 10 * s)), f.clip),
-                   f.look.accent);
-        if (f.look.eyes == Eyes::Panda) {
-            c.fill(rotateAbout(ellipse(f.p(-15, 1), 10 * s, 12 * s), f.p(-15, 1), 0.5), f.look.accent);
-            c.fill(rotateAbout(ellipse(f.p(15, 1), 10 * s, 12 * s), f.p(15, 1), -0.5), f.look.accent);
-        }
-        if (f.look.eyes == Eyes::Ninja)
-            c.fill(intersect(roundRect(f.p(2, 0), {60 * s, 9 * s}, 8 * s), f.clip), hex(0xFFD9B0));
-        const Rgba lid = (f.look.eyes == Eyes::Panda || f.look.eyes == Eyes::Mask) ? kWhite : ink;
-        if (sp == 0) {
-            c.fill(arc(f.p(2, -6), 10 * s, 0.45, kPi - 0.45, 3.6 * s), ink);
-        } else {
-            c.fill(arc(f.p(-sp, -3), 6 * s, 0.45, kPi - 0.45, 3.4 * s), lid);
-            c.fill(arc(f.p(sp, -3), 6 * s, 0.45, kPi - 0.45, 3.4 * s), lid);
-        }
+        if (lit)
+            drawLitBlink(f);
+        else
+            drawClosedBlink(f);
         return;
     }
     switch (f.look.eyes) {

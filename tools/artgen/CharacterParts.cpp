@@ -36,13 +36,11 @@ Sdf spike(const BodyGeom& g, double deg, double baseHalf, double reach, double t
     return roundPolygon({base + perp * baseHalf, base - perp * baseHalf, tip}, round);
 }
 
-}  // namespace
-
-void drawTopBehind(Canvas& c, const CharacterLook& look, const BodyGeom& g) {
+// Cat, bunny and bear ears. False when the look's top is not one of them.
+bool drawTopPointedEarsBehind(Canvas& c, const CharacterLook& look, const BodyGeom& g) {
     const Rgba ink = characterInk(look);
     const Rgba main = look.main;
     const double W = style::kOutline;
-    const double top = bodyTop(g, 64);
     switch (look.top) {
         case Top::CatEars:
             for (int side = -1; side <= 1; side += 2) {
@@ -67,6 +65,18 @@ void drawTopBehind(Canvas& c, const CharacterLook& look, const BodyGeom& g) {
                 if (look.id != 127) c.fill(circle(e + Vec2{0, 1.5}, 7), look.accent);
             }
             break;
+        default:
+            return false;
+    }
+    return true;
+}
+
+// Round, pig and big ears. False when the look's top is not one of them.
+bool drawTopRoundEarsBehind(Canvas& c, const CharacterLook& look, const BodyGeom& g) {
+    const Rgba ink = characterInk(look);
+    const Rgba main = look.main;
+    const double W = style::kOutline;
+    switch (look.top) {
         case Top::RoundEars:
             for (int side = -1; side <= 1; side += 2) {
                 const bool onTop = look.body == Body::Wide;
@@ -92,6 +102,19 @@ void drawTopBehind(Canvas& c, const CharacterLook& look, const BodyGeom& g) {
                 c.fill(circle(e + Vec2{side * -2.0, 2}, 11), look.accent);
             }
             break;
+        default:
+            return false;
+    }
+    return true;
+}
+
+// Horns, quills, manes, tufts and antennae. False when the look's top is not one of them.
+bool drawTopSpikesBehind(Canvas& c, const CharacterLook& look, const BodyGeom& g) {
+    const Rgba ink = characterInk(look);
+    const Rgba main = look.main;
+    const double W = style::kOutline;
+    const double top = bodyTop(g, 64);
+    switch (look.top) {
         case Top::Horns:
             for (int side = -1; side <= 1; side += 2) {
                 const double reach = look.id == 110 ? 20 : 14;
@@ -139,6 +162,19 @@ void drawTopBehind(Canvas& c, const CharacterLook& look, const BodyGeom& g) {
                 c.fill(circle(tip + Vec2{-1.6, -1.6}, 1.6), withAlpha(kWhite, 0.6));
             }
             break;
+        default:
+            return false;
+    }
+    return true;
+}
+
+// Headbands, locks, flaps, plumes, feathers and stems. False when the look's top is not one of them.
+bool drawTopDressBehind(Canvas& c, const CharacterLook& look, const BodyGeom& g) {
+    const Rgba ink = characterInk(look);
+    const Rgba main = look.main;
+    const double W = style::kOutline;
+    const double top = bodyTop(g, 64);
+    switch (look.top) {
         case Top::Headband:
             for (int i = 0; i < 2; ++i) {
                 const double y = top + 11;
@@ -191,8 +227,17 @@ void drawTopBehind(Canvas& c, const CharacterLook& look, const BodyGeom& g) {
             }
             break;
         default:
-            break;
+            return false;
     }
+    return true;
+}
+
+}  // namespace
+
+void drawTopBehind(Canvas& c, const CharacterLook& look, const BodyGeom& g) {
+    if (drawTopPointedEarsBehind(c, look, g) || drawTopRoundEarsBehind(c, look, g) || drawTopSpikesBehind(c, look, g))
+        return;
+    drawTopDressBehind(c, look, g);
 }
 
 void drawTopFront(Canvas& c, const CharacterLook& look, const BodyGeom& g) {

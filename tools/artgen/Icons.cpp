@@ -58,32 +58,56 @@ Sdf gear() {
     return subtract(unite(std::move(teeth)), circle({64, 64}, 15));
 }
 
+void soundIcon(Canvas& g, bool on) {
+    white(g, speaker());
+    if (on) {
+        white(g, arc({62, 64}, 24, -0.8, 0.8, 8));
+        white(g, arc({62, 64}, 40, -0.75, 0.75, 8));
+    } else {
+        style::sticker(g, crossMark({94, 64}, 14), kRed, kInk, kRim);
+    }
+}
+
+void vibrationIcon(Canvas& g, bool on) {
+    white(g, phone());
+    phoneDetail(g);
+    if (on) {
+        for (int side = -1; side <= 1; side += 2) {
+            const double x = 64 + side * 36;
+            const Sdf zig = unite(
+                capsule({x, 36}, {x + side * 8, 50}, 3.5),
+                unite(capsule({x + side * 8, 50}, {x, 64}, 3.5),
+                      unite(capsule({x, 64}, {x + side * 8, 78}, 3.5), capsule({x + side * 8, 78}, {x, 92}, 3.5))));
+            white(g, zig);
+        }
+    } else {
+        style::sticker(g, capsule({28, 100}, {100, 28}, 7), kRed, kInk, kRim);
+    }
+}
+
+void giftIcon(Canvas& g) {
+    const Rgba box = hex(0xF0443C);
+    const Rgba ribbon = hex(0xFFD23E);
+    for (int side = -1; side <= 1; side += 2) {
+        const Vec2 loop{64 + side * 18.0, 26};
+        style::sticker(g, rotateAbout(ellipse(loop, 18, 11), loop, side * 0.45), ribbon, kInk, 5);
+    }
+    style::sticker(g, roundRect({64, 86}, {40, 30}, 6), box, kInk, 5);
+    style::sticker(g, roundRect({64, 46}, {48, 13}, 6), lighter(box, 0.12), kInk, 5);
+    g.fill(rect(55, 56, 73, 115), ribbon);
+    g.fill(rect(55, 34, 73, 58), ribbon);
+    g.fill(rect(55, 56, 73, 62), darker(ribbon, 0.3));
+    style::sticker(g, circle({64, 30}, 8), ribbon, kInk, 4);
+    style::gloss(g, {28, 42}, 6, 3, 0.6);
+}
+
 Canvas icon(const char* name) {
     Canvas g(128, 128);
     const std::string n = name;
     if (n == "icon_sound_on" || n == "icon_sound_off") {
-        white(g, speaker());
-        if (n == "icon_sound_on") {
-            white(g, arc({62, 64}, 24, -0.8, 0.8, 8));
-            white(g, arc({62, 64}, 40, -0.75, 0.75, 8));
-        } else {
-            style::sticker(g, crossMark({94, 64}, 14), kRed, kInk, kRim);
-        }
+        soundIcon(g, n == "icon_sound_on");
     } else if (n == "icon_vibration_on" || n == "icon_vibration_off") {
-        white(g, phone());
-        phoneDetail(g);
-        if (n == "icon_vibration_on") {
-            for (int side = -1; side <= 1; side += 2) {
-                const double x = 64 + side * 36;
-                const Sdf zig = unite(
-                    capsule({x, 36}, {x + side * 8, 50}, 3.5),
-                    unite(capsule({x + side * 8, 50}, {x, 64}, 3.5),
-                          unite(capsule({x, 64}, {x + side * 8, 78}, 3.5), capsule({x + side * 8, 78}, {x, 92}, 3.5))));
-                white(g, zig);
-            }
-        } else {
-            style::sticker(g, capsule({28, 100}, {100, 28}, 7), kRed, kInk, kRim);
-        }
+        vibrationIcon(g, n == "icon_vibration_on");
     } else if (n == "icon_coin") {
         const Sdf coin = circle({64, 64}, 50);
         style::sticker(g, coin, kGold, darker(kGold, 0.55), kRim);
@@ -93,19 +117,7 @@ Canvas icon(const char* name) {
         g.fill(star({63, 64}, 24, 11, 5, 0), lighter(kGold, 0.45));
         style::gloss(g, {40, 36}, 10, 5, 0.7);
     } else if (n == "icon_gift") {
-        const Rgba box = hex(0xF0443C);
-        const Rgba ribbon = hex(0xFFD23E);
-        for (int side = -1; side <= 1; side += 2) {
-            const Vec2 loop{64 + side * 18.0, 26};
-            style::sticker(g, rotateAbout(ellipse(loop, 18, 11), loop, side * 0.45), ribbon, kInk, 5);
-        }
-        style::sticker(g, roundRect({64, 86}, {40, 30}, 6), box, kInk, 5);
-        style::sticker(g, roundRect({64, 46}, {48, 13}, 6), lighter(box, 0.12), kInk, 5);
-        g.fill(rect(55, 56, 73, 115), ribbon);
-        g.fill(rect(55, 34, 73, 58), ribbon);
-        g.fill(rect(55, 56, 73, 62), darker(ribbon, 0.3));
-        style::sticker(g, circle({64, 30}, 8), ribbon, kInk, 4);
-        style::gloss(g, {28, 42}, 6, 3, 0.6);
+        giftIcon(g);
     } else if (n == "icon_star") {
         const Sdf s = star({64, 68}, 56, 26, 5, 0);
         style::sticker(g, s, kGold, darker(kGold, 0.55), kRim);

@@ -156,17 +156,87 @@ struct RunGoal {
     bool continueProbe = false;
 };
 
+// One run's watch over the character, frame by frame: what happened to it
+// and whether the run is over.
+class RunWatch {
+public:
+    RunWatch(Session& s, const PlaySettings& set, const RunGoal& goal)
+        : m_s(s), m_set(set), m_goal(goal), m_explainDeath(goal.continueProbe ? 2 : 1) {}
+
+    Outcome& outcome() { return m_out; }
+
+    // True when frame k ended the run (m_out.end says how).
+    bool after(int k, const autoplay::Character& ch) {
+        if (noteStartFireAndDeath(k, ch)) return true;
+        if (!m_started || ch.dying || m_s.e->time().timeScale == 0) {
+            m_lastProgress = k;
+            m_bestX = ch.x;
+            return false;
+        }
+        return pastProbedFeature(ch) || stuckOrFell(k, ch);
+    }
+
+private:
+    bool end(Outcome::End e) {
+        m_out.end = e;
+        return true;
+    }
+
+    bool noteStartFireAndDeath(int k, const autoplay::Character& ch) {
+        if (!m_started && ch.vx > 1) m_started = true, m_out.runStart = k, m_out.startX = ch.x, m_lastProgress = k;
+        if (ch.firing && !m_wasFiring) ++m_out.fireModes;
+        m_wasFiring = ch.firing;
+        const bool died = ch.dying && !m_wasDying;
+        m_wasDying = ch.dying;
+        if (!died) return false;
+        ++m_out.deaths;
+        if (m_out.deaths == 1) m_out.continueX = m_s.e->prefs().getFloat(state::keys::Positiondux);
+        if (m_out.deaths == m_explainDeath) deathReason(m_s, m_out);
+        return m_goal.stopAtDeath && end(Outcome::End::Died);
+    }
+
+    bool pastProbedFeature(const autoplay::Character& ch) {
+        if (m_goal.probeFeature < 0) return false;
+        Box b;
+        const Feature& f = m_s.bot.course()->features()[size_t(m_goal.probeFeature)];
+        // A ledge is passed once the character is a unit onto it: a long
+        // stretch of ground may run on past where the probe's 20 s end.
+        const bool live = m_s.bot.course()->liveBox(f, b);
+        const float past = autoplay::isSolid(f.kind) ? std::min(b.x1, b.x0 + 1.0f) : b.x1;
+        return (!live || ch.back() > past) && end(Outcome::End::Passed);
+    }
+
+    bool stuckOrFell(int k, const autoplay::Character& ch) {
+        if (ch.x > m_bestX + 0.2f) m_bestX = ch.x, m_lastProgress = k;
+        const int patience = m_goal.continueProbe && m_out.deaths == 0 ? 4 : 2;
+        if (k - m_lastProgress > patience * m_set.fps) {
+            if (m_out.deaths < m_explainDeath) stuckReason(m_s, m_out);
+            return end(Outcome::End::Stuck);
+        }
+        if (ch.y < -30) {
+            if (m_out.deaths < m_explainDeath) m_out.failX = ch.x, m_out.reason = "fell out of the level";
+            return end(Outcome::End::Fell);
+        }
+        return false;
+    }
+
+    Session& m_s;
+    const PlaySettings& m_set;
+    const RunGoal& m_goal;
+    const int m_explainDeath;
+    Outcome m_out;
+    bool m_started = false, m_wasDying = false, m_wasFiring = false;
+    float m_bestX = -1e9f;
+    int m_lastProgress = 0;
+};
+
 // Runs frames until the next-level panel (or, for a probe, until the
 // character is past the probed feature) or a failure.
 Outcome run(Session& s, const PlaySettings& set, const RunGoal& goal) {
-    const int maxFrames = goal.maxFrames, probeFeature = goal.probeFeature;
-    const int explainDeath = goal.continueProbe ? 2 : 1;
-    Outcome out;
+    RunWatch watch(s, set, goal);
+    Outcome& out = watch.outcome();
     const double dt = 1.0 / set.fps;
-    bool started = false, wasDying = false, wasFiring = false;
-    float bestX = -1e9f;
-    int lastProgress = 0;
-    for (int k = 1; k <= maxFrames; ++k) {
+    for (int k = 1; k <= goal.maxFrames; ++k) {
         app::runFrame(*s.e, {.bot = &s.bot, .recorder = goal.rec}, k, dt);
         out.frames = k;
         if (s.panelShown()) {
@@ -174,51 +244,9 @@ Outcome run(Session& s, const PlaySettings& set, const RunGoal& goal) {
             return out;
         }
         const autoplay::Character ch = autoplay::readCharacter(*s.e);
-        if (!ch.present) continue;
-        if (!started && ch.vx > 1) started = true, out.runStart = k, out.startX = ch.x, lastProgress = k;
-        if (ch.firing && !wasFiring) ++out.fireModes;
-        wasFiring = ch.firing;
-        if (ch.dying && !wasDying) {
-            ++out.deaths;
-            if (out.deaths == 1) out.continueX = s.e->prefs().getFloat(state::keys::Positiondux);
-            if (out.deaths == explainDeath) deathReason(s, out);
-            if (goal.stopAtDeath) {
-                out.end = Outcome::End::Died;
-                return out;
-            }
-        }
-        wasDying = ch.dying;
-        if (!started || ch.dying || s.e->time().timeScale == 0) {
-            lastProgress = k;
-            bestX = ch.x;
-            continue;
-        }
-        if (probeFeature >= 0) {
-            Box b;
-            const Feature& f = s.bot.course()->features()[size_t(probeFeature)];
-            // A ledge is passed once the character is a unit onto it: a long
-            // stretch of ground may run on past where the probe's 20 s end.
-            const bool live = s.bot.course()->liveBox(f, b);
-            const float past = autoplay::isSolid(f.kind) ? std::min(b.x1, b.x0 + 1.0f) : b.x1;
-            if (!live || ch.back() > past) {
-                out.end = Outcome::End::Passed;
-                return out;
-            }
-        }
-        if (ch.x > bestX + 0.2f) bestX = ch.x, lastProgress = k;
-        const int patience = goal.continueProbe && out.deaths == 0 ? 4 : 2;
-        if (k - lastProgress > patience * set.fps) {
-            if (out.deaths < explainDeath) stuckReason(s, out);
-            out.end = Outcome::End::Stuck;
-            return out;
-        }
-        if (ch.y < -30) {
-            if (out.deaths < explainDeath) out.failX = ch.x, out.reason = "fell out of the level";
-            out.end = Outcome::End::Fell;
-            return out;
-        }
+        if (ch.present && watch.after(k, ch)) return out;
     }
-    if (out.reason.empty()) out.reason = "no next-level panel after " + std::to_string(maxFrames / set.fps) + " s";
+    if (out.reason.empty()) out.reason = "no next-level panel after " + std::to_string(goal.maxFrames / set.fps) + " s";
     return out;
 }
 

@@ -16,11 +16,12 @@ Engine* g_current = nullptr;
 // ever valid twice: not after its slot is reused, nor in a later engine (a
 // static reference kept from an earlier scene set-up stays dead).
 uint32_t g_nextGeneration = 1;
-uint32_t newGeneration() {
+}  // namespace
+
+uint32_t Engine::newGeneration() {
     if (g_nextGeneration == 0) g_nextGeneration = 1;
     return g_nextGeneration++;
 }
-}  // namespace
 
 GameObject* liveObject(Handle h) { return g_current ? g_current->get(h) : nullptr; }
 Component* componentAt(GameObject& o, uint32_t index) {
@@ -235,217 +236,10 @@ void Engine::setShownRecursive(GameObject& o, bool parentShown) {
     createShown(o);
 }
 
-void Engine::indexTag(GameObject& o) {
-    if (o.m_tag.empty()) return;
-    auto [it, isNew] = m_tagIndex.try_emplace(o.m_tag.id());
-    if (isNew) it->second.reserve(kTaggedReserved);
-    it->second.push_back(o.m_handle);
-}
-
-void Engine::unindexTag(GameObject& o) {
-    if (o.m_tag.empty()) return;
-    auto it = m_tagIndex.find(o.m_tag.id());
-    if (it == m_tagIndex.end()) return;
-    auto& v = it->second;
-    v.erase(std::remove(v.begin(), v.end(), o.m_handle), v.end());
-}
-
-// What a copy takes from its source object; components and children are the callers'.
-void Engine::copyState(GameObject& o, const GameObject& src) {
-    o.m_name = src.m_name;
-    o.m_tag = src.m_tag;
-    o.m_activeSelf = src.m_activeSelf;
-    o.m_localPos = src.m_localPos;
-    o.m_localRot = src.m_localRot;
-    o.m_localScale = src.m_localScale;
-}
-
-GameObject& Engine::copyNode(const GameObject& src, GameObject* parent, RemapTable& map,
-                             std::vector<GameObject*>& made) {
-    GameObject& o = newObject({}, parent);
-    copyState(o, src);
-    o.m_components.reserve(src.m_components.size());
-    for (auto& c : src.m_components) o.addComponent(std::unique_ptr<Component>(c->type().clone(*c)));
-    map.add(src.m_handle, o.m_handle);
-    made.push_back(&o);
-    for (GameObject* ch : src.m_children) copyNode(*ch, &o, map, made);
-    return o;
-}
-
-GameObject& Engine::copyTree(const GameObject& src, GameObject* parent) {
-    // The engine's own scratch lists: copying makes no user calls, so no copy starts inside another.
-    m_copyMap.clear();
-    m_copyMade.clear();
-    GameObject& copy = copyNode(src, parent, m_copyMap, m_copyMade);
-    remapCopy();
-    return copy;
-}
-
-void Engine::remapCopy() {
-    for (GameObject* o : m_copyMade)
-        for (auto& c : o->m_components)
-            for (const FieldInfo& f : c->type().fields)
-                if (f.remap) f.remap(*c, m_copyMap);
-}
-
-// ---------------------------------------------------------------- copy pools
-// A template that scene objects refer to (the block, the projectile) is
-// copied again and again while a level runs. Its released copies are kept
-// whole, objects, components and the room their lists grew to, and reset
-// from the template at the next copy, so a level that stacks and shoots
-// allocates nothing for them. A copy whose shape changed (a child destroyed,
-// a component added, moved under another object) is freed as usual.
-
-namespace {
-constexpr size_t kReadyCopies = 32;    // made when the template is first referred to
-constexpr size_t kPooledCopies = 128;  // at most kept
-
-size_t countNodes(const GameObject& o) {
-    size_t n = 1;
-    for (const GameObject* c : o.children()) n += countNodes(*c);
-    return n;
-}
-
-bool assignable(const GameObject& o) {
-    for (const auto& c : o.components())
-        if (!c->type().assign) return false;
-    for (const GameObject* c : o.children())
-        if (!assignable(*c)) return false;
-    return true;
-}
-
-bool sameShape(const GameObject& a, const GameObject& t) {
-    if (a.components().size() != t.components().size() || a.children().size() != t.children().size()) return false;
-    for (size_t i = 0; i < a.components().size(); ++i)
-        if (&a.components()[i]->type() != &t.components()[i]->type()) return false;
-    for (size_t i = 0; i < a.children().size(); ++i)
-        if (!sameShape(*a.children()[i], *t.children()[i])) return false;
-    return true;
-}
-}  // namespace
-
-Engine::CopyPool* Engine::poolOf(const GameObject& source) {
-    for (CopyPool& p : m_pools)
-        if (p.source == source.m_handle) return &p;
-    return nullptr;
-}
-
-void Engine::keepCopiesReady(const GameObject& tmpl) {
-    if (tmpl.m_inScene || poolOf(tmpl) || !assignable(tmpl)) return;
-    CopyPool& p = m_pools.emplace_back();
-    p.source = tmpl.m_handle;
-    p.nodes = countNodes(tmpl);
-    p.spare.reserve(p.nodes * kPooledCopies);
-    prepareIndexes(tmpl);
-    // Ready copies take no creation order: it seeds particle systems, and a
-    // scene must number its objects as it did without them.
-    const uint64_t seq = m_nextSeq;
-    for (size_t i = 0; i < kReadyCopies; ++i) {
-        GameObject& copy = copyTree(tmpl, nullptr);
-        keepSpare(p, copy);
-        for (size_t k = p.spare.size() - p.nodes; k < p.spare.size(); ++k) m_slots[p.spare[k]->m_handle.slot].gen = 0;
-    }
-    m_nextSeq = seq;
-}
-
-// The tag and type lists a copy joins, made now rather than in the frame of the first copy.
-void Engine::prepareIndexes(const GameObject& o) {
-    if (!o.m_tag.empty())
-        if (auto [it, isNew] = m_tagIndex.try_emplace(o.m_tag.id()); isNew) it->second.reserve(kTaggedReserved);
-    for (const auto& c : o.m_components)
-        if (c->asBehaviour())
-            if (auto [it, isNew] = m_byType.try_emplace(&c->type()); isNew) it->second.reserve(kTaggedReserved);
-    for (const GameObject* ch : o.m_children) prepareIndexes(*ch);
-}
-
-// Depth first, as resetNode takes them back.
-void Engine::keepSpare(CopyPool& p, GameObject& root) {
-    auto keep = [&](auto& self, GameObject& o) -> void {
-        o.m_spare = true;
-        p.spare.push_back(&o);
-        for (GameObject* c : o.m_children) self(self, *c);
-    };
-    keep(keep, root);
-}
-
-void Engine::keepForReuse(GameObject& root) {
-    CopyPool& p = m_pools[root.m_pool - 1];
-    const GameObject* tmpl = get(p.source);
-    if (!tmpl || p.spare.size() + p.nodes > p.spare.capacity() || !sameShape(root, *tmpl)) return;
-    keepSpare(p, root);
-}
-
-GameObject& Engine::reuseCopy(CopyPool& p, const GameObject& source) {
-    m_copyMap.clear();
-    m_copyMade.clear();
-    size_t next = 0;
-    GameObject& copy = resetNode(source, nullptr, p.spare.data() + (p.spare.size() - p.nodes), next);
-    p.spare.resize(p.spare.size() - p.nodes);
-    remapCopy();
-    return copy;
-}
-
-// One object of a spare copy made the template's object src again, as copyNode would make it.
-GameObject& Engine::resetNode(const GameObject& src, GameObject* parent, GameObject* const* nodes, size_t& next) {
-    GameObject& o = *nodes[next++];
-    Slot& s = m_slots[o.m_handle.slot];
-    s.gen = newGeneration();
-    o.m_handle = Handle{o.m_handle.slot, s.gen};
-    o.m_seq = m_nextSeq++;
-    copyState(o, src);
-    o.m_shown = o.m_destroyed = o.m_inScene = o.m_kept = o.m_releasing = o.m_spare = false;
-    o.m_pool = 0;
-    o.m_children.clear();
-    o.m_parent = parent;
-    if (parent) parent->m_children.push_back(&o);
-    for (size_t i = 0; i < src.m_components.size(); ++i)
-        src.m_components[i]->type().assign(*o.m_components[i], *src.m_components[i]);
-    m_copyMap.add(src.m_handle, o.m_handle);
-    m_copyMade.push_back(&o);
-    for (const GameObject* ch : src.m_children) resetNode(*ch, &o, nodes, next);
-    return o;
-}
-
-void Engine::dropPools() {
-    for (CopyPool& p : m_pools)
-        for (GameObject* o : p.spare) {
-            const uint32_t slot = o->m_handle.slot;
-            m_slots[slot].obj.reset();
-            m_slots[slot].gen = 0;
-            m_freeSlots.push_back(slot);
-        }
-    m_pools.clear();
-}
-
 void Engine::preloadAssets(const GameObject& root) const {
     if (!m_preloader) return;
     m_preloader(root);
     for (GameObject* c : root.m_children) preloadAssets(*c);
-}
-
-GameObject& Engine::instantiate(const GameObject& source) { return instantiate(source, source.position()); }
-
-GameObject& Engine::instantiate(const GameObject& source, Vec3 position) {
-    CopyPool* pool = source.m_inScene ? nullptr : poolOf(source);
-    GameObject& copy = pool && !pool->spare.empty() ? reuseCopy(*pool, source) : copyTree(source, nullptr);
-    if (pool) copy.m_pool = uint32_t(pool - m_pools.data()) + 1;
-    // Placed before it joins, so its colliders and bodies start where it is.
-    copy.m_localPos = position;
-    copy.m_localRot = source.rotation();
-    attachTree(copy);
-    return copy;
-}
-
-void Engine::destroy(GameObject& o) {
-    if (o.m_destroyed) return;
-    auto mark = [&](auto& self, GameObject& g) -> void {
-        g.m_destroyed = true;
-        for (auto& c : g.m_components)
-            if (auto* b = c->asBehaviour()) m_routines.cancelOwner(b);
-        for (GameObject* ch : g.m_children) self(self, *ch);
-    };
-    mark(mark, o);
-    m_destroyQueue.push_back(o.m_handle);
 }
 
 void Engine::keepAcrossLoads(GameObject& o) {
@@ -473,25 +267,6 @@ void Engine::setParent(GameObject& child, GameObject* parent) {
     if (child.m_inScene && !child.m_destroyed) setShownRecursive(child, parent ? parent->m_shown : true);
 }
 
-GameObject* Engine::findWithTag(Tag t) const {
-    auto it = m_tagIndex.find(t.id());
-    if (it == m_tagIndex.end()) return nullptr;
-    for (Handle h : it->second)
-        if (GameObject* o = get(h); o && o->shown()) return o;
-    return nullptr;
-}
-
-GameObject& Engine::requireWithTag(Tag t) const {
-    if (GameObject* o = findWithTag(t)) return *o;
-    throw MissingObject("no active object tagged '" + t.name() + "'");
-}
-
-std::vector<GameObject*> Engine::findAllWithTag(Tag t) const {
-    std::vector<GameObject*> out;
-    forEachWithTag(t, [&](GameObject& o) { out.push_back(&o); });
-    return out;
-}
-
 std::vector<GameObject*> Engine::sceneObjects() const {
     std::vector<GameObject*> out;
     for (const Slot& s : m_slots)
@@ -501,70 +276,6 @@ std::vector<GameObject*> Engine::sceneObjects() const {
 }
 
 GameObject* Engine::findByPath(std::string_view path) const { return GameObject::atPath(m_roots, path); }
-
-// ---------------------------------------------------------------- release
-
-void Engine::release(GameObject& o) {
-    if (o.m_pool && !o.m_parent && !o.m_spare) keepForReuse(o);
-    o.m_releasing = true;
-    for (size_t i = o.m_children.size(); i-- > 0;) release(*o.m_children[i]);
-    for (auto& c : o.m_components) {
-        if (o.m_inScene) c->onRelease();
-        if (auto* b = c->asBehaviour()) {
-            b->m_released = true;
-            m_routines.cancelOwner(b);
-        }
-    }
-    if (o.m_inScene) unindexTag(o);
-    if (o.m_parent) {
-        auto& v = o.m_parent->m_children;
-        v.erase(std::remove(v.begin(), v.end(), &o), v.end());
-    } else {
-        m_roots.erase(std::remove(m_roots.begin(), m_roots.end(), &o), m_roots.end());
-    }
-    o.m_children.clear();
-    o.m_parent = nullptr;
-    m_toFree.push_back(o.m_handle.slot);
-}
-
-void Engine::freeReleased() {
-    if (m_toFree.empty()) return;
-    // Drop the behaviours from the engine's lists before their memory goes.
-    auto gone = [](Behaviour* b) { return b->m_released; };
-    std::erase_if(m_behaviours, gone);
-    for (auto& [type, list] : m_byType) std::erase_if(list, gone);
-    std::erase_if(m_startQueue, gone);
-    for (uint32_t slot : m_toFree) {
-        Slot& s = m_slots[slot];
-        s.gen = 0;                              // matches no handle
-        if (s.obj && s.obj->m_spare) continue;  // kept for its template's next copy
-        s.obj.reset();
-        m_freeSlots.push_back(slot);
-    }
-    m_toFree.clear();
-}
-
-void Engine::releaseDestroyed() {
-    // Release may end contacts whose hooks destroy more objects.
-    size_t i = 0;
-    do {
-        for (; i < m_destroyQueue.size(); ++i) {
-            const Handle h = m_destroyQueue[i];
-            if (h.slot >= m_slots.size()) continue;
-            Slot& s = m_slots[h.slot];
-            if (s.gen == h.gen && s.obj && !s.obj->m_releasing) release(*s.obj);
-        }
-        // The other sides hear of the ended overlaps while the memory is still there.
-        for (auto& s : m_systems) s->afterRelease();
-    } while (i < m_destroyQueue.size());
-    m_destroyQueue.clear();
-    freeReleased();
-}
-
-void Engine::destroyUnattached(GameObject& root) {
-    release(root);
-    freeReleased();
-}
 
 GameObject& Engine::templateNamed(const std::string& name) {
     if (auto it = m_templates.find(name); it != m_templates.end())
@@ -581,15 +292,6 @@ GameObject& Engine::templateNamed(const std::string& name) {
     GameObject& root = m_templateLoader(*this, name);
     m_templates[name] = root.handle();
     return root;
-}
-
-void Engine::releaseAll(bool keepKept) {
-    auto roots = m_roots;
-    for (GameObject* r : roots) {
-        if (keepKept && r->m_kept) continue;
-        if (!r->m_destroyed) destroy(*r);
-    }
-    releaseDestroyed();
 }
 
 // ---------------------------------------------------------------- frame

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/Engine.h"
+#include "core/EngineAccess.h"
 
 namespace bs {
 
@@ -47,7 +48,7 @@ void LoadContext::resolve(const std::vector<GameObject*>& roots) {
         GameObject* found = nullptr;
         if (!p.templateName.empty()) {
             found = &m_engine.templateNamed(p.templateName);
-            m_engine.keepCopiesReady(*found);
+            EngineAccess::keepCopiesReady(m_engine, *found);
         } else if (p.path == "." || p.path.starts_with("./") || p.path.starts_with("../")) {
             found = p.owner->walk(p.path);
         } else {

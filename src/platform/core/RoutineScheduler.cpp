@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/Engine.h"
+#include "core/EngineAccess.h"
 
 namespace bs {
 
@@ -11,7 +12,7 @@ void Routine::promise_type::unhandled_exception() {
         throw;
     } catch (const StopOperation& e) {
         // A missing object (or bad data) ends the routine; the game goes on.
-        if (Engine::hasCurrent()) Engine::current().reportMissing("routine", nullptr, e);
+        if (Engine::hasCurrent()) EngineAccess::reportMissing(Engine::current(), "routine", nullptr, e);
     } catch (...) {
         error = std::current_exception();
     }

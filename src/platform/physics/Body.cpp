@@ -250,23 +250,6 @@ void Body::addVelocity(Vec2 dv) { setVelocity(velocity() + dv); }
 
 float Body::angularVelocity() const { return m_body ? toDegrees(m_body->GetAngularVelocity()) : m_angularVelocity; }
 
-void Body::setAngularVelocity(float degreesPerSecond) {
-    if (!std::isfinite(degreesPerSecond) || m_type == BodyType::Static) return;
-    // Box2D would still turn a body with fixed rotation that is given a spin.
-    if (m_freezeRotation) degreesPerSecond = 0;
-    m_angularVelocity = degreesPerSecond;
-    if (m_body) m_body->SetAngularVelocity(toRadians(degreesPerSecond));
-}
-
-void Body::addForce(Vec2 f) {
-    if (m_body && finite(f) && m_type == BodyType::Dynamic) m_body->ApplyForceToCenter(b2Vec2(f.x, f.y), true);
-}
-
-void Body::addImpulse(Vec2 impulse) {
-    if (m_body && finite(impulse) && m_type == BodyType::Dynamic)
-        m_body->ApplyLinearImpulseToCenter(b2Vec2(impulse.x, impulse.y), true);
-}
-
 void Body::setGravityScale(float s) {
     if (!std::isfinite(s) || s == m_gravityScale) return;
     m_gravityScale = s;
@@ -291,39 +274,12 @@ float Body::mass() const {
     return m_mass.value;
 }
 
-void Body::setMass(float m) {
-    if (!std::isfinite(m) || m < 0) return;
-    m_mass.value = m;
-    massChanged();
-}
-
-void Body::setLinearDamping(float d) {
-    if (!std::isfinite(d) || d < 0) return;
-    m_linearDamping.value = d;
-    if (m_body) m_body->SetLinearDamping(d);
-}
-
-void Body::setAngularDamping(float d) {
-    if (!std::isfinite(d) || d < 0) return;
-    m_angularDamping.value = d;
-    if (m_body) m_body->SetAngularDamping(d);
-}
-
 void Body::setSleepingAllowed(bool on) {
     m_allowSleep = on;
     if (m_body) m_body->SetSleepingAllowed(on);
 }
 
-void Body::setBullet(bool on) {
-    m_bullet = on;
-    if (m_body) m_body->SetBullet(on);
-}
-
 bool Body::awake() const { return m_body && m_body->IsAwake(); }
-
-void Body::wakeUp() {
-    if (m_body) m_body->SetAwake(true);
-}
 
 void Body::sleep() {
     if (m_body) m_body->SetAwake(false);

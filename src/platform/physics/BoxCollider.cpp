@@ -16,7 +16,6 @@ constexpr float kMinHalfExtent = 0.001f;
 
 float toRadians(float degrees) { return float(double(degrees) * kPi / 180.0); }
 bool finite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
-bool validAmount(float v) { return std::isfinite(v) && v >= 0; }
 
 // Wakes the bodies that overlap a static body's boxes: Box2D only looks
 // at contacts of awake bodies, so a sleeping one would miss a box that
@@ -245,17 +244,6 @@ void BoxCollider::onTransformWritten() {
     reshape();
 }
 
-void BoxCollider::materialChanged() {
-    if (!m_fixture) return;
-    for (b2ContactEdge* e = m_fixture->GetBody()->GetContactList(); e; e = e->next) {
-        b2Contact* c = e->contact;
-        if (c->GetFixtureA() == m_fixture || c->GetFixtureB() == m_fixture) {
-            c->ResetFriction();
-            c->ResetRestitution();
-        }
-    }
-}
-
 const std::vector<Behaviour*>& BoxCollider::hooks() {
     const auto& comps = gameObject().components();
     if (comps.size() != m_hooksSeen) {
@@ -275,12 +263,6 @@ void BoxCollider::setSize(Vec2 s) {
     reshape();
 }
 
-void BoxCollider::setOffset(Vec2 o) {
-    if (!finite(o)) return;
-    m_offset = o;
-    reshape();
-}
-
 void BoxCollider::setTrigger(bool on) {
     if (on == m_trigger) return;
     m_trigger = on;
@@ -297,30 +279,6 @@ void BoxCollider::setFilterGroup(int group) {
 void BoxCollider::setEnabled(bool on) {
     m_enabled = on;
     refresh();
-}
-
-void BoxCollider::setFriction(float f) {
-    if (!validAmount(f)) return;
-    m_friction.value = f;
-    if (!m_fixture) return;
-    m_fixture->SetFriction(f);
-    materialChanged();
-}
-
-void BoxCollider::setRestitution(float r) {
-    if (!validAmount(r)) return;
-    m_restitution.value = r;
-    if (!m_fixture) return;
-    m_fixture->SetRestitution(r);
-    materialChanged();
-}
-
-void BoxCollider::setDensity(float d) {
-    if (!validAmount(d)) return;
-    m_density.value = d;
-    if (!m_fixture) return;
-    m_fixture->SetDensity(d);
-    if (m_owner) m_owner->massChanged();
 }
 
 }  // namespace bs

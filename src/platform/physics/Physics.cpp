@@ -14,7 +14,12 @@ namespace bs {
 namespace {
 constexpr double kPi = 3.14159265358979323846;
 
-BoxCollider* colliderOf(b2Fixture* f) { return reinterpret_cast<BoxCollider*>(f->GetUserData().pointer); }
+// Box2D keeps a fixture's user data as an integer; it holds the collider it was
+// made for, so the cast back is the only way to it.
+BoxCollider* colliderOf(b2Fixture* f) {
+    // NOLINTNEXTLINE(performance-no-int-to-ptr)
+    return reinterpret_cast<BoxCollider*>(f->GetUserData().pointer);
+}
 
 void eraseIndex(std::vector<uint32_t>& v, uint32_t i) {
     auto it = std::find(v.begin(), v.end(), i);
@@ -201,9 +206,24 @@ void Physics::syncBodies() {
 }
 
 void Physics::dispatch() {
-    for (size_t i = 0; i < m_begins.size(); ++i)
-        if (Record* r = record(m_begins[i]); r && r->trigger) announce(m_begins[i], Hook::TriggerEnter);
+    announceBegins(true);
+    endTriggers();
+    announceBegins(false);
+    stayTouching();
+    for (const RecordRef ref : m_ends)
+        if (Record* r = record(ref); r && !r->trigger) freeRecord(ref);
+    m_begins.clear();
+    m_ends.clear();
+}
 
+// This step's begins of one kind: trigger overlaps, or solid collisions.
+void Physics::announceBegins(bool triggers) {
+    const Hook h = triggers ? Hook::TriggerEnter : Hook::CollisionEnter;
+    for (size_t i = 0; i < m_begins.size(); ++i)
+        if (Record* r = record(m_begins[i]); r && r->trigger == triggers) announce(m_begins[i], h);
+}
+
+void Physics::endTriggers() {
     for (size_t i = 0; i < m_ends.size(); ++i) {
         const RecordRef ref = m_ends[i];
         Record* r = record(ref);
@@ -219,10 +239,9 @@ void Physics::dispatch() {
             freeRecord(ref);
         }
     }
+}
 
-    for (size_t i = 0; i < m_begins.size(); ++i)
-        if (Record* r = record(m_begins[i]); r && !r->trigger) announce(m_begins[i], Hook::CollisionEnter);
-
+void Physics::stayTouching() {
     // Hooks cannot add contacts (only the world step does), so the list can
     // be compacted while it is walked.
     size_t kept = 0;
@@ -234,11 +253,6 @@ void Physics::dispatch() {
         if (r->announced && r->beganStep != m_steps) stay(ref);
     }
     m_solid.resize(kept);
-
-    for (const RecordRef ref : m_ends)
-        if (Record* r = record(ref); r && !r->trigger) freeRecord(ref);
-    m_begins.clear();
-    m_ends.clear();
 }
 
 void Physics::announce(RecordRef ref, Hook h) {

@@ -32,30 +32,82 @@ namespace {
 const char* const kClipKeys[] = {"name",  "loop",  "duration", "position",  "rotation",
                                  "scale", "alpha", "frames",   "frameRate", "next"};
 
+const char* trackShape(int values, bool uniform) {
+    if (values == 1) return ": expected [time, value]";
+    return uniform ? ": expected [time, value] or [time, x, y]" : ": expected [time, x, y]";
+}
+
+// One key [t, v...] of a track.
+AnimationKey loadKey(const Json& k, LoadContext& c, const std::string& at, int values, bool uniform) {
+    const bool ok = k.is_array() && (int(k.size()) == 1 + values || (uniform && k.size() == 2));
+    if (!ok) c.fail(at + trackShape(values, uniform));
+    for (const Json& n : k)
+        if (!n.is_number() || !std::isfinite(n.get<double>()) || std::fabs(n.get<double>()) > 3.0e38)
+            c.fail(at + ": expected numbers in the float range");
+    AnimationKey key;
+    key.time = k[0].get<float>();
+    key.x = k[1].get<float>();
+    key.y = k.size() > 2 ? k[2].get<float>() : (uniform ? key.x : 0.f);
+    if (!std::isfinite(key.time) || key.time < 0) c.fail(at + ": the time must be 0 or more");
+    return key;
+}
+
 // [[t, v], ...] or [[t, x, y], ...] with times that never go back.
 std::vector<AnimationKey> loadTrack(const Json& j, LoadContext& c, const std::string& where, int values, bool uniform) {
     if (!j.is_array() || j.empty()) c.fail(where + ": expected a list of keys [time, value...]");
     std::vector<AnimationKey> keys;
     for (size_t i = 0; i < j.size(); ++i) {
-        const Json& k = j[i];
         const std::string at = where + "[" + std::to_string(i) + "]";
-        const bool ok = k.is_array() && (int(k.size()) == 1 + values || (uniform && k.size() == 2));
-        if (!ok)
-            c.fail(at + (values == 1 ? ": expected [time, value]"
-                         : uniform   ? ": expected [time, value] or [time, x, y]"
-                                     : ": expected [time, x, y]"));
-        for (const Json& n : k)
-            if (!n.is_number() || !std::isfinite(n.get<double>()) || std::fabs(n.get<double>()) > 3.0e38)
-                c.fail(at + ": expected numbers in the float range");
-        AnimationKey key;
-        key.time = k[0].get<float>();
-        key.x = k[1].get<float>();
-        key.y = k.size() > 2 ? k[2].get<float>() : (uniform ? key.x : 0.f);
-        if (!std::isfinite(key.time) || key.time < 0) c.fail(at + ": the time must be 0 or more");
+        const AnimationKey key = loadKey(j[i], c, at, values, uniform);
         if (!keys.empty() && key.time < keys.back().time) c.fail(at + ": keys must be in time order");
         keys.push_back(key);
     }
     return keys;
+}
+
+void checkClipKeys(const Json& cj, LoadContext& c, const std::string& where) {
+    for (auto it = cj.begin(); it != cj.end(); ++it)
+        if (std::find_if(std::begin(kClipKeys), std::end(kClipKeys), [&](const char* k) { return it.key() == k; }) ==
+            std::end(kClipKeys))
+            c.fail(where + ": unknown key '" + it.key() + "'");
+}
+
+void loadNumber(const Json& cj, LoadContext& c, const std::string& where, const char* key, float& out, float min) {
+    if (!cj.contains(key)) return;
+    if (!cj[key].is_number() || !std::isfinite(cj[key].get<float>()) || cj[key].get<float>() < min)
+        c.fail(where + "." + key + ": expected a number of at least " + std::to_string(int(min)));
+    out = cj[key].get<float>();
+}
+
+void loadFrames(const Json& cj, LoadContext& c, const std::string& where, AnimationClip& clip) {
+    if (!cj.contains("frames")) return;
+    const Json& f = cj["frames"];
+    if (!f.is_array()) c.fail(where + ".frames: expected a list of sprite names");
+    for (const Json& n : f) {
+        if (!n.is_string() || n.get<std::string>().empty()) c.fail(where + ".frames: expected sprite names");
+        clip.frames.push_back(n.get<std::string>());
+    }
+    if (!clip.frames.empty() && clip.frameRate <= 0) c.fail(where + ".frameRate: must be above 0 with frames");
+}
+
+// The clip's tracks, frames and links; the name is read already.
+void loadClipBody(const Json& cj, LoadContext& c, const std::string& where, AnimationClip& clip) {
+    if (cj.contains("loop")) {
+        if (!cj["loop"].is_boolean()) c.fail(where + ".loop: expected true or false");
+        clip.loop = cj["loop"].get<bool>();
+    }
+    loadNumber(cj, c, where, "duration", clip.duration, 0);
+    loadNumber(cj, c, where, "frameRate", clip.frameRate, 0);
+    if (cj.contains("position")) clip.position = loadTrack(cj["position"], c, where + ".position", 2, false);
+    if (cj.contains("rotation")) clip.rotation = loadTrack(cj["rotation"], c, where + ".rotation", 1, false);
+    if (cj.contains("scale")) clip.scale = loadTrack(cj["scale"], c, where + ".scale", 2, true);
+    if (cj.contains("alpha")) clip.alpha = loadTrack(cj["alpha"], c, where + ".alpha", 1, false);
+    loadFrames(cj, c, where, clip);
+    if (cj.contains("next")) {
+        if (!cj["next"].is_string()) c.fail(where + ".next: expected a clip name");
+        clip.next = cj["next"].get<std::string>();
+    }
+    if (clip.loop && clip.length() <= 0) c.fail(where + ": a looping clip needs keys, frames or a duration");
 }
 
 Json dumpTrack(const std::vector<AnimationKey>& t, int values) {
@@ -73,10 +125,7 @@ void FieldTraits<std::vector<AnimationClip>>::load(std::vector<AnimationClip>& v
         const Json& cj = j[i];
         std::string where = "clips[" + std::to_string(i) + "]";
         if (!cj.is_object()) c.fail(where + ": a clip is {\"name\": ..., tracks...}");
-        for (auto it = cj.begin(); it != cj.end(); ++it)
-            if (std::find_if(std::begin(kClipKeys), std::end(kClipKeys),
-                             [&](const char* k) { return it.key() == k; }) == std::end(kClipKeys))
-                c.fail(where + ": unknown key '" + it.key() + "'");
+        checkClipKeys(cj, c, where);
         if (!cj.contains("name") || !cj["name"].is_string() || cj["name"].get<std::string>().empty())
             c.fail(where + ": a clip needs a \"name\"");
         AnimationClip clip;
@@ -84,36 +133,7 @@ void FieldTraits<std::vector<AnimationClip>>::load(std::vector<AnimationClip>& v
         where += " '" + clip.name + "'";
         for (const AnimationClip& other : v)
             if (other.name == clip.name) c.fail(where + ": two clips of that name");
-        if (cj.contains("loop")) {
-            if (!cj["loop"].is_boolean()) c.fail(where + ".loop: expected true or false");
-            clip.loop = cj["loop"].get<bool>();
-        }
-        auto number = [&](const char* key, float& out, float min) {
-            if (!cj.contains(key)) return;
-            if (!cj[key].is_number() || !std::isfinite(cj[key].get<float>()) || cj[key].get<float>() < min)
-                c.fail(where + "." + key + ": expected a number of at least " + std::to_string(int(min)));
-            out = cj[key].get<float>();
-        };
-        number("duration", clip.duration, 0);
-        number("frameRate", clip.frameRate, 0);
-        if (cj.contains("position")) clip.position = loadTrack(cj["position"], c, where + ".position", 2, false);
-        if (cj.contains("rotation")) clip.rotation = loadTrack(cj["rotation"], c, where + ".rotation", 1, false);
-        if (cj.contains("scale")) clip.scale = loadTrack(cj["scale"], c, where + ".scale", 2, true);
-        if (cj.contains("alpha")) clip.alpha = loadTrack(cj["alpha"], c, where + ".alpha", 1, false);
-        if (cj.contains("frames")) {
-            const Json& f = cj["frames"];
-            if (!f.is_array()) c.fail(where + ".frames: expected a list of sprite names");
-            for (const Json& n : f) {
-                if (!n.is_string() || n.get<std::string>().empty()) c.fail(where + ".frames: expected sprite names");
-                clip.frames.push_back(n.get<std::string>());
-            }
-            if (!clip.frames.empty() && clip.frameRate <= 0) c.fail(where + ".frameRate: must be above 0 with frames");
-        }
-        if (cj.contains("next")) {
-            if (!cj["next"].is_string()) c.fail(where + ".next: expected a clip name");
-            clip.next = cj["next"].get<std::string>();
-        }
-        if (clip.loop && clip.length() <= 0) c.fail(where + ": a looping clip needs keys, frames or a duration");
+        loadClipBody(cj, c, where, clip);
         v.push_back(std::move(clip));
     }
     for (const AnimationClip& clip : v) {

@@ -92,7 +92,13 @@ void UiPainter::image(const Image& im, Rect r, Color tint, float degrees, Vec2 p
             m_r.copy(tex, nullptr, r, c, degrees, pivot);
         return;
     }
-    if (amount <= 0) return;
+    if (amount > 0) partial(im, r, c, amount);
+}
+
+// A horizontal, vertical or radial fill of less than the whole image.
+void UiPainter::partial(const Image& im, Rect r, Color c, float amount) {
+    const SpriteImage* si = im.image();
+    const Texture tex = m_r.texture(si);
     const float tw = si ? float(si->width) : 1, th = si ? float(si->height) : 1;
     if (im.fill == ImageFill::Horizontal) {
         const Rect dst{r.x, r.y, r.w * amount, r.h};

@@ -60,6 +60,17 @@ void WorldPainter::draw(Engine& e, const Camera* cam) {
     }
 }
 
+namespace {
+Vec2 flipped(Vec2 v, bool fx, bool fy) { return {fx ? -v.x : v.x, fy ? -v.y : v.y}; }
+
+// The part of the texture a cut tile shows (fw, fh of its width and height),
+// from the side that touches the previous copy.
+Rect tileSource(const SpriteImage& img, float fw, float fh, bool fx, bool fy) {
+    return {fx ? float(img.width) * (1 - fw) : 0.f, fy ? 0.f : float(img.height) * (1 - fh), float(img.width) * fw,
+            float(img.height) * fh};
+}
+}  // namespace
+
 void WorldPainter::sprite(const SpriteRenderer& s) {
     const SpriteImage* img = s.image();
     Color tint = s.color;
@@ -97,13 +108,10 @@ void WorldPainter::sprite(const SpriteRenderer& s) {
             const float x0 = -w / 2 + float(i) * tw, y0 = -h / 2 + float(j) * th;
             const float cw = std::min(tw, w / 2 - x0), ch = std::min(th, h / 2 - y0);
             const Vec2 local{x0 + cw / 2, y0 + ch / 2};
-            const Vec2 off = rotate({fx ? -local.x : local.x, fy ? -local.y : local.y}, rot);
+            const Vec2 off = rotate(flipped(local, fx, fy), rot);
             const Vec2 wc{centre.x + off.x, centre.y + off.y};
             if (!m_view.visible(wc, 0.5f * std::hypot(cw, ch))) continue;
-            // Cut from the side of the texture that touches the previous copy.
-            const float fw = cw / tw, fh = ch / th;
-            const Rect src{fx ? float(img->width) * (1 - fw) : 0.f, fy ? 0.f : float(img->height) * (1 - fh),
-                           float(img->width) * fw, float(img->height) * fh};
+            const Rect src = tileSource(*img, cw / tw, ch / th, fx, fy);
             const Vec2 sc = m_view.toScreen(wc);
             const Rect dst{sc.x - cw * ppu / 2, sc.y - ch * ppu / 2, cw * ppu, ch * ppu};
             m_r.copy(tex, &src, dst, tint, -rot, {cw * ppu / 2, ch * ppu / 2}, fx, fy);

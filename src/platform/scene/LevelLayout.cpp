@@ -104,42 +104,51 @@ void LevelLayout::readSections(const std::string& text) {
     std::istringstream in(text);
     std::string line;
     int n = 0;
-    enum { Header, Legend, Map } part = Header;
+    Section part = Section::Header;
     while (std::getline(in, line)) {
         ++n;
         if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (part == Map) {
-            // Map rows keep every character; a row starting with ";" is a comment.
-            if (line.starts_with(";") || line.empty()) continue;
-            if (rows.empty())
-                mapFirstLine = n;
-            else if (n != mapFirstLine + int(rows.size()))
-                fail(file, n, 1, "map rows must be consecutive lines");
-            rows.push_back(line);
+        if (part == Section::Map) {
+            readMapRow(line, n);
             continue;
         }
         // ";" starts a comment ("#" is too good a wall symbol to lose).
         const auto w = words(line.substr(0, line.find(';')));
         if (w.empty()) continue;
-        if (w[0] == "legend" && w.size() == 1) {
-            part = Legend;
-        } else if (w[0] == "map" && w.size() == 1) {
-            part = Map;
-        } else if (part == Header && w[0] == "cell") {
-            if (w.size() != 2 || !toFloat(w[1], cell) || cell <= 0)
-                fail(file, n, 1, "expected: cell <size in world units>");
-        } else if (part == Header && w[0] == "origin") {
-            if (w.size() != 3 || !toFloat(w[1], origin.x) || !toFloat(w[2], origin.y))
-                fail(file, n, 1, "expected: origin <x> <y>");
-        } else if (part == Legend) {
-            const Symbol s = legendEntry(w, line, file, n);
-            if (!legend.emplace(s.ch, s).second)
-                fail(file, n, 1, std::string("symbol '") + s.ch + "' is defined twice");
-        } else {
-            fail(file, n, 1, "unknown line '" + w[0] + "'");
-        }
+        if (w[0] == "legend" && w.size() == 1)
+            part = Section::Legend;
+        else if (w[0] == "map" && w.size() == 1)
+            part = Section::Map;
+        else
+            readLine(part, w, line, n);
     }
     if (rows.empty()) fail(file, n, 1, "the file has no map");
+}
+
+// Map rows keep every character; a row starting with ";" is a comment.
+void LevelLayout::readMapRow(const std::string& line, int n) {
+    if (line.starts_with(";") || line.empty()) return;
+    if (rows.empty())
+        mapFirstLine = n;
+    else if (n != mapFirstLine + int(rows.size()))
+        fail(file, n, 1, "map rows must be consecutive lines");
+    rows.push_back(line);
+}
+
+// A line of the header or the legend, split into words.
+void LevelLayout::readLine(Section part, const std::vector<std::string>& w, const std::string& line, int n) {
+    if (part == Section::Header && w[0] == "cell") {
+        if (w.size() != 2 || !toFloat(w[1], cell) || cell <= 0)
+            fail(file, n, 1, "expected: cell <size in world units>");
+    } else if (part == Section::Header && w[0] == "origin") {
+        if (w.size() != 3 || !toFloat(w[1], origin.x) || !toFloat(w[2], origin.y))
+            fail(file, n, 1, "expected: origin <x> <y>");
+    } else if (part == Section::Legend) {
+        const Symbol s = legendEntry(w, line, file, n);
+        if (!legend.emplace(s.ch, s).second) fail(file, n, 1, std::string("symbol '") + s.ch + "' is defined twice");
+    } else {
+        fail(file, n, 1, "unknown line '" + w[0] + "'");
+    }
 }
 
 // Every cell's symbol must be in the legend.
@@ -157,8 +166,7 @@ void LevelLayout::checkSymbols() const {
 void LevelLayout::mergeTiles() {
     const int H = height(), W = width();
     auto fileLine = [&](int row) { return mapFirstLine + (H - 1 - row); };
-    std::vector<std::vector<bool>> used(size_t(H), std::vector<bool>(size_t(W), false));
-    auto unused = [&](int x, int y, char ch) { return at(x, y) == ch && !used[size_t(y)][size_t(x)]; };
+    Used used(size_t(H), std::vector<bool>(size_t(W), false));
     for (int row = 0; row < H; ++row) {
         for (int col = 0; col < W; ++col) {
             const char ch = at(col, row);
@@ -169,23 +177,33 @@ void LevelLayout::mergeTiles() {
                 continue;
             }
             int w = 1;
-            while (col + w < W && unused(col + w, row, ch)) ++w;
-            int h = 1;
-            for (;; ++h) {
-                const int up = row + h;
-                if (up >= H) break;
-                bool same = true;
-                for (int x = col; x < col + w && same; ++x) same = unused(x, up, ch);
-                // The run above must not go on past the span, or it belongs to its own piece.
-                if (same && col > 0 && at(col - 1, up) == ch) same = false;
-                if (same && col + w < W && at(col + w, up) == ch) same = false;
-                if (!same) break;
-            }
+            while (col + w < W && unusedAt(used, col + w, row, ch)) ++w;
+            const int h = runHeight(used, col, row, w, ch);
             for (int y = row; y < row + h; ++y)
                 for (int x = col; x < col + w; ++x) used[size_t(y)][size_t(x)] = true;
             pieces.push_back({ch, col, row, w, h, fileLine(row + h - 1), col + 1});
         }
     }
+}
+
+bool LevelLayout::unusedAt(const Used& used, int x, int y, char ch) const {
+    return at(x, y) == ch && !used[size_t(y)][size_t(x)];
+}
+
+// How many rows, from row up, repeat the run of w cells of ch at col exactly.
+int LevelLayout::runHeight(const Used& used, int col, int row, int w, char ch) const {
+    const int H = height(), W = width();
+    int h = 1;
+    for (; row + h < H; ++h) {
+        const int up = row + h;
+        bool same = true;
+        for (int x = col; x < col + w && same; ++x) same = unusedAt(used, x, up, ch);
+        // The run above must not go on past the span, or it belongs to its own piece.
+        if (same && col > 0 && at(col - 1, up) == ch) same = false;
+        if (same && col + w < W && at(col + w, up) == ch) same = false;
+        if (!same) break;
+    }
+    return h;
 }
 
 int LevelLayout::width() const {

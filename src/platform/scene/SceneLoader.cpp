@@ -21,7 +21,7 @@ SceneLoader::SceneLoader(Engine& e, std::filesystem::path file, std::string disp
 
 SceneLoader::~SceneLoader() {
     // Anything built and not taken goes back.
-    for (GameObject* r : m_roots) m_engine.destroyUnattached(*r);
+    for (GameObject* r : m_roots) EngineAccess::destroyUnattached(m_engine, *r);
     delete m_doc;
 }
 
@@ -278,7 +278,7 @@ void SceneLoader::resolve() {
 }
 
 void SceneLoader::preload(size_t i) {
-    if (i < m_roots.size()) m_engine.preloadAssets(*m_roots[i]);
+    if (i < m_roots.size()) EngineAccess::preloadAssets(m_engine, *m_roots[i]);
 }
 
 std::vector<GameObject*> SceneLoader::takeRoots() { return std::exchange(m_roots, {}); }

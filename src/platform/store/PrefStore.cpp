@@ -122,7 +122,7 @@ MovedLog moveLogAside(const fs::path& file) {
     const fs::path log = fs::path(file) += "-wal", index = fs::path(file) += "-shm";
     const std::string suffix = firstFreeSuffix(
         ".foreign", [&](const std::string& s) { return !taken(fs::path(log) += s) && !taken(fs::path(index) += s); });
-    const MovedLog to{fs::path(log) += suffix, fs::path(index) += suffix};
+    MovedLog to{fs::path(log) += suffix, fs::path(index) += suffix};
     std::error_code ec;
     fs::rename(log, to.log, ec);
     if (ec)
@@ -143,7 +143,14 @@ void moveLogBack(const fs::path& file, const MovedLog& moved) {
 PrefStore::PrefStore(fs::path file) : m_file(std::move(file)) {}
 
 PrefStore::~PrefStore() {
-    if (!saveUnsaved() && !m_file.empty()) {
+    // A last try at what the disk refused; nothing may escape a destructor.
+    bool saved = false;
+    try {
+        saved = saveUnsaved();
+    } catch (const std::exception& e) {
+        std::cerr << "blockstep: preference store: last write failed: " << printable(e.what()) << '\n';
+    }
+    if (!saved && !m_file.empty()) {
         // Empty: even a full disk takes a name.
         if (std::FILE* f = std::fopen((fs::path(m_file) += kUnsavedMark).c_str(), "w")) std::fclose(f);
     }

@@ -148,8 +148,9 @@ void Ui::processPointer(const Pointer& p) {
         GameObject* t = m_engine.get(a.target);
         Component* c = t ? componentAt(*t, a.component) : nullptr;
         if (!c || !a.action) {
-            m_engine.reportMissing("button click", nullptr,
-                                   MissingObject("'" + o->path() + "' calls " + a.typeName + " on a missing object"));
+            EngineAccess::reportMissing(
+                m_engine, "button click", nullptr,
+                MissingObject("'" + o->path() + "' calls " + a.typeName + " on a missing object"));
             continue;
         }
         if (t->destroyed()) continue;

@@ -13,7 +13,8 @@ class AttachedList {
 public:
     AttachedList() = default;
     AttachedList(const AttachedList&) {}  // a copy is not attached yet
-    AttachedList& operator=(const AttachedList&) { return *this; }
+    // Membership is the object's own, not copied: assigning to itself is harmless.
+    AttachedList& operator=(const AttachedList&) { return *this; }  // NOLINT(bugprone-unhandled-self-assignment)
     ~AttachedList() { leave(); }
 
     void join(T* self) {

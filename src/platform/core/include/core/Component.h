@@ -19,7 +19,8 @@ public:
     Component(const Component&) {}
     // A component assigned from another takes its values and keeps its own
     // place: the engine resets recycled copies of a template this way.
-    Component& operator=(const Component&) { return *this; }
+    // It copies nothing, so assigning to itself is harmless.
+    Component& operator=(const Component&) { return *this; }  // NOLINT(bugprone-unhandled-self-assignment)
     virtual ~Component() = default;
 
     virtual const TypeInfo& type() const = 0;

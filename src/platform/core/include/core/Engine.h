@@ -86,9 +86,6 @@ public:
     // scene; the copy's behaviours get their on-creation hook at once.
     GameObject& instantiate(const GameObject& source);
     GameObject& instantiate(const GameObject& source, Vec3 position);
-    // For the loaders: a template that scene objects refer to is copied over
-    // and over while a level runs; its copies are kept ready and recycled.
-    void keepCopiesReady(const GameObject& tmpl);
     // Marks the object and its children destroyed now; released at frame end.
     void destroy(GameObject& o);
     // Keeps the object (with its children) when the next scene replaces this one.
@@ -143,15 +140,6 @@ public:
             reportMissing(where, b, e);
         }
     }
-    void reportMissing(const char* where, const Behaviour* b, const StopOperation& e);
-
-    // Called for every object of a scene being loaded, so assets load early.
-    void preloadAssets(const GameObject& root) const;
-    void releaseDestroyed();
-    // Frees a tree that never joined the scene (a scene load that failed).
-    void destroyUnattached(GameObject& root);
-    void setShownRecursive(GameObject& o, bool parentShown);
-    const std::vector<Behaviour*>& behaviours() const { return m_behaviours; }
 
 private:
     // The engine's own parts reach the internals below through EngineAccess
@@ -160,7 +148,19 @@ private:
     friend class GameObject;
     using TemplateLoader = GameObject& (*)(Engine&, const std::string& name);
 
+    static uint32_t newGeneration();
     GameObject& newObject(std::string name, GameObject* parent);
+    // Reported once per distinct case on stderr.
+    void reportMissing(const char* where, const Behaviour* b, const StopOperation& e);
+    // For the loaders: a template that scene objects refer to is copied over
+    // and over while a level runs; its copies are kept ready and recycled.
+    void keepCopiesReady(const GameObject& tmpl);
+    // Called for every object of a scene being loaded, so assets load early.
+    void preloadAssets(const GameObject& root) const;
+    void releaseDestroyed();
+    // Frees a tree that never joined the scene (a scene load that failed).
+    void destroyUnattached(GameObject& root);
+    void setShownRecursive(GameObject& o, bool parentShown);
     // A copy of src and its children under parent, references inside it
     // re-pointed to the copy; not yet in the scene.
     GameObject& copyTree(const GameObject& src, GameObject* parent);

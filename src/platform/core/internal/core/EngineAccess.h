@@ -9,7 +9,8 @@ namespace bs {
 
 // The engine's internals, for the engine's own parts (the loader, scenes, UI,
 // boot) and the engine's tests: building trees outside the scene, joining and
-// leaving it, and installing the parts. Game code cannot include this header.
+// leaving it, keeping a template's copies ready, reporting a stopped call and
+// installing the parts. Game code cannot include this header.
 class EngineAccess {
 public:
     static GameObject& newObject(Engine& e, std::string name, GameObject* parent) {
@@ -21,6 +22,12 @@ public:
     static void attachTree(Engine& e, GameObject& root) { e.attachTree(root); }
     static void releaseAll(Engine& e, bool keepKept) { e.releaseAll(keepKept); }
     static const std::vector<GameObject*>& roots(const Engine& e) { return e.m_roots; }
+    static void destroyUnattached(Engine& e, GameObject& root) { e.destroyUnattached(root); }
+    static void keepCopiesReady(Engine& e, const GameObject& tmpl) { e.keepCopiesReady(tmpl); }
+    static void preloadAssets(const Engine& e, const GameObject& root) { e.preloadAssets(root); }
+    static void reportMissing(Engine& e, const char* where, const Behaviour* b, const StopOperation& err) {
+        e.reportMissing(where, b, err);
+    }
 
     // Installs a part; the typed slot is how Engine::physics() and the like reach it.
     template <class T>

@@ -46,10 +46,6 @@ public:
     void addVelocity(Vec2 dv);
     // Degrees per second, counter-clockwise.
     float angularVelocity() const;
-    void setAngularVelocity(float degreesPerSecond);
-    // Applied during the next step, at the centre of mass.
-    void addForce(Vec2 f);
-    void addImpulse(Vec2 impulse);
 
     float gravityScale() const { return m_gravityScale; }
     void setGravityScale(float s);
@@ -57,18 +53,13 @@ public:
     void setFreezeRotation(bool on);
     // The mass Box2D uses; the scene's "mass", or from the colliders' density when that is 0.
     float mass() const;
-    void setMass(float m);
     float linearDamping() const { return m_linearDamping.value; }
-    void setLinearDamping(float d);
     float angularDamping() const { return m_angularDamping.value; }
-    void setAngularDamping(float d);
     bool sleepingAllowed() const { return m_allowSleep; }
     void setSleepingAllowed(bool on);
     bool bullet() const { return m_bullet; }
-    void setBullet(bool on);
 
     bool awake() const;
-    void wakeUp();
     void sleep();
 
     // The object's world position and rotation (degrees); writing them moves

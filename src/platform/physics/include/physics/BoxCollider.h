@@ -35,7 +35,6 @@ public:
     Vec2 size() const { return m_size.value; }
     void setSize(Vec2 s);
     Vec2 offset() const { return m_offset; }
-    void setOffset(Vec2 o);
     bool isTrigger() const { return m_trigger; }
     void setTrigger(bool on);
     int filterGroup() const { return m_filterGroup; }
@@ -44,11 +43,8 @@ public:
     bool enabled() const { return m_enabled; }
     void setEnabled(bool on);
     float friction() const { return m_friction.value; }
-    void setFriction(float f);
     float restitution() const { return m_restitution.value; }
-    void setRestitution(float r);
     float density() const { return m_density.value; }
-    void setDensity(float d);
 
     // The body the collider moves with; null when it is static or not in physics.
     Body* body() const { return m_owner; }
@@ -80,7 +76,6 @@ private:
     Box box() const;
     void reshape();
     void moveStaticBody();
-    void materialChanged();
     void takeSceneValues(const BoxCollider& o);
     // The behaviours on this object, refreshed when components were added.
     const std::vector<Behaviour*>& hooks();

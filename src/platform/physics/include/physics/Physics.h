@@ -32,7 +32,7 @@ public:
     static constexpr int kPositionIterations = 3;
 
     explicit Physics(Engine& e);
-    ~Physics();
+    ~Physics() override;
     Physics(const Physics&) = delete;
     Physics& operator=(const Physics&) = delete;
 
@@ -43,22 +43,18 @@ public:
     // Steps taken since the engine started.
     uint64_t stepCount() const { return m_steps; }
 
-    // One fixed step: the world step, then the buffered contact events.
-    void step(float dt);
-    // Delivers the ends of overlaps that code ended. Ends that name a
-    // destroyed object wait for the frame's release (atRelease).
-    void deliverEnds(bool atRelease);
-
+private:
+    // The engine's frame calls these through EngineSystem.
     void fixedStep(float dt) override { step(dt); }
     void afterRelease() override { deliverEnds(true); }
+    // One fixed step: the world step, then the buffered contact events.
+    void step(float dt);
 
-    // --- internals used by Body and BoxCollider ---
-    b2World& world() { return *m_world; }
-    void addBody(Body& b);
-    void removeBody(Body& b);
-    uint64_t nextColliderId() { return ++m_colliderIds; }
-
-private:
+    // Bodies and colliders reach the world; the engine's benchmarks reach it
+    // through PhysicsAccess (physics/internal), which game code cannot include.
+    friend class Body;
+    friend class BoxCollider;
+    friend class PhysicsAccess;
     class Listener;
     enum class Hook { TriggerEnter, TriggerExit, CollisionEnter, CollisionStay };
 
@@ -88,10 +84,21 @@ private:
     void order(std::vector<RecordRef>& events);
     void syncBodies();
     void dispatch();
+    void announceBegins(bool triggers);
+    void endTriggers();
+    void stayTouching();
     void announce(RecordRef r, Hook h);
     void stay(RecordRef r);
     void exit(RecordRef r);
     void deliver(BoxCollider& self, GameObject& other, Hook h);
+    // Delivers the ends of overlaps that code ended. Ends that name a
+    // destroyed object wait for the frame's release (atRelease).
+    void deliverEnds(bool atRelease);
+
+    b2World& world() { return *m_world; }
+    void addBody(Body& b);
+    void removeBody(Body& b);
+    uint64_t nextColliderId() { return ++m_colliderIds; }
 
     Engine& m_engine;
     Vec2 m_gravity{0, -9.81f};

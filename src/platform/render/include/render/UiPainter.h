@@ -26,6 +26,7 @@ public:
 private:
     Color tintOf(const GameObject& o) const;
     void image(const Image& im, Rect r, Color tint, float degrees, Vec2 pivot, float scale);
+    void partial(const Image& im, Rect r, Color c, float amount);
     void radial(const Texture& tex, Rect r, Color c, float amount);
     void slider(const Slider& s, Rect r, Color tint, float scale);
     void label(const Label& l, Rect r, Color tint, float canvasScale, Vec2 localScale);

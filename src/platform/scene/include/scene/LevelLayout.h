@@ -59,9 +59,15 @@ struct LevelLayout {
     const Piece* start() const;
 
 private:
+    enum class Section { Header, Legend, Map };
+    using Used = std::vector<std::vector<bool>>;
     void readSections(const std::string& text);
+    void readMapRow(const std::string& line, int n);
+    void readLine(Section part, const std::vector<std::string>& w, const std::string& line, int n);
     void checkSymbols() const;
     void mergeTiles();
+    bool unusedAt(const Used& used, int x, int y, char ch) const;
+    int runHeight(const Used& used, int col, int row, int w, char ch) const;
 };
 
 }  // namespace bs

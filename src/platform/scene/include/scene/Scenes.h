@@ -35,7 +35,7 @@ private:
 class Scenes : public EngineSystem {
 public:
     explicit Scenes(Engine& e);
-    ~Scenes();
+    ~Scenes() override;
 
     // Reads assets/build.json: {"scenes": ["scenes/start.json", ...]}.
     void readBuildList();
