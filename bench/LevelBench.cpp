@@ -103,7 +103,8 @@ void playOnce(const std::filesystem::path& data, int index, const char* replay, 
             f.inPlaceSeconds += bench::inPlaceStepSeconds(bs::PhysicsAccess::world(e.physics()));
             ++f.inPlaceSteps;
         }
-        for (uint64_t s = 0; s < stepped; ++s) f.copySeconds += bench::rawStepSeconds(bs::PhysicsAccess::world(e.physics()));
+        for (uint64_t s = 0; s < stepped; ++s)
+            f.copySeconds += bench::rawStepSeconds(bs::PhysicsAccess::world(e.physics()));
         if (frame > kWarmupFrames) {
             ++f.steadyFrames;
             f.allocs += allocs;

@@ -136,8 +136,7 @@ std::vector<Problem> check(const LevelLayout& L, const Rules& rules) {
             out.push_back({fileLine(L, row), col + 1,
                            "unreachable ledge: a rise of " + std::to_string(blocks) + " blocks needs " +
                                std::to_string(int(std::ceil(needed / L.cell))) + " cells of run-up, the map has " +
-                               std::to_string(col - from) +
-                               (from > flatSince ? " out from under the overhang" : "")});
+                               std::to_string(col - from) + (from > flatSince ? " out from under the overhang" : "")});
         }
         level = s;
         flatSince = col;
