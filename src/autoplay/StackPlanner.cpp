@@ -33,7 +33,7 @@ void StackPlanner::precompute() {
             for (size_t j = 0; j < fs.size() && !supported; ++j)
                 supported =
                     j != i && isSolid(fs[j].kind) && overlapsX(fs[j].box, b) && std::abs(fs[j].box.y1 - b.y0) < 0.05f;
-            m_hangs[i] = !supported;
+            m_hangs[i] = supported ? 0 : 1;
         }
     }
     for (size_t i = 0; i < fs.size(); ++i) {

@@ -291,8 +291,9 @@ int intOf(const std::map<std::string, std::string>& keys, std::string_view key) 
 constexpr int kStartCoins = 200, kLevelCoins = 100;
 
 std::vector<std::string> ledgerRun(const fs::path& data) {
+    const std::string script = std::string(FIXTURES_DIR) + "/replays/buy_gift_continue.txt";
     return {BLOCKSTEP_EXE, "--headless", "--data", data.string(), "--scene",
-            "1",           "--frames",   "3392",   "--script",    FIXTURES_DIR "/replays/buy_gift_continue.txt"};
+            "1",           "--frames",   "3392",   "--script",    script};
 }
 
 // What the player holds after the game comes back: the start scene, one frame.
@@ -320,7 +321,7 @@ TEST(Durability, AKillAnywhereInABuyALevelEndAndAGiftLosesNoCoinAndPaysNothingTw
                   .status,
               0);
     auto fresh = [&](const std::string& name) {
-        const fs::path dir = d.path / name;
+        fs::path dir = d.path / name;
         fs::create_directories(dir);
         fs::copy_file(start / "prefs.sqlite", dir / "prefs.sqlite");
         return dir;

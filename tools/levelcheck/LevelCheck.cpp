@@ -83,9 +83,10 @@ std::vector<FireSpan> fireSpans(const LevelLayout& L, const Rules& rules, std::v
 }
 }  // namespace
 
-std::vector<Problem> check(const LevelLayout& L, const Rules& rules) {
-    std::vector<Problem> out;
-    const int lastLine = L.mapFirstLine + L.height() - 1;
+namespace {
+
+// The finish and end markers, and every target inside the map.
+void checkMarkersAndTargets(const LevelLayout& L, int lastLine, std::vector<Problem>& out) {
     if (!hasRole(L, "finish")) out.push_back({lastLine, 1, "no finish line (a symbol with role=finish)"});
     if (!hasRole(L, "end")) out.push_back({lastLine, 1, "no end marker (a symbol with role=end)"});
     for (const auto& p : L.pieces) {
@@ -95,21 +96,41 @@ std::vector<Problem> check(const LevelLayout& L, const Rules& rules) {
         if (col < 0 || row < 0 || col > float(L.width() - 1) || row > float(L.height() - 1))
             out.push_back({p.line, p.column, "target outside the map"});
     }
-    const std::vector<FireSpan> fire = fireSpans(L, rules, out);
-    const Walk walk{L, fire};
-    const LevelLayout::Piece* start = L.start();
-    if (!start) {
-        out.push_back({lastLine, 1, "no start cell (a symbol of kind start)"});
-        return out;
-    }
-    // Walk the ground profile right from the start. Each rise needs as much
-    // flat run-up as stacking that many blocks takes at the run speed, out
-    // from under anything hanging too low for the column; and what hangs over
-    // the run leaves the character (one cell) room under it.
+}
+
+// The first column of the flat run-up before col that is out from under
+// anything hanging too low for a column up to surface s.
+int runUpStart(const Walk& walk, int flatSince, int col, int level, int s) {
+    for (int c = col - 1; c >= flatSince; --c)
+        if (walk.overheadFrom(c, level) < s + 1) return c + 1;
+    return flatSince;
+}
+
+// A rise from level to s at col: enough run-up to stack that many blocks?
+void checkRise(const LevelLayout& L, const Rules& rules, const Walk& walk, int col, int level, int s, int flatSince,
+               std::vector<Problem>& out) {
+    const float rise = float(s - level) * L.cell;
+    const int blocks = int(std::ceil(rise / rules.liftPerBlock - 1e-4f));
+    const float needed = float(blocks - 1) * rules.secondsPerBlock * rules.runSpeed + rules.marginCells * L.cell;
+    const int from = runUpStart(walk, flatSince, col, level, s);
+    const float have = float(col - from) * L.cell;
+    if (have + 1e-4f >= needed) return;
+    out.push_back({fileLine(L, s - 1), col + 1,
+                   "unreachable ledge: a rise of " + std::to_string(blocks) + " blocks needs " +
+                       std::to_string(int(std::ceil(needed / L.cell))) + " cells of run-up, the map has " +
+                       std::to_string(col - from) + (from > flatSince ? " out from under the overhang" : "")});
+}
+
+// Walk the ground profile right from the start. Each rise needs as much flat
+// run-up as stacking that many blocks takes at the run speed, out from under
+// anything hanging too low for the column; and what hangs over the run leaves
+// the character (one cell) room under it.
+void walkGround(const LevelLayout& L, const Rules& rules, const Walk& walk, const LevelLayout::Piece& start,
+                std::vector<Problem>& out) {
     const int top = L.height() - 1;
-    int level = walk.surface(start->col, start->row);
-    int flatSince = start->col;
-    for (int col = start->col + 1; col < L.width(); ++col) {
+    int level = walk.surface(start.col, start.row);
+    int flatSince = start.col;
+    for (int col = start.col + 1; col < L.width(); ++col) {
         const int s = walk.surface(col, top);
         const int over = walk.overheadFrom(col, std::min(s, level));
         if (over < std::max(s, level) + 1) {
@@ -121,26 +142,26 @@ std::vector<Problem> check(const LevelLayout& L, const Rules& rules) {
             level = s == 0 ? level : s;
             continue;
         }
-        const float rise = float(s - level) * L.cell;
-        const int blocks = int(std::ceil(rise / rules.liftPerBlock - 1e-4f));
-        const float needed = float(blocks - 1) * rules.secondsPerBlock * rules.runSpeed + rules.marginCells * L.cell;
-        int from = flatSince;  // no stacking where the column would not fit under an overhang
-        for (int c = col - 1; c >= flatSince; --c)
-            if (walk.overheadFrom(c, level) < s + 1) {
-                from = c + 1;
-                break;
-            }
-        const float have = float(col - from) * L.cell;
-        if (have + 1e-4f < needed) {
-            const int row = s - 1;
-            out.push_back({fileLine(L, row), col + 1,
-                           "unreachable ledge: a rise of " + std::to_string(blocks) + " blocks needs " +
-                               std::to_string(int(std::ceil(needed / L.cell))) + " cells of run-up, the map has " +
-                               std::to_string(col - from) + (from > flatSince ? " out from under the overhang" : "")});
-        }
+        checkRise(L, rules, walk, col, level, s, flatSince, out);
         level = s;
         flatSince = col;
     }
+}
+
+}  // namespace
+
+std::vector<Problem> check(const LevelLayout& L, const Rules& rules) {
+    std::vector<Problem> out;
+    const int lastLine = L.mapFirstLine + L.height() - 1;
+    checkMarkersAndTargets(L, lastLine, out);
+    const std::vector<FireSpan> fire = fireSpans(L, rules, out);
+    const Walk walk{L, fire};
+    const LevelLayout::Piece* start = L.start();
+    if (!start) {
+        out.push_back({lastLine, 1, "no start cell (a symbol of kind start)"});
+        return out;
+    }
+    walkGround(L, rules, walk, *start, out);
     return out;
 }
 

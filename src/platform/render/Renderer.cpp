@@ -41,7 +41,8 @@ Texture makePlaceholder(SDL_Renderer* r) {
 
 bool everyPixelOpaque(const SDL_Surface* s) {
     for (int y = 0; y < s->h; ++y) {
-        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
+        const auto* row =
+            reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + ptrdiff_t(y) * s->pitch);
         for (int x = 0; x < s->w; ++x)
             if ((row[x] >> 24) != 0xFF) return false;
     }
@@ -126,7 +127,7 @@ Texture Renderer::bake(const SpriteImage& image, uint32_t rgb) {
     if (!s) return {};
     const uint32_t mr = rgb >> 16 & 0xFF, mg = rgb >> 8 & 0xFF, mb = rgb & 0xFF;
     for (int y = 0; y < s->h; ++y) {
-        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch);
+        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + ptrdiff_t(y) * s->pitch);
         for (int x = 0; x < s->w; ++x) {
             const uint32_t v = row[x];
             row[x] = (v & 0xFF000000u) | ((v >> 16 & 0xFF) * mr / 255) << 16 | ((v >> 8 & 0xFF) * mg / 255) << 8 |

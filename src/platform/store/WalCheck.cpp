@@ -74,6 +74,53 @@ std::string foreignLogReason(const std::filesystem::path& database, const std::f
     }
 }
 
+namespace {
+
+// What is wrong with the log's header past its magic, or "" when it is sound.
+std::string headerProblem(const std::vector<unsigned char>& wal, Checksum& sum) {
+    const unsigned char* h = wal.data();
+    if (be32(h + 4) != kVersion) return "has an unknown write-ahead log version";
+    sum.add(h, 24);
+    if (!sum.matches(h + 24)) return "has a damaged header";
+    const uint32_t pageSize = be32(h + 8);
+    if (!validPageSize(pageSize)) return "has an impossible page size of " + std::to_string(pageSize) + " bytes";
+    return {};
+}
+
+// Whether the store's page size differs from the log's; a store header that
+// cannot be read or holds no valid size is left to the file's own checks.
+std::string storePageProblem(const std::filesystem::path& database, uint32_t pageSize) {
+    std::array<unsigned char, 100> dbHeader{};
+    std::FILE* f = std::fopen(database.c_str(), "rb");
+    const size_t got = f ? std::fread(dbHeader.data(), 1, dbHeader.size(), f) : 0;
+    if (f) std::fclose(f);
+    if (got != dbHeader.size()) return {};
+    const uint32_t storePage = pageSizeOf(dbHeader.data());
+    if (!validPageSize(storePage) || storePage == pageSize) return {};
+    return "has pages of " + std::to_string(pageSize) + " bytes, the store " + std::to_string(storePage);
+}
+
+// The first page of the last commit SQLite would apply: frames with the
+// header's salts and an unbroken checksum chain, up to the last commit
+// among them. Null when there is none.
+const unsigned char* committedFirstPage(const std::vector<unsigned char>& wal, Checksum& sum, uint32_t pageSize) {
+    const unsigned char* h = wal.data();
+    const unsigned char* lastFirstPage = nullptr;
+    const unsigned char* committed = nullptr;
+    for (size_t at = kLogHeader; at + kFrameHeader + pageSize <= wal.size(); at += kFrameHeader + pageSize) {
+        const unsigned char* f = wal.data() + at;
+        if (be32(f + 8) != be32(h + 16) || be32(f + 12) != be32(h + 20)) break;
+        sum.add(f, 8);
+        sum.add(f + kFrameHeader, pageSize);
+        if (!sum.matches(f + 16)) break;
+        if (be32(f) == 1) lastFirstPage = f + kFrameHeader;
+        if (be32(f + 4) != 0) committed = lastFirstPage;
+    }
+    return committed;
+}
+
+}  // namespace
+
 std::string checkLog(const std::filesystem::path& database, const std::filesystem::path& log, uint32_t applicationId) {
     bool opened = false;
     const std::optional<std::vector<unsigned char>> read = readAll(log, &opened);
@@ -82,46 +129,16 @@ std::string checkLog(const std::filesystem::path& database, const std::filesyste
     const std::vector<unsigned char>& wal = *read;
     if (wal.empty()) return {};
     if (wal.size() < kLogHeader) return "is too short to be a write-ahead log";
-    const unsigned char* h = wal.data();
-    const uint32_t magic = be32(h);
+    const uint32_t magic = be32(wal.data());
     if (magic != kMagicLittle && magic != kMagicBig) return "is not a write-ahead log";
-    if (be32(h + 4) != kVersion) return "has an unknown write-ahead log version";
     Checksum sum{magic == kMagicBig};
-    sum.add(h, 24);
-    if (!sum.matches(h + 24)) return "has a damaged header";
-    const uint32_t pageSize = be32(h + 8);
-    if (!validPageSize(pageSize)) return "has an impossible page size of " + std::to_string(pageSize) + " bytes";
-
-    std::array<unsigned char, 100> dbHeader{};
-    {
-        std::FILE* f = std::fopen(database.c_str(), "rb");
-        const size_t got = f ? std::fread(dbHeader.data(), 1, dbHeader.size(), f) : 0;
-        if (f) std::fclose(f);
-        if (got != dbHeader.size()) return {};  // the file's own checks decide
-    }
-    if (!validPageSize(pageSizeOf(dbHeader.data()))) return {};  // the file's own checks decide
-    if (pageSizeOf(dbHeader.data()) != pageSize)
-        return "has pages of " + std::to_string(pageSize) + " bytes, the store " +
-               std::to_string(pageSizeOf(dbHeader.data()));
-
-    // The frames SQLite would apply: those with the header's salts and an
-    // unbroken checksum chain, up to the last commit among them.
-    const unsigned char* lastFirstPage = nullptr;
-    const unsigned char* committedFirstPage = nullptr;
-    for (size_t at = kLogHeader; at + kFrameHeader + pageSize <= wal.size(); at += kFrameHeader + pageSize) {
-        const unsigned char* f = wal.data() + at;
-        if (be32(f + 8) != be32(h + 16) || be32(f + 12) != be32(h + 20)) break;
-        sum.add(f, 8);
-        sum.add(f + kFrameHeader, pageSize);
-        if (!sum.matches(f + 16)) break;
-        if (be32(f) == 1) lastFirstPage = f + kFrameHeader;
-        if (be32(f + 4) != 0) committedFirstPage = lastFirstPage;
-    }
-    if (committedFirstPage) {
-        const uint32_t id = be32(committedFirstPage + kAppIdOffset);
+    if (std::string problem = headerProblem(wal, sum); !problem.empty()) return problem;
+    const uint32_t pageSize = be32(wal.data() + 8);
+    if (std::string problem = storePageProblem(database, pageSize); !problem.empty()) return problem;
+    if (const unsigned char* first = committedFirstPage(wal, sum, pageSize)) {
         // Our store sets its id in the transaction that creates it.
-        if (id != applicationId) return "belongs to another program's database";
-        if (pageSizeOf(committedFirstPage) != pageSize) return "has a first page that does not fit it";
+        if (be32(first + kAppIdOffset) != applicationId) return "belongs to another program's database";
+        if (pageSizeOf(first) != pageSize) return "has a first page that does not fit it";
     }
     return {};
 }
