@@ -43,6 +43,81 @@ Script Script::parse(const std::filesystem::path& file) {
     return parseText(ss.str(), file.string());
 }
 
+namespace {
+
+// One line of a script, read into an event; every mistake is one error that
+// names the file and the line.
+class LineReader {
+public:
+    LineReader(const std::string& line, int lineNo, const std::string& file)
+        : m_line(line), m_lineNo(lineNo), m_file(file) {
+        std::istringstream words(line);
+        for (std::string x; words >> x;) m_words.push_back(x);
+    }
+
+    bool empty() const { return m_words.empty(); }
+
+    ScriptEvent read() {
+        ScriptEvent ev{};
+        ev.line = m_lineNo;
+        if (!toInt(m_words[0], ev.frame) || ev.frame < 1 || ev.frame > kMaxFrames)
+            fail("'" + m_words[0] + "' is not a frame number (1 to " + std::to_string(kMaxFrames) + ")");
+        if (m_words.size() < 2) fail("missing event after the frame number");
+        readEvent(m_words[1], ev);
+        return ev;
+    }
+
+private:
+    [[noreturn]] void fail(const std::string& msg) const {
+        throw DataError(m_file + ":" + std::to_string(m_lineNo) + ": " + msg);
+    }
+
+    void readEvent(const std::string& kind, ScriptEvent& ev) const {
+        using K = ScriptEvent::Kind;
+        if (kind == "down" || kind == "up" || kind == "tap") {
+            ev.kind = kind == "down" ? K::Down : kind == "up" ? K::Up : K::Tap;
+            position(2, kind, ev);
+        } else if (kind == "hold") {
+            ev.kind = K::Hold;
+            if (m_words.size() < 3 || !toInt(m_words[2], ev.holdFrames) || ev.holdFrames < 1 ||
+                ev.holdFrames > kMaxFrames)
+                fail("'hold' needs a number of frames (1 to " + std::to_string(kMaxFrames) + ")");
+            position(3, kind, ev);
+        } else if (kind == "click") {
+            ev.kind = K::Click, ev.text = rest(kind, "an object name");
+        } else if (kind == "dump" || kind == "screenshot") {
+            ev.kind = kind == "dump" ? K::Dump : K::Screenshot, ev.text = rest(kind, "a file");
+        } else {
+            fail("unknown event '" + kind + "'");
+        }
+    }
+
+    // Optional screen coordinates X Y from word `at` on.
+    void position(size_t at, const std::string& kind, ScriptEvent& ev) const {
+        if (m_words.size() == at) return;
+        if (m_words.size() != at + 2 || !toFloat(m_words[at], ev.position.x) ||
+            !toFloat(m_words[at + 1], ev.position.y))
+            fail("expected screen coordinates X Y after '" + kind + "'");
+        ev.hasPosition = true;
+    }
+
+    // Names and files may hold spaces: the rest of the line after the kind.
+    std::string rest(const std::string& kind, const char* what) const {
+        std::string r = m_line.substr(m_line.find(kind) + kind.size());
+        r.erase(0, r.find_first_not_of(" \t"));
+        r.erase(r.find_last_not_of(" \t\r") + 1);
+        if (r.empty()) fail(std::string("'") + kind + "' needs " + what);
+        return r;
+    }
+
+    const std::string& m_line;
+    int m_lineNo;
+    const std::string& m_file;
+    std::vector<std::string> m_words;
+};
+
+}  // namespace
+
 Script Script::parseText(const std::string& text, const std::string& displayName) {
     Script s;
     s.m_file = displayName;
@@ -52,54 +127,8 @@ Script Script::parseText(const std::string& text, const std::string& displayName
     while (std::getline(lines, line)) {
         ++lineNo;
         if (const size_t hash = line.find('#'); hash != std::string::npos) line.resize(hash);
-        std::istringstream words(line);
-        std::vector<std::string> w;
-        for (std::string x; words >> x;) w.push_back(x);
-        if (w.empty()) continue;
-        auto fail = [&](const std::string& msg) -> void {
-            throw DataError(displayName + ":" + std::to_string(lineNo) + ": " + msg);
-        };
-        ScriptEvent ev{};
-        ev.line = lineNo;
-        if (!toInt(w[0], ev.frame) || ev.frame < 1 || ev.frame > kMaxFrames)
-            fail("'" + w[0] + "' is not a frame number (1 to " + std::to_string(kMaxFrames) + ")");
-        if (w.size() < 2) fail("missing event after the frame number");
-        const std::string& kind = w[1];
-        auto position = [&](size_t at) {
-            if (w.size() == at) return;
-            if (w.size() != at + 2 || !toFloat(w[at], ev.position.x) || !toFloat(w[at + 1], ev.position.y))
-                fail("expected screen coordinates X Y after '" + kind + "'");
-            ev.hasPosition = true;
-        };
-        auto rest = [&](const char* what) {
-            // Names and files may hold spaces: take the rest of the line.
-            const size_t start = line.find(kind) + kind.size();
-            std::string r = line.substr(start);
-            r.erase(0, r.find_first_not_of(" \t"));
-            r.erase(r.find_last_not_of(" \t\r") + 1);
-            if (r.empty()) fail(std::string("'") + kind + "' needs " + what);
-            ev.text = r;
-        };
-        if (kind == "down")
-            ev.kind = ScriptEvent::Kind::Down, position(2);
-        else if (kind == "up")
-            ev.kind = ScriptEvent::Kind::Up, position(2);
-        else if (kind == "tap")
-            ev.kind = ScriptEvent::Kind::Tap, position(2);
-        else if (kind == "hold") {
-            ev.kind = ScriptEvent::Kind::Hold;
-            if (w.size() < 3 || !toInt(w[2], ev.holdFrames) || ev.holdFrames < 1 || ev.holdFrames > kMaxFrames)
-                fail("'hold' needs a number of frames (1 to " + std::to_string(kMaxFrames) + ")");
-            position(3);
-        } else if (kind == "click")
-            ev.kind = ScriptEvent::Kind::Click, rest("an object name");
-        else if (kind == "dump")
-            ev.kind = ScriptEvent::Kind::Dump, rest("a file");
-        else if (kind == "screenshot")
-            ev.kind = ScriptEvent::Kind::Screenshot, rest("a file");
-        else
-            fail("unknown event '" + kind + "'");
-        s.m_events.push_back(std::move(ev));
+        LineReader reader(line, lineNo, displayName);
+        if (!reader.empty()) s.m_events.push_back(reader.read());
     }
     return s;
 }

@@ -14,6 +14,36 @@ int StackRules::framesPerBlock(float dt) const { return int(std::ceil(holdSecond
 
 StackPlanner::StackPlanner(const Course& course, StackRules rules) : m_course(course), m_rules(rules) { precompute(); }
 
+namespace {
+
+// What hangs: terrain or a hazard with air under it. Platforms are ledges to
+// climb onto, and what a trap slides is planned by its target.
+bool hangs(const std::vector<Feature>& fs, size_t i) {
+    const Feature& f = fs[i];
+    if (!(isSolid(f.kind) && f.kind != Kind::Platform) && !isHazard(f.kind)) return false;
+    if (f.moves || f.ghost) return false;
+    for (size_t j = 0; j < fs.size(); ++j)
+        if (j != i && isSolid(fs[j].kind) && overlapsX(fs[j].box, f.box) && std::abs(fs[j].box.y1 - f.box.y0) < 0.05f)
+            return false;
+    return true;
+}
+
+// The lowest centre a pose step just before a ledge's face, reaching its
+// top, asks of the character; none when no step stands there.
+float poseCentreBefore(const std::vector<Feature>& fs, const Box& b) {
+    float best = kNone;
+    for (const Feature& p : fs)
+        if (p.kind == Kind::PoseStep && p.box.x1 >= b.x0 - 0.3f && p.box.x0 <= b.x0 + 0.01f && p.box.y0 < b.y1 &&
+            p.box.y1 >= b.y1 - 0.01f) {
+            // The character's pose sensor (0.2 high, at its centre) has to enter it.
+            const float centre = p.box.y0 + 0.05f;
+            best = std::isnan(best) ? centre : std::min(best, centre);
+        }
+    return best;
+}
+
+}  // namespace
+
 // Which pose step lifts onto which ledge, which solid covers which hazard, and
 // which solid a hazard sits on never change: worked out once per level.
 void StackPlanner::precompute() {
@@ -24,40 +54,25 @@ void StackPlanner::precompute() {
     m_hangs.assign(fs.size(), 0);
     m_latched.assign(fs.size(), 0);
     m_window.reserve(64);
+    for (size_t i = 0; i < fs.size(); ++i) m_hangs[i] = hangs(fs, i) ? 1 : 0;
     for (size_t i = 0; i < fs.size(); ++i) {
-        const Box& b = fs[i].box;
-        // What hangs: terrain or a hazard with air under it. Platforms are
-        // ledges to climb onto, and what a trap slides is planned by its target.
-        if ((isSolid(fs[i].kind) && fs[i].kind != Kind::Platform) || isHazard(fs[i].kind)) {
-            bool supported = fs[i].moves || fs[i].ghost;
-            for (size_t j = 0; j < fs.size() && !supported; ++j)
-                supported =
-                    j != i && isSolid(fs[j].kind) && overlapsX(fs[j].box, b) && std::abs(fs[j].box.y1 - b.y0) < 0.05f;
-            m_hangs[i] = supported ? 0 : 1;
-        }
+        if (isSolid(fs[i].kind))
+            m_poseCentre[i] = poseCentreBefore(fs, fs[i].box);
+        else if (isHazard(fs[i].kind))
+            coverAndSeat(i);
     }
-    for (size_t i = 0; i < fs.size(); ++i) {
-        const Box& b = fs[i].box;
-        if (isSolid(fs[i].kind)) {
-            // A pose step just before the face, reaching the ledge's top.
-            for (const Feature& p : fs)
-                if (p.kind == Kind::PoseStep && p.box.x1 >= b.x0 - 0.3f && p.box.x0 <= b.x0 + 0.01f &&
-                    p.box.y0 < b.y1 && p.box.y1 >= b.y1 - 0.01f) {
-                    // The character's pose sensor (0.2 high, at its centre) has to enter it.
-                    const float centre = p.box.y0 + 0.05f;
-                    m_poseCentre[i] = std::isnan(m_poseCentre[i]) ? centre : std::min(m_poseCentre[i], centre);
-                }
-        } else if (isHazard(fs[i].kind)) {
-            for (size_t j = 0; j < fs.size(); ++j) {
-                // A ceiling over a hazard is no way across it.
-                if (!isSolid(fs[j].kind) || !overlapsX(fs[j].box, b) || m_hangs[j]) continue;
-                const Box& s = fs[j].box;
-                if (s.y0 >= b.y1 - 0.01f && (m_cover[i] < 0 || s.y0 < fs[size_t(m_cover[i])].box.y0))
-                    m_cover[i] = int(j);
-                if (std::abs(s.y1 - b.y0) < 0.05f && (m_seat[i] < 0 || s.x0 < fs[size_t(m_seat[i])].box.x0))
-                    m_seat[i] = int(j);
-            }
-        }
+}
+
+// The lowest solid over a hazard (a ceiling over it is no way across it) and
+// the leftmost solid it sits on.
+void StackPlanner::coverAndSeat(size_t i) {
+    const auto& fs = m_course.features();
+    const Box& b = fs[i].box;
+    for (size_t j = 0; j < fs.size(); ++j) {
+        if (!isSolid(fs[j].kind) || !overlapsX(fs[j].box, b) || m_hangs[j]) continue;
+        const Box& s = fs[j].box;
+        if (s.y0 >= b.y1 - 0.01f && (m_cover[i] < 0 || s.y0 < fs[size_t(m_cover[i])].box.y0)) m_cover[i] = int(j);
+        if (std::abs(s.y1 - b.y0) < 0.05f && (m_seat[i] < 0 || s.x0 < fs[size_t(m_seat[i])].box.x0)) m_seat[i] = int(j);
     }
 }
 

@@ -63,6 +63,7 @@ private:
     bool overhead(size_t i, const Box& b, const Character& ch) const;
     float headroom(const Character& ch, float untilX) const;
     void precompute();
+    void coverAndSeat(size_t hazard);
 
     const Course& m_course;
     StackRules m_rules;
