@@ -37,7 +37,7 @@ as_root() {
 # --- packages -------------------------------------------------------------
 
 packages=(emscripten chromium python3-websocket dpkg-dev tcl build-essential cmake pkg-config
-  fonts-dejavu-core gzip brotli python3-fonttools optipng)
+  fonts-dejavu-core gzip brotli python3-fonttools optipng sox)
 
 install_packages() {
   local missing=() p
