@@ -33,7 +33,7 @@ void FirePickup::onTriggerEnter(bs::GameObject& other) {
     callHud(*this, "FirecounterOn", &Hud::FirecounterOn);
     gameObject().require<bs::BoxCollider>().setEnabled(false);
     gameObject().require<bs::SpriteRenderer>().color = kSpent;
-    playFeedback(*this, 0, count == kPickupsForFire ? kFireModeClip : nullptr);
+    playFeedback(*this, 0, count == PlayerCharacter::kPickupsForFire ? kFireModeClip : nullptr);
     sparkle();
 }
 

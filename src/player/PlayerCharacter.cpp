@@ -126,7 +126,16 @@ void PlayerCharacter::onFrame() {
         stackBlock();
     }
 
-    if (e.prefs().getInt(state::keys::FIRE) == kPickupsForFire) startFireMode();
+    startFireModeWhenCounted();
+}
+
+// The count can reach kPickupsForFire from anywhere that writes the store
+// (a pickup, a script's set); it is read again only after a write.
+void PlayerCharacter::startFireModeWhenCounted() {
+    bs::PrefStore& prefs = bs::engine().prefs();
+    if (prefs.writeCount() == m_seenStoreWrites) return;
+    m_seenStoreWrites = prefs.writeCount();
+    if (prefs.getInt(state::keys::FIRE) == kPickupsForFire) startFireMode();
 }
 
 void PlayerCharacter::startFireMode() {

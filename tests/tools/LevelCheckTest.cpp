@@ -7,24 +7,27 @@
 #include "support/TempDir.h"
 
 namespace {
-std::string header() {
-    return "cell 0.5\nlegend\n = tile G role=solid\n | place F role=finish\n E place M role=end\n @ start\nmap\n";
+// The legend every case shares, then the case's own symbols.
+std::string header(const std::string& extraLegend = "") {
+    return "cell 0.5\nlegend\n = tile G role=solid\n | place F role=finish\n E place M role=end\n @ start\n" +
+           extraLegend + "map\n";
 }
-std::vector<std::string> problems(const std::string& map) {
+// Each problem as "line:column message", without the message's detail.
+std::vector<std::string> problems(const std::string& map, const std::string& extraLegend = "") {
     std::vector<std::string> out;
-    for (const auto& p : levelcheck::check(bs::LevelLayout::parse(header() + map, "l.txt")))
+    for (const auto& p : levelcheck::check(bs::LevelLayout::parse(header(extraLegend) + map, "l.txt")))
         out.push_back(std::to_string(p.line) + ":" + std::to_string(p.column) + " " +
                       p.message.substr(0, p.message.find(':')));
     return out;
 }
+struct Case {
+    const char* what;
+    std::string map;
+    std::vector<std::string> expected;
+};
 }  // namespace
 
 TEST(LevelCheck, ReportsMissingMarkersAndLedgesTooSteepForTheirRunUp) {
-    struct Case {
-        const char* what;
-        std::string map;
-        std::vector<std::string> expected;
-    };
     const Case cases[] = {
         {"a good level", ".........==|E\n@.......===..\n=============\n", {}},
         {"no finish or end",
@@ -45,21 +48,7 @@ TEST(LevelCheck, ReportsMissingMarkersAndLedgesTooSteepForTheirRunUp) {
 // What hangs over the run (role=overhead) leaves the character a cell under it,
 // and a rise's run-up counts only where its column fits under what hangs.
 TEST(LevelCheck, OverhangsLeaveTheCharacterRoomAndNoRunUpUnderThem) {
-    const std::string head =
-        "cell 0.5\nlegend\n = tile G role=solid\n | place F role=finish\n E place M role=end\n @ start\n"
-        " K place C role=overhead\nmap\n";
-    auto problems = [&](const std::string& map) {
-        std::vector<std::string> out;
-        for (const auto& p : levelcheck::check(bs::LevelLayout::parse(head + map, "l.txt")))
-            out.push_back(std::to_string(p.line) + ":" + std::to_string(p.column) + " " +
-                          p.message.substr(0, p.message.find(':')));
-        return out;
-    };
-    struct Case {
-        const char* what;
-        std::string map;
-        std::vector<std::string> expected;
-    };
+    const std::string overhead = " K place C role=overhead\n";
     const Case cases[] = {
         {"a passage a cell over the run", "..KKK....|E\n..........\n@.........\n==========\n", {}},
         {"a ceiling down on the run",
@@ -76,25 +65,11 @@ TEST(LevelCheck, OverhangsLeaveTheCharacterRoomAndNoRunUpUnderThem) {
          "KKKK........\n..........|E\n......=.....\n......=.....\n@.....=.....\n============\n",
          {}},
     };
-    for (const Case& c : cases) EXPECT_EQ(problems(c.map), c.expected) << c.what;
+    for (const Case& c : cases) EXPECT_EQ(problems(c.map, overhead), c.expected) << c.what;
 }
 
 TEST(LevelCheck, ObstaclesAreWallsUnlessFireModeBurnsThroughAndPickupsInFireModeAreWasted) {
-    const std::string head =
-        "cell 0.5\nlegend\n = tile G role=solid\n | place F role=finish\n E place M role=end\n @ start\n"
-        " f place P role=pickup\n o place O role=breakable\n V place T target=0,-3\nmap\n";
-    auto problems = [&](const std::string& map) {
-        std::vector<std::string> out;
-        for (const auto& p : levelcheck::check(bs::LevelLayout::parse(head + map, "l.txt")))
-            out.push_back(std::to_string(p.line) + ":" + std::to_string(p.column) + " " +
-                          p.message.substr(0, p.message.find(':')));
-        return out;
-    };
-    struct Case {
-        const char* what;
-        std::string map;
-        std::vector<std::string> expected;
-    };
+    const std::string fire = " f place P role=pickup\n o place O role=breakable\n V place T target=0,-3\n";
     const Case cases[] = {
         {"a high stack of obstacles and no fire",
          "..o.....|E\n..o.......\n..o.......\n@.o.......\n==========\n",
@@ -105,7 +80,7 @@ TEST(LevelCheck, ObstaclesAreWallsUnlessFireModeBurnsThroughAndPickupsInFireMode
         {"a fourth pickup in fire mode", "@fff.f...|E\n===========\n", {"11:6 fire pickup inside fire mode"}},
         {"a target off the map", "@...V..|E\n.........\n=========\n", {"11:5 target outside the map"}},
     };
-    for (const Case& c : cases) EXPECT_EQ(problems(c.map), c.expected) << c.what;
+    for (const Case& c : cases) EXPECT_EQ(problems(c.map, fire), c.expected) << c.what;
 }
 
 TEST(LevelCheck, TheGamesLevelsPassAndEachHasFireModeObstaclesAndATrap) {

@@ -460,6 +460,7 @@ void PrefStore::write(std::string_view key, Value v) {
     auto it = m_values.find(key);
     if (it == m_values.end()) it = m_values.emplace(std::string(key), Value{}).first;
     it->second = std::move(v);
+    ++m_writeCount;
     if (m_file.empty()) return;         // in memory
     const std::string* k = &it->first;  // map nodes never move
     if (std::find(m_pending.begin(), m_pending.end(), k) == m_pending.end()) m_pending.push_back(k);

@@ -11,7 +11,6 @@ public:
     static constexpr int kCoins = 5;
     static constexpr bs::Color kSpent{1, 1, 1, 0.5f};
     // The pickup that completes the count whooshes instead.
-    static constexpr int kPickupsForFire = 3;
     static constexpr const char* kFireModeClip = "fire";
 
     void onStart() override;

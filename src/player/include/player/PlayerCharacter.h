@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "base/Math.h"
 #include "core/Behaviour.h"
 
@@ -77,6 +79,7 @@ public:
     void stackBlock();
     void enableHitBox();
     bs::Routine runFireMode();
+    void startFireModeWhenCounted();
 
 private:
     friend struct RunStateForTests;  // tests/support: stages a state no short run reaches
@@ -84,8 +87,9 @@ private:
     void applySkin();
     void startFireMode();
 
-    bool m_stackingBlocked = false;  // data name "isBlocked"
-    bool m_firing = false;           // "isfiring"
-    bool m_dying = false;            // "isdeing"
-    bool m_fireModeEnding = false;   // "stopfire"
+    bool m_stackingBlocked = false;           // data name "isBlocked"
+    bool m_firing = false;                    // "isfiring"
+    bool m_dying = false;                     // "isdeing"
+    bool m_fireModeEnding = false;            // "stopfire"
+    uint64_t m_seenStoreWrites = UINT64_MAX;  // the first frame reads the count
 };

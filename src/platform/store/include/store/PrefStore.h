@@ -64,6 +64,9 @@ public:
     void setInt(std::string_view key, int32_t v);
     void setFloat(std::string_view key, float v);
     void setString(std::string_view key, std::string_view v);
+    // Counts every write: a reader that polls a key each frame looks it up
+    // again only when this has moved.
+    uint64_t writeCount() const { return m_writeCount; }
 
     // Writes every key written since the last commit, and the keys a refused
     // commit left unsaved, in one transaction. Nothing written: no SQL at all.
@@ -135,6 +138,7 @@ private:
     std::vector<std::string> m_unsaved;         // keys whose last commit failed
     std::vector<std::string> m_reportedErrors;  // each warned about once
     std::string m_lastError;
+    uint64_t m_writeCount = 0;
     bool m_existed = false;   // the file was there before this open
     bool m_foundLog = false;  // a WAL was beside the file when it was opened
     bool m_reachable = true;  // false: the file is left alone, nothing is written
