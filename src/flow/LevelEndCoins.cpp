@@ -1,6 +1,7 @@
 #include "flow/LevelEndCoins.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/Describe.h"
 #include "core/Engine.h"
@@ -47,6 +48,7 @@ void LevelEndCoins::flyIn(int before, int after) {
     m_landed = 0;
     m_shown = -1;
     m_pressedSince = false;
+    m_sinceLanding = kPopTime;
     m_counting = m_after > m_before && coinCount() > 0;
     counter->setActive(true);
     standOverCoinPanel();
@@ -61,6 +63,8 @@ void LevelEndCoins::onShown(bool shown) {
     if (shown) return;
     // The panel goes (the next level, a restart): nothing of this end stays.
     m_counting = false;
+    m_sinceLanding = kPopTime;
+    counterIcon->setLocalScale({1, 1, 1});
     counter->setActive(false);
     for (bs::GameObject* c : flight->children()) c->setActive(false);
     holdButtons(false);
@@ -70,6 +74,10 @@ void LevelEndCoins::onFrame() {
     if (!counter->activeSelf()) return;
     standOverCoinPanel();
     if (!m_counting) {
+        if (m_sinceLanding < kPopTime) {
+            m_sinceLanding += bs::engine().time().unscaledDelta;
+            pop();
+        }
         // After the count the copy shows what the HUD's own counter shows
         // (a gift box may pay out on top).
         auto& mine = counterLabel->require<bs::Label>();
@@ -83,6 +91,7 @@ void LevelEndCoins::onFrame() {
         m_age = kLaunchGap * float(coinCount() - 1) + kFlightTime + 1e-3f;
     } else {
         m_age += bs::engine().time().unscaledDelta;
+        m_sinceLanding += bs::engine().time().unscaledDelta;
     }
     moveCoins();
 }
@@ -107,8 +116,9 @@ void LevelEndCoins::moveCoins() {
     }
     if (landed > m_landed) land();
     m_landed = landed;
+    pop();
     const float share = landedShare();
-    showCount(m_before + int(float(m_after - m_before) * share + 0.5f));
+    showCount(m_before + int(std::lround(float(m_after - m_before) * share)));
     if (landed == coinCount()) {
         m_counting = false;
         showCount(m_after);
@@ -116,7 +126,14 @@ void LevelEndCoins::moveCoins() {
     }
 }
 
+void LevelEndCoins::pop() {
+    const float left = std::max(0.f, 1 - m_sinceLanding / kPopTime);
+    const float s = 1 + kPop * left;
+    counterIcon->setLocalScale({s, s, 1});
+}
+
 void LevelEndCoins::land() {
+    m_sinceLanding = 0;
     bs::Engine& e = bs::engine();
     if (state::soundOn(e.prefs())) e.playSound("coin", gameObject());
 }

@@ -23,6 +23,8 @@ public:
 
     static constexpr float kLaunchGap = 0.09f;  // seconds between two coins setting off
     static constexpr float kFlightTime = 0.55f;
+    static constexpr float kPop = 0.3f;       // the icon grows by this share as a coin lands
+    static constexpr float kPopTime = 0.15f;  // ... and is back in this many seconds
 
     // The finish line, once the level's coins are credited.
     void flyIn(int before, int after);
@@ -41,7 +43,9 @@ private:
     float landedShare() const;
     size_t coinCount() const;
 
+    void pop();
     float m_age = 0;
+    float m_sinceLanding = kPopTime;
     int m_before = 0, m_after = 0, m_shown = -1;
     size_t m_landed = 0;
     bool m_counting = false;
