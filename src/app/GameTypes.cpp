@@ -5,6 +5,7 @@
 #include "flow/GiftBox.h"
 #include "flow/Hud.h"
 #include "flow/HudCanvas.h"
+#include "flow/LevelEndCoins.h"
 #include "flow/LevelMapLink.h"
 #include "flow/LevelMusic.h"
 #include "frontend/LevelLoader.h"
@@ -30,6 +31,7 @@
 #include "player/BlockSensor.h"
 #include "player/CloneBlock.h"
 #include "player/CloneBlockSensor.h"
+#include "player/FireLook.h"
 #include "player/LedgeLift.h"
 #include "player/PlatformBody.h"
 #include "player/PlatformTop.h"
@@ -51,6 +53,7 @@ namespace app {
 void registerGameTypes(bs::Registry& r) {
     // src/player: the character, its clone blocks, the platforms, the contact sensors
     r.add<PlayerCharacter>("Personnagescrp", "the running character: run speed, stacking, fire mode, skin");
+    r.add<FireLook>("FireLook", "the character's flame and embers while fire mode runs");
     r.add<TapToStart>("startgame", "the tap-to-start overlay, gone at the first touch");
     r.add<CloneBlock>("PersonnageClonescrp", "a clone block the character stacks under itself");
     r.add<PlatformBody>("P", "a platform body in the chosen look; breaks resting blocks in fire mode");
@@ -83,6 +86,7 @@ void registerGameTypes(bs::Registry& r) {
     r.add<CameraFollow>("camerascrp", "the level camera: HUD set-up at level start, leads the character");
     r.add<HudCanvas>("canavas", "keeps one HUD canvas alive across scene loads");
     r.add<GiftBox>("rewarded", "the gift-box panel: its animation and its coins");
+    r.add<LevelEndCoins>("LevelEndCoins", "the level end's coins flying into the counter, the buttons held till then");
     r.add<LevelMusic>("LevelMusic", "the levels' music loop, started by PLAY, held by the pause");
     r.add<LevelMapLink>("LevelMapLink", "LEVELS and HOME: the start scene with the level map open");
     // src/frontend: the start scene and the level buttons' loading screen

@@ -13,6 +13,7 @@
 #include "scene/Scenes.h"
 #include "state/Coins.h"
 #include "state/PrefKeys.h"
+#include "state/Prefs.h"
 #include "state/Tags.h"
 #include "ui/Label.h"
 #include "ui/Slider.h"
@@ -22,10 +23,7 @@ const bs::TypeInfo& CameraFollow::typeInfo() {
     static const bs::TypeInfo t = bs::describe<T>("camerascrp")
                                       .field<&T::character>("character")
                                       .field<&T::findulevel>("findulevel")
-                                      .field<&T::findlevel>("findlevel")
-                                      .field<&T::lead>("lead")
-                                      .field<&T::aheadShare>("aheadShare")
-                                      .field<&T::height>("height");
+                                      .field<&T::findlevel>("findlevel");
     return t;
 }
 
@@ -64,18 +62,26 @@ Hud* CameraFollow::liveHud() {
 
 void CameraFollow::onFrame() {
     bs::Engine& e = bs::engine();
-    const bs::Camera* cam = gameObject().get<bs::Camera>();
-    const float halfWidth =
-        (cam ? cam->orthographicSize : 5.f) * float(e.screenWidth()) / float(std::max(1, e.screenHeight()));
+    bs::Camera* cam = gameObject().get<bs::Camera>();
     const float characterX = character->position().x;
-    float x = characterX + lead + aheadShare * halfWidth;
+    float x = characterX + kLead;
     // Through a death the camera holds still: the hit throws the character
     // back across a steady frame, and the camera gives way only to keep it
     // in sight. A continue (which shows Startcontinue) follows it again.
     const PlayerCharacter* p = PlayerCharacter::find();
     Hud* hud = liveHud();
-    if (p && p->isDying() && hud && !hud->continueTapPanel->activeSelf())
-        x = std::min(gameObject().position().x, characterX + halfWidth - kKeepInSight);
-    gameObject().setPosition({x, height, -10});
+    if (cam && p && p->isDying() && hud && !hud->continueTapPanel->activeSelf()) {
+        const float leftEdgeToCamera = cam->halfWidth(e.screenWidth(), e.screenHeight()) - cam->viewOffset.x;
+        x = std::min(gameObject().position().x, characterX + leftEdgeToCamera - kKeepInSight);
+    }
+    gameObject().setPosition({x, kHeight, -10});
     if (hud) hud->slide->value = x / findlevel;
+    if (cam) cam->shake = m_shake.advance(e.time().unscaledDelta);
+}
+
+void CameraFollow::shake(Shake kind) {
+    if (!state::vibrationOn(bs::engine().prefs())) return;
+    bs::Camera* cam = bs::Camera::main();
+    if (!cam) return;
+    if (auto* follow = cam->gameObject().get<CameraFollow>()) follow->m_shake.start(kind);
 }

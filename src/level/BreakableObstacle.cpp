@@ -5,6 +5,7 @@
 #include "core/Describe.h"
 #include "core/Engine.h"
 #include "core/LoadContext.h"
+#include "flow/CameraFollow.h"
 #include "flow/Hud.h"
 #include "level/Feedback.h"
 #include "level/HudCall.h"
@@ -78,6 +79,7 @@ bs::Routine BreakableObstacle::breakRoutine() {
     if (bs::ParticleSystem* ps = debris(me)) ps->play();
     callHud(*this, "addscore", &Hud::addscore);
     playFeedback(*this, kVibrationMs);
+    CameraFollow::shake(Shake::Break);
     co_await bs::waitSeconds(1);
     bs::destroy(gameObject());
 }

@@ -1,6 +1,7 @@
 #include "level/Death.h"
 
 #include "core/Engine.h"
+#include "flow/CameraFollow.h"
 #include "flow/Hud.h"
 #include "level/HudCall.h"
 #include "physics/Body.h"
@@ -37,6 +38,7 @@ void strike(const bs::Behaviour& hazard, const Victim& v, const bs::ObjectRef* a
     if (alsoStopped) (*alsoStopped)->require<bs::Body>().setVelocity({0, 0});
     e.forEachWithTag(tags::PlayerClone(), [](bs::GameObject& block) { block.require<bs::Body>().setVelocity({0, 0}); });
     if (state::vibrationOn(e.prefs())) e.vibrate(kVibrationMs);
+    CameraFollow::shake(Shake::Death);
 
     // The ribbon ends at the hit instead of streaming after the knock-back.
     if (auto* trail = v.Personnage->get<bs::Trail>()) {

@@ -5,7 +5,9 @@
 
 #include "core/Describe.h"
 #include "core/Engine.h"
+#include "flow/CameraFollow.h"
 #include "flow/Hud.h"
+#include "flow/LevelEndCoins.h"
 #include "level/HudCall.h"
 #include "player/BlockBurst.h"
 #include "player/PlayerCharacter.h"
@@ -41,8 +43,13 @@ void FinishLine::onTriggerEnter(bs::GameObject& other) {
 
 void FinishLine::completeLevel() {
     bs::Engine& e = bs::engine();
+    const int before = e.prefs().getInt(state::keys::Jetons);
     callHud(*this, "shownextlevelpanel", &Hud::shownextlevelpanel);
+    CameraFollow::shake(Shake::Finish);
     state::creditCoins(kLevelCoins);
+    if (Hud* hud = Hud::find(e))
+        if (auto* coins = hud->NextLevel->get<LevelEndCoins>())
+            coins->flyIn(before, e.prefs().getInt(state::keys::Jetons));
     e.forEachWithTag(tags::message(), [](bs::GameObject& o) {
         if (auto* l = o.get<bs::Label>()) l->setText(kCompletedMessage);
     });

@@ -21,8 +21,10 @@ void FireProjectile::onFrame() {
     const bs::Camera* cam = bs::Camera::main();
     bs::Engine& e = bs::engine();
     if (!cam || e.screenHeight() <= 0) return;
-    const float halfWidth = cam->orthographicSize * float(e.screenWidth()) / float(e.screenHeight());
-    if (gameObject().position().x >= cam->center().x + kViewShare * halfWidth) bs::destroy(gameObject());
+    // Measured from what the screen's centre shows, so a shot goes just before
+    // the visible edge whatever lens shift the scene gives the camera.
+    const float halfWidth = cam->halfWidth(e.screenWidth(), e.screenHeight());
+    if (gameObject().position().x >= cam->viewCentre().x + kViewShare * halfWidth) bs::destroy(gameObject());
 }
 
 void FireProjectile::onTriggerEnter(bs::GameObject& other) {

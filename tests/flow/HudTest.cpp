@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "flow/GiftBox.h"
 #include "render/Camera.h"
 #include "state/PrefKeys.h"
@@ -155,8 +157,10 @@ TEST(LevelFlow, TheHudCanvasIsKeptAcrossLoadsAndTheCopyOfTheNextSceneGoes) {
     EXPECT_EQ(panels(L), "startpanel Preferenceg Paneljeton") << "the set-up ran again on the kept canvas";
 }
 
-// The same share of the screen lies ahead of the character at every aspect,
-// and the camera keeps its height however high the character climbs.
+// The camera stands 1.5 units ahead of the character at height 0 however high
+// it climbs; the scene's lens shift keeps the picture where it was framed (the
+// character near a quarter of the width, the ground line near the lower
+// third) within a unit at every aspect.
 TEST(LevelFlow, TheCameraLeadsTheCharacterAndFillsTheProgressSlider) {
     for (auto [w, h] : std::vector<std::pair<int, int>>{{1920, 1080}, {2340, 1080}, {1440, 1080}}) {
         Level L;
@@ -168,14 +172,32 @@ TEST(LevelFlow, TheCameraLeadsTheCharacterAndFillsTheProgressSlider) {
         const bs::GameObject& cam = *L.e().findByPath("Main Camera");
         const bs::Camera& view = cam.require<bs::Camera>();
         const bs::Vec3 at = L.player().position();
-        const bs::Vec2 onScreen = view.worldToScreen({at.x, at.y}, w, h);
-        EXPECT_NEAR(onScreen.x / float(w), 0.25f, 1e-3) << w << "x" << h;
-        EXPECT_FLOAT_EQ(cam.position().y, 1) << "the camera keeps its height";
+        EXPECT_FLOAT_EQ(cam.position().x, at.x + 1.5f);
+        EXPECT_FLOAT_EQ(cam.position().y, 0) << "the camera keeps its height";
         EXPECT_FLOAT_EQ(cam.position().z, -10);
         EXPECT_NEAR(hud(L).slide->value, cam.position().x / end, 1e-6);
+        const float ppu = view.pixelsPerUnit(h);
+        const bs::Vec2 onScreen = view.worldToScreen({at.x, at.y}, w, h);
+        EXPECT_LT(std::abs(onScreen.x - float(w) / 4) / ppu, 1) << w << "x" << h;
         const bs::Vec2 ground = view.worldToScreen({at.x, -0.25f}, w, h);
-        EXPECT_NEAR(ground.y / float(h), 0.67f, 0.02f) << "the ground line near the lower third";
+        EXPECT_LT(std::abs(ground.y - float(h) * 2 / 3) / ppu, 1) << "the ground line near the lower third";
     }
+}
+
+// In a running level, frame after frame, and the slider reads the camera.
+TEST(LevelFlow, InARunningLevelTheCameraIsTheCharacterPlusOneAndAHalf) {
+    Level L(2);
+    L.frames(2);
+    L.startRun();
+    const bs::GameObject& cam = *L.e().findByPath("Main Camera");
+    const float end = L.e().findByPath("Terrain/EndMarker_0")->position().x;
+    for (int i = 0; i < 120; ++i) {
+        L.frames(1);
+        ASSERT_FLOAT_EQ(cam.position().x, L.player().position().x + 1.5f) << "frame " << i;
+        ASSERT_FLOAT_EQ(cam.position().y, 0);
+    }
+    EXPECT_GT(L.player().position().x, 5) << "it ran";
+    EXPECT_NEAR(hud(L).slide->value, cam.position().x / end, 1e-6);
 }
 
 TEST(Settings, TogglesPersistAndTheOnButtonsShowThemAtTheNextStart) {

@@ -12,6 +12,7 @@
 #include "render/SoftwareFrame.h"
 #include "render/SpriteRenderer.h"
 #include "sprites/SpriteLibrary.h"
+#include "ui/Button.h"
 #include "ui/Label.h"
 #include "ui/Ui.h"
 
@@ -76,6 +77,8 @@ TEST(Presentation, TheLastLevelSaysTheGameIsDoneAndLeadsBackWithoutTheLevelHud) 
     EXPECT_FALSE(L.shown("HUD/NextLevel/window/levels")) << "no \"N -> N+1\": there is no next level";
     EXPECT_FALSE(L.shown("HUD/NextLevel/window/loadnextlevel"));
     ASSERT_TRUE(L.shown("HUD/NextLevel/window/loadfirstlevel"));
+    const auto& button = L.at("HUD/NextLevel/window/loadfirstlevel").require<bs::Button>();
+    ASSERT_TRUE(L.runUntil([&] { return button.interactable; }, 120)) << "once the coins have landed";
     const bs::Rect b = L.e().ui().rectOf(L.at("HUD/NextLevel/window/loadfirstlevel"));
     L.e().input().down({b.x + b.w / 2, b.y + b.h / 2});
     L.frames(1);

@@ -115,23 +115,28 @@ TEST(Projectiles, PopBalloonsAndFlyOnButStopAtRocksAndWalls) {
     EXPECT_TRUE(L.has("Obstacles/Wall_0"));
 }
 
-TEST(Projectiles, GoOnceEightTenthsOfTheHalfViewRightOfTheCamera) {
-    FixtureLevel L;  // 1920 x 1080
-    bs::Camera& cam = *bs::Camera::main();
-    cam.orthographicSize = 5;
-    bs::GameObject& shot = shoot(L, {cam.center().x, 80, 0});
-    const bs::Handle h = shot.handle();
-    float lastX = 0, lastLine = 0;
-    while (bs::GameObject* o = L.e().get(h)) {
-        lastX = o->position().x;
-        lastLine = cam.center().x + 0.8f * 5 * 1920.f / 1080.f;
-        L.frames(1);
-        ASSERT_LT(L.e().frameNumber(), 200u);
+// Measured from what the screen's centre shows: with the scene's lens shift
+// the line moves with the picture, so a shot never vanishes mid-screen.
+TEST(Projectiles, GoOnceEightTenthsOfTheHalfViewRightOfTheViewCentre) {
+    for (float shift : {0.f, 1.8333f}) {
+        FixtureLevel L;  // 1920 x 1080
+        bs::Camera& cam = *bs::Camera::main();
+        cam.orthographicSize = 5;
+        cam.viewOffset = {shift, 1};
+        bs::GameObject& shot = shoot(L, {cam.center().x, 80, 0});
+        const bs::Handle h = shot.handle();
+        float lastX = 0;
+        const float line = cam.center().x + shift + 0.8f * 5 * 1920.f / 1080.f;
+        while (bs::GameObject* o = L.e().get(h)) {
+            lastX = o->position().x;
+            L.frames(1);
+            ASSERT_LT(L.e().frameNumber(), 200u);
+        }
+        EXPECT_NEAR(line - cam.viewCentre().x, 7.11f, 0.01f);
+        EXPECT_LT(lastX, line) << "alive while short of the line, shift " << shift;
+        // The frame that removed it moved it one frame on, over the line.
+        EXPECT_GE(lastX + 9.f / 60 + 1e-4f, line) << "shift " << shift;
     }
-    EXPECT_NEAR(lastLine - cam.center().x, 7.11f, 0.01f);
-    EXPECT_LT(lastX, lastLine) << "alive while short of the line";
-    // The frame that removed it moved it one frame on, over the line.
-    EXPECT_GE(lastX + 9.f / 60 + 1e-4f, lastLine);
 }
 
 TEST(Projectiles, AWholeFireModeKeepsOnlyAFewAlive) {

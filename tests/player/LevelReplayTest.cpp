@@ -6,6 +6,7 @@
 #include "app/Script.h"
 #include "state/PrefKeys.h"
 #include "support/LevelScene.h"
+#include "ui/Button.h"
 #include "ui/Label.h"
 
 using namespace testing_support;
@@ -128,6 +129,9 @@ TEST(LevelReplay, ArrivingAtTheLastLevelWithTheKeptHudItsPanelLeadsBackToLevelOn
     ReplayRun r(2, replay(2));
     ASSERT_TRUE(r.toPanel()) << r.trace;
     const auto click = [&](const char* button, int index) {
+        // The level end's coins land before its buttons take a click.
+        const auto& b = r.L.at(std::string("HUD/NextLevel/window/") + button).require<bs::Button>();
+        if (!r.L.runUntil([&] { return b.interactable; }, 120)) return false;
         app::Script s = app::Script::parseText(std::string("1 click ") + button + "\n", button);
         for (int k = 1; k < 10 && r.L.e().scenes().currentIndex() != index; ++k) {
             s.applyInput(k, r.L.e());

@@ -24,7 +24,7 @@ std::string sprite(bs::GameObject& o) { return o.require<bs::SpriteRenderer>().s
 
 TEST(ShopReplay, ACharacterBoughtWithEarnedCoinsRunsInTheReloadedLevel) {
     Level L;
-    play(L, "shop_character.txt", 5247);
+    play(L, "shop_character.txt", 5317);
     EXPECT_EQ(L.e().scenes().currentIndex(), 3);
     EXPECT_EQ(L.pref("AP1"), 1);
     EXPECT_EQ(L.pref("Jetons"), 31) << "231 earned in levels 1 and 2, 200 spent; level 3's pickups are still ahead";
@@ -42,7 +42,7 @@ TEST(ShopReplay, ACharacterBoughtWithEarnedCoinsRunsInTheReloadedLevel) {
 
 TEST(ShopReplay, APlatformBoughtShowsOnTheReloadedLevelsPlatformsAndObstacles) {
     Level L(2, {{"Jetons", 200}});
-    play(L, "shop_platform.txt", 2737);
+    play(L, "shop_platform.txt", 2772);
     EXPECT_EQ(L.e().scenes().currentIndex(), 3);
     EXPECT_EQ(L.pref("APP1"), 1);
     EXPECT_EQ(L.pref("Jetons"), 15) << "200 + 115 earned, 300 spent";

@@ -158,6 +158,7 @@ std::vector<Required> requiredSprites() {
     for (const char* n : {"gate", "finish", "endmarker"}) r.push_back({n, 128, 256});
     for (const char* n : {"particle", "spark", "star", "debris", "smoke"}) r.push_back({n, 64, 64});
     r.push_back({"fireball", 128, 64});
+    r.push_back({"fireaura", 192, 192});
     r.push_back({"panel", 128, 128});
     for (const char* n : {"button_green", "button_blue", "button_orange", "button_red", "button_grey"})
         r.push_back({n, 256, 96});

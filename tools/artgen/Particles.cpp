@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "Families.h"
+#include "Flame.h"
 #include "Style.h"
 
 namespace artgen {
@@ -73,6 +74,17 @@ Canvas fireball() {
     return c;
 }
 
+Canvas fireAura() {
+    // The hero's fire-mode flame: its round bottom holds the 0.6-unit hero,
+    // the tongues stream back as it runs; red-rimmed so it reads on sand and
+    // frost as well as on the sky.
+    Canvas c(192, 192);
+    const Vec2 base{112, 130};
+    const FlameColours fierce{hex(0xE8361A), hex(0xFF8A1C), hex(0xFFE16A)};
+    drawFlame(c, base, 50, fierce, -0.35);
+    return c;
+}
+
 }  // namespace
 
 void addParticles(SpriteSet& set) {
@@ -86,6 +98,10 @@ void addParticles(SpriteSet& set) {
     set.add("debris", "broken chip, light grey, tintable", debris());
     set.add("smoke", "soft smoke puff, light grey, tintable", smoke());
     set.add("fireball", "projectile flying right, 1 by 0.5 units, white and grey, tintable", fireball());
+    set.add("fireaura",
+            "the hero's flame in fire mode, 1.5 by 1.5 units, drawn behind it; the round bottom's centre lies "
+            "0.125 units right of and 0.27 units below the image centre",
+            fireAura());
 }
 
 }  // namespace artgen

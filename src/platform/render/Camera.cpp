@@ -17,19 +17,25 @@ Vec2 Camera::center() const {
     return {p.x, p.y};
 }
 
+Vec2 Camera::viewCentre() const { return center() + viewOffset; }
+
+float Camera::halfWidth(int screenWidth, int screenHeight) const {
+    return orthographicSize * float(screenWidth) / float(std::max(1, screenHeight));
+}
+
 float Camera::pixelsPerUnit(int screenHeight) const {
     return float(screenHeight) / (2 * std::max(orthographicSize, 1e-4f));
 }
 
 Vec2 Camera::worldToScreen(Vec2 world, int screenWidth, int screenHeight) const {
     const float ppu = pixelsPerUnit(screenHeight);
-    const Vec2 c = center();
+    const Vec2 c = viewCentre();
     return {float(screenWidth) / 2 + (world.x - c.x) * ppu, float(screenHeight) / 2 - (world.y - c.y) * ppu};
 }
 
 Vec2 Camera::screenToWorld(Vec2 screen, int screenWidth, int screenHeight) const {
     const float ppu = pixelsPerUnit(screenHeight);
-    const Vec2 c = center();
+    const Vec2 c = viewCentre();
     return {c.x + (screen.x - float(screenWidth) / 2) / ppu, c.y - (screen.y - float(screenHeight) / 2) / ppu};
 }
 

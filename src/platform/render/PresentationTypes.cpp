@@ -25,7 +25,8 @@ TypeInfo builtIn(TypeInfo t) {
 const TypeInfo& Camera::typeInfo() {
     static const TypeInfo t = describe<Camera>("Camera")
                                   .field<&Camera::orthographicSize>("orthographicSize")
-                                  .field<&Camera::backgroundColor>("backgroundColor");
+                                  .field<&Camera::backgroundColor>("backgroundColor")
+                                  .field<&Camera::viewOffset>("viewOffset");
     return t;
 }
 void Camera::dumpInto(Json& object) const { object["Camera"] = {{"orthographicSize", orthographicSize}}; }

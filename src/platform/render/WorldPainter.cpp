@@ -25,7 +25,7 @@ Color mix(Color a, Color b, float t) {
 void WorldPainter::draw(Engine& e, const Camera* cam) {
     const float sw = float(e.screenWidth()), sh = float(e.screenHeight());
     const float size = cam ? std::max(cam->orthographicSize, 1e-4f) : 5.f;
-    const Vec2 c = cam ? cam->center() : Vec2{};
+    const Vec2 c = cam ? cam->viewCentre() + cam->shake : Vec2{};
     m_view = {c.x, c.y, sh / (2 * size), size * sw / sh, size, sw, sh};
 
     m_items.clear();
