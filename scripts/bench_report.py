@@ -202,6 +202,43 @@ lines += ["## The first frame in a window", "",
           "geometry) add about 11 MB over the bare clear, and the heap about 10 MB (textures live in the heap under "
           "llvmpipe; decoded sprites, fonts, the store). A GPU driver keeps neither in the process.", ""]
 
+# name frames user sys wall, per run; a round is one short and one long run of each.
+runs = {}
+for line in open(os.path.join(out, "window-cpu.txt")):
+    parts = line.split()
+    if len(parts) == 5:
+        runs.setdefault((parts[0], int(parts[1])), []).append([float(v) for v in parts[2:]])
+
+
+def play_rates(name):
+    """CPU seconds per second of play and frames per second, each round: long run minus short run."""
+    short_n, long_n = sorted(n for (k, n) in runs if k == name)
+    rates = []
+    for s_run, l_run in zip(runs[(name, short_n)], runs[(name, long_n)]):
+        wall = l_run[2] - s_run[2]
+        rates.append(((l_run[0] + l_run[1] - s_run[0] - s_run[1]) / wall, (long_n - short_n) / wall))
+    return rates
+
+
+floor_rates, game_rates = play_rates("floor"), play_rates("game")
+cpu_ratios = [g[0] / f[0] for g, f in zip(game_rates, floor_rates)]
+cpu_ratio = statistics.median(cpu_ratios)
+lines += ["## CPU in a window", "",
+          "Under Xvfb (llvmpipe draws on every core), CPU seconds (user and system, every thread) per second of "
+          "play: the game on level 1 played by its replay at 1920x1080 against `bench/FloorWindow`, which opens "
+          "its window and renderer as the game does and draws one opaque full-screen textured quad a frame. "
+          "Each program runs 240 and 960 frames; the difference of the two runs leaves out start-up. Three "
+          "rounds, interleaved, in the same run. Goal: the game at most 2 times the floor.", "",
+          "| round | floor: CPU s per s | floor: fps | game: CPU s per s | game: fps | game / floor |",
+          "|---|---|---|---|---|---|"]
+for i, (f, g) in enumerate(zip(floor_rates, game_rates), 1):
+    lines.append(f"| {i} | {fmt(f[0], 2)} | {fmt(f[1], 1)} | {fmt(g[0], 2)} | {fmt(g[1], 1)} | {fmt(g[0] / f[0], 2)} |")
+lines += ["", "Where the game's CPU goes (`perf record` of the game in the same window, 400 frames of level 1): "
+          "about 97 % in llvmpipe's rasterizer threads (its JIT-compiled fragment code), 3 % on the game's own "
+          "thread (the frame, SDL's batching, the present). The window paces by vsync, which Xvfb honours (60 "
+          "presents a second), so no frame is drawn twice and no thread waits on the core: what is left is the "
+          "pixels the game draws and blends a frame, beside the floor's one screen copied without blending.", ""]
+
 lines += ["## What still allocates", "",
           "After the level's first second, the frames that still allocate in the replays above are rare events, "
           "each once or a few times a level:", "",
@@ -241,7 +278,9 @@ def goals():
              f"{fmt(gm / bm, 2)} times"),
             ("exec to first frame with content at most 1.2 times the bare SDL program's first present",
              cm / bm <= 1.2, f"{fmt(cm / bm, 2)} times"),
-            ("peak memory at most 1.3 times the bare SDL program's", rg / rb <= 1.3, f"{fmt(rg / rb, 2)} times")]
+            ("peak memory at most 1.3 times the bare SDL program's", rg / rb <= 1.3, f"{fmt(rg / rb, 2)} times"),
+            ("CPU per second of play in a window at most 2 times the floor program's", cpu_ratio <= 2,
+             f"{fmt(cpu_ratio, 2)} times")]
     return (["## The goals on this machine", "", "| goal | measured | |", "|---|---|---|"] +
             [f"| {g} | {m} | {verdict(ok)} |" for g, ok, m in rows] + [""])
 
