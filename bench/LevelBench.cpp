@@ -216,7 +216,9 @@ void Column(benchmark::State& state) {
         }
         objectGap = std::max(objectGap, objectBodyGap(world));
     }
-    if (objectGap > 0) state.SkipWithError("an object is not where its body is after the frame");
+    // A body on a child object comes back through its parent's transform: a float's rounding, no more.
+    constexpr double kSameSpot = 1e-5;
+    if (objectGap > kSameSpot) state.SkipWithError("an object is not where its body is after the frame");
     // The copy: a fresh world from the same state, stepped once beside the engine's frame.
     constexpr int kCopies = 30;
     double copy = 0, gap = 0;
