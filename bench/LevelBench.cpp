@@ -8,15 +8,17 @@
 // later plays', a returning player's, on the same store. Beside it, per
 // physics step: the engine's frames over their steps against the engine's own
 // b2World::Step in place (Box2D's profile of the step the engine ran, on the
-// same world at the same moment), and, as a second figure, raw Box2D
-// stepping a fresh copy of the world (a fresh world steps faster than an
-// aged one, and building it between frames evicts the engine's caches: the
-// copy says what Box2D would cost from scratch, not what the engine adds).
+// same world at the same moment), and, as a second figure from a play of its
+// own, raw Box2D stepping a fresh copy of the world at every step (a fresh
+// world steps faster than an aged one, and building it between frames evicts
+// the engine's caches: the copy says what Box2D would cost from scratch, not
+// what the engine adds).
 //
 // Then the cost curve: level 1 with a standing column of 20, 50, 200, 500 and
-// 1000 blocks, one engine frame of one step against its own step in place,
-// and beside it the copy's step and how far the copy's bodies end from the
-// engine's after one step from the same state.
+// 1000 blocks, one engine frame of one step against its own step in place
+// (checked: one step a frame, every object where its body is), and beside it
+// the copy's step and how far the copy's bodies end from the engine's after
+// one step from the same state.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -33,6 +35,7 @@
 #include "app/Window.h"
 #include "boot/Boot.h"
 #include "core/Engine.h"
+#include "physics/Body.h"
 #include "physics/Physics.h"
 #include "physics/PhysicsAccess.h"
 #include "player/CloneBlock.h"
@@ -83,7 +86,11 @@ struct ReplayFigures {
     uint64_t steps = 0, inPlaceSteps = 0;
 };
 
-void playOnce(const std::filesystem::path& data, int index, const char* replay, int continues, ReplayFigures& f) {
+// With withCopy, each step also steps a fresh copy of the world (between
+// frames, outside the frame's timing); that play's frame times are not used,
+// as building the copy evicts the engine's caches.
+void playOnce(const std::filesystem::path& data, int index, const char* replay, int continues, ReplayFigures& f,
+              bool withCopy = false) {
     OpenLevel level(data, index, continues);
     bs::Engine& e = *level.engine;
     app::Script script = app::Script::parse(std::string(FIXTURES_DIR "/replays/") + replay);
@@ -103,8 +110,9 @@ void playOnce(const std::filesystem::path& data, int index, const char* replay, 
             f.inPlaceSeconds += bench::inPlaceStepSeconds(bs::PhysicsAccess::world(e.physics()));
             ++f.inPlaceSteps;
         }
-        for (uint64_t s = 0; s < stepped; ++s)
-            f.copySeconds += bench::rawStepSeconds(bs::PhysicsAccess::world(e.physics()));
+        if (withCopy)
+            for (uint64_t s = 0; s < stepped; ++s)
+                f.copySeconds += bench::rawStepSeconds(bs::PhysicsAccess::world(e.physics()));
         if (frame > kWarmupFrames) {
             ++f.steadyFrames;
             f.allocs += allocs;
@@ -123,6 +131,8 @@ void Replay(benchmark::State& state, int index, const char* replay, int continue
         playOnce(data.path, index, replay, continues, f);
         state.SetIterationTime(f.engineSeconds - before);
     }
+    ReplayFigures copied;
+    playOnce(data.path, index, replay, continues, copied, true);
     state.counters["first_play_allocs_max_frame"] = double(first.maxAllocs);
     state.counters["first_play_alloc_frames"] = double(first.allocFrames);
     const double us = 1e6;
@@ -137,8 +147,10 @@ void Replay(benchmark::State& state, int index, const char* replay, int continue
     state.counters["in_place_us_per_step"] = f.inPlaceSeconds / double(std::max<uint64_t>(1, f.inPlaceSteps)) * us;
     state.counters["engine_over_in_place"] = f.engineSeconds / std::max(1e-12, f.inPlaceSeconds) *
                                              double(f.inPlaceSteps) / double(std::max<uint64_t>(1, f.steps));
-    state.counters["copy_us_per_step"] = f.copySeconds / double(std::max<uint64_t>(1, f.steps)) * us;
-    state.counters["engine_over_copy"] = f.engineSeconds / std::max(1e-12, f.copySeconds);
+    state.counters["copy_us_per_step"] = copied.copySeconds / double(std::max<uint64_t>(1, copied.steps)) * us;
+    const double copyPerStep = copied.copySeconds / double(std::max<uint64_t>(1, copied.steps));
+    state.counters["engine_over_copy"] =
+        f.engineSeconds / double(std::max<uint64_t>(1, f.steps)) / std::max(1e-12, copyPerStep);
 }
 BENCHMARK_CAPTURE(Replay, level1, 1, "level1.txt", 0)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Replay, level2, 2, "level2.txt", 0)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
@@ -161,42 +173,71 @@ std::unique_ptr<OpenLevel> levelWithColumn(const std::filesystem::path& data, in
     return level;
 }
 
-// One step a frame on the engine's side against the same step in place; the
-// copy's side steps a fresh copy of the world as it stood, timed after a
-// warming step, outside the engine's timing.
+// The largest distance between a body's object, as the engine's frame left
+// it, and the body Box2D stepped: the engine's side shows what Box2D computed.
+double objectBodyGap(b2World& w) {
+    double gap = 0;
+    for (b2Body* b = w.GetBodyList(); b; b = b->GetNext()) {
+        // NOLINTNEXTLINE(performance-no-int-to-ptr)
+        const auto* body = reinterpret_cast<const bs::Body*>(b->GetUserData().pointer);
+        if (!body || b->GetType() == b2_staticBody) continue;
+        const bs::Vec3 p = body->gameObject().position();
+        gap = std::max(gap, double(b2Distance(b2Vec2(p.x, p.y), b->GetPosition())));
+    }
+    return gap;
+}
+
+// The engine's frames of one step each against the same steps in place,
+// timed back to back; then, apart, the copy's steps of the world as it stood
+// (building a copy between timed frames would evict the engine's caches).
+// Every timed frame must have run exactly one step, and every body's object
+// must sit where Box2D put it: otherwise the two sides did not compute the
+// same thing and the run fails.
 void Column(benchmark::State& state) {
     testing_support::TempDir data;
     auto level = levelWithColumn(data.path, int(state.range(0)));
     bs::Engine& e = *level->engine;
-    // Both sides from the same state: a copy stepped once, the engine's frame of one step.
-    double gap = 0;
-    {
-        auto copy = bench::cloneWorld(bs::PhysicsAccess::world(e.physics()));
-        bench::rawStep(*copy);
-        e.frame(bs::Time::fixedDelta);
-        gap = bench::largestPositionGap(bs::PhysicsAccess::world(e.physics()), *copy);
-    }
-    double engine = 0, inPlace = 0, copy = 0;
+    b2World& world = bs::PhysicsAccess::world(e.physics());
+    double engine = 0, inPlace = 0, objectGap = 0;
     long allocs = 0;
     for (auto _ : state) {
+        const uint64_t steps0 = e.physics().stepCount();
         const long a0 = bench::allocations();
         const auto t0 = Clock::now();
         e.frame(bs::Time::fixedDelta);
         const double dt = seconds(Clock::now() - t0);
         allocs += bench::allocations() - a0;
         engine += dt;
-        inPlace += bench::inPlaceStepSeconds(bs::PhysicsAccess::world(e.physics()));
+        inPlace += bench::inPlaceStepSeconds(world);
         state.SetIterationTime(dt);
-        copy += bench::rawStepSeconds(bs::PhysicsAccess::world(e.physics()));
+        if (e.physics().stepCount() - steps0 != 1) {
+            state.SkipWithError("a frame ran other than one physics step");
+            return;
+        }
+        objectGap = std::max(objectGap, objectBodyGap(world));
+    }
+    // A body on a child object comes back through its parent's transform: a float's rounding, no more.
+    constexpr double kSameSpot = 1e-5;
+    if (objectGap > kSameSpot) state.SkipWithError("an object is not where its body is after the frame");
+    // The copy: a fresh world from the same state, stepped once beside the engine's frame.
+    constexpr int kCopies = 30;
+    double copy = 0, gap = 0;
+    for (int i = 0; i < kCopies; ++i) {
+        copy += bench::rawStepSeconds(world);
+        auto fresh = bench::cloneWorld(world);
+        bench::rawStep(*fresh);
+        e.frame(bs::Time::fixedDelta);
+        gap = std::max(gap, bench::largestPositionGap(world, *fresh));
     }
     const double n = double(state.iterations());
-    state.counters["bodies"] = double(bs::PhysicsAccess::world(e.physics()).GetBodyCount());
-    state.counters["contacts"] = double(bs::PhysicsAccess::world(e.physics()).GetContactCount());
+    state.counters["bodies"] = double(world.GetBodyCount());
+    state.counters["contacts"] = double(world.GetContactCount());
     state.counters["engine_us_per_step"] = engine / n * 1e6;
     state.counters["in_place_us_per_step"] = inPlace / n * 1e6;
     state.counters["engine_over_in_place"] = engine / std::max(1e-12, inPlace);
-    state.counters["copy_us_per_step"] = copy / n * 1e6;
-    state.counters["engine_over_copy"] = engine / std::max(1e-12, copy);
+    state.counters["object_body_gap"] = objectGap;
+    state.counters["copy_us_per_step"] = copy / kCopies * 1e6;
+    state.counters["engine_over_copy"] = engine / n / std::max(1e-12, copy / kCopies);
     state.counters["copy_position_gap"] = gap;
     state.counters["allocs_per_frame"] = double(allocs) / n;
 }

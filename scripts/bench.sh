@@ -11,7 +11,7 @@ jobs=$(nproc)
 [ "$jobs" -gt 8 ] && jobs=8
 cmake --preset release >/dev/null
 cmake --build --preset release -j"$jobs" --target blockstep LevelBench RenderBench PhysicsBench PacingBench \
-  PrefStoreBench EngineBench MinimalWindow FirstPresent
+  PrefStoreBench EngineBench MinimalWindow FirstPresent FloorWindow
 
 out="${BENCH_OUT:-$(mktemp -d)}"
 mkdir -p "$out"
@@ -70,6 +70,25 @@ done
 /usr/bin/time -f "%M" -o "$out/rss-baseline.txt" "$bin/bench/MinimalWindow" 120 >/dev/null 2>&1
 /usr/bin/time -f "%M" -o "$out/rss-game.txt" "$game" --data "$data" --scene 1 --frames 120 --size 1920x1080 \
   >/dev/null 2>&1
+
+# CPU per second of play in the window (every thread: llvmpipe draws on all
+# cores), the game on level 1 played by its replay against FloorWindow, one
+# opaque full-screen textured quad a frame. Each runs a short and a long
+# stretch; the difference leaves out start-up, so what remains is play.
+: >"$out/window-cpu.txt"
+cpu() {  # name, frames, then the command
+  local name=$1 frames=$2
+  shift 2
+  /usr/bin/time -f "%U %S %e" -o "$out/cpu.tmp" "$@" >/dev/null 2>&1 || true
+  echo "$name $frames $(tail -n 1 "$out/cpu.tmp")" >>"$out/window-cpu.txt"
+}
+for round in 1 2 3; do
+  for frames in 240 960; do
+    cpu floor "$frames" "$bin/bench/FloorWindow" "$frames"
+    cpu game "$frames" "$game" --data "$data" --scene 1 --frames "$frames" --size 1920x1080 \
+      --script tests/fixtures/replays/level1.txt
+  done
+done
 kill "$xvfb" 2>/dev/null || true
 
 python3 scripts/bench_report.py "$out" >docs/performance.md

@@ -62,8 +62,8 @@ lines += ["## Levels as played", "",
           "each level is a first-time player's, whose preference keys are new to the store, and is shown apart; "
           "the other columns are later plays on the same store. Per physics step: the engine's frames over their "
           "steps against the engine's own `b2World::Step` in place (Box2D's profile of the step the engine ran, "
-          "on the same world at the same moment) and, as a second figure, raw Box2D stepping a fresh copy of the "
-          "world (no contact listener) at every step of the run.", "",
+          "on the same world at the same moment) and, as a second figure from a play of its own, raw Box2D "
+          "stepping a fresh copy of the world (no contact listener) at every step of that play.", "",
           "| replay | frames | median µs | p99 µs | max µs | allocs, most in a frame | frames that allocate, a play | "
           "first play: most in a frame | engine µs/step | its step in place µs | engine / in place | "
           "copy's step µs | engine / copy |",
@@ -83,16 +83,20 @@ lines += ["", "The engine's side holds the whole game (behaviours, sensors, rout
           "not what the engine adds.", ""]
 
 lines += ["## Cost against the number of blocks", "",
-          "Level 1 with a standing column of n clone blocks (`LevelBench` Column/n): one engine frame of one step "
-          "against its own step in place, and the copy's step beside it (with how far, in metres, the copy's bodies "
-          "end from the engine's after one step from the same state: the copy starts without warm-start impulses, "
-          "so it does not compute the same step). Beside it, `PhysicsBench`: n boxes running right over ground "
+          "Level 1 with a standing column of n clone blocks (`LevelBench` Column/n): 300 engine frames of one "
+          "step each, back to back, against the same steps in place. The run fails unless every timed frame ran "
+          "exactly one step and, after it, every body's object stood where Box2D put the body (the largest gap is "
+          "0 in every row): so both sides computed the same step, and the ratio is what the engine adds to it. "
+          "After the timed frames, apart from them (building a copy between timed frames evicts the engine's "
+          "caches), the copy's step: a fresh copy of the world stepped once beside the engine's frame from the "
+          "same state (with how far, in metres, the copy's bodies end from the engine's: the copy starts without "
+          "warm-start impulses, so it does not compute the same step, and is only a second figure). Beside it, `PhysicsBench`: n boxes running right over ground "
           "through 30 sensors, the engine against raw Box2D with the same bodies, both stepped 100 times "
           "(`same_result` 1: both ran the same simulation to the bit). Goal: engine / in place at most 1.05.", "",
-          "| blocks | contacts | engine µs/step | in place µs/step | engine / in place | copy µs/step | "
-          "engine / copy | copy's largest gap, m | allocs a frame | boxes: engine µs | boxes: raw µs | "
+          "| blocks | contacts | engine µs/step | in place µs/step | engine / in place | object to body, m | "
+          "copy µs/step | engine / copy | copy's largest gap, m | allocs a frame | boxes: engine µs | boxes: raw µs | "
           "engine / raw |",
-          "|---|---|---|---|---|---|---|---|---|---|---|---|"]
+          "|---|---|---|---|---|---|---|---|---|---|---|---|---|"]
 columns = [20, 50, 200, 500, 1000]
 for n in columns:
     c = next(v for k, v in level.items() if k.startswith(f"Column/{n}/"))
@@ -100,10 +104,23 @@ for n in columns:
     boxes = (f"{fmt(p['engine_us'])} | {fmt(p['raw_us'])} | {fmt(p['engine_us'] / p['raw_us'], 2)}" if p
              else "– | – | –")
     lines.append(f"| {n} | {fmt(c['contacts'], 0)} | {fmt(c['engine_us_per_step'])} | "
-                 f"{fmt(c['in_place_us_per_step'])} | {fmt(c['engine_over_in_place'], 2)} | "
-                 f"{fmt(c['copy_us_per_step'])} | {fmt(c['engine_over_copy'], 2)} | "
+                 f"{fmt(c['in_place_us_per_step'])} | {fmt(c['engine_over_in_place'], 3)} | "
+                 f"{c['object_body_gap']:g} | {fmt(c['copy_us_per_step'])} | {fmt(c['engine_over_copy'], 2)} | "
                  f"{c['copy_position_gap']:.4f} | {fmt(c['allocs_per_frame'], 2)} | {boxes} |")
-lines += ["", "From about 500 blocks in one standing column Box2D's solver outgrows its own 100 KB stack "
+lines += ["", "Each clone block carries two triggers: `colllclone` (it slows and pulses the blocks it touches "
+          "and records the one under the character) and `dust` (its particles on terrain, platforms and rocks). "
+          "Their pairs with each other's triggers were already never made (`filterGroup` -1); the dust trigger's "
+          "pair with the block under it is now left out too (the block's box in category 2, the dust's mask every "
+          "other category; docs/physics.md). Measured in this column on one core before and after that change "
+          "(same build otherwise, one run each): 500 blocks 6,655 contacts and 1,922 µs in place → 4,354 and "
+          "1,477 µs; 1000 blocks 30,704 and 8,991 µs → 19,365 and 6,675 µs. The replays dump the same bytes.", "",
+          "What the engine adds beyond Box2D's step (perf over the column, release build): the behaviours' frame "
+          "hooks (the character, the camera, animators, the blocks' particle systems and their check against the "
+          "character), moving the objects after their bodies, and the contact dispatch. Before this change the "
+          "engine walked every behaviour twice a step, overriding or not, and told every touching solid pair that "
+          "it still touched whether or not a hook was there to hear it; now each hook has its own list. At 20 and "
+          "50 blocks what remains is the level's own work a frame, about 2 µs, against a step of 25 to 60 µs.", "",
+          "From about 500 blocks in one standing column Box2D's solver outgrows its own 100 KB stack "
           "allocator and takes the rest from the heap every step, on the raw side as much as on the engine's: "
           "that is the allocation at 500 and 1000.", ""]
 
@@ -202,6 +219,43 @@ lines += ["## The first frame in a window", "",
           "geometry) add about 11 MB over the bare clear, and the heap about 10 MB (textures live in the heap under "
           "llvmpipe; decoded sprites, fonts, the store). A GPU driver keeps neither in the process.", ""]
 
+# name frames user sys wall, per run; a round is one short and one long run of each.
+runs = {}
+for line in open(os.path.join(out, "window-cpu.txt")):
+    parts = line.split()
+    if len(parts) == 5:
+        runs.setdefault((parts[0], int(parts[1])), []).append([float(v) for v in parts[2:]])
+
+
+def play_rates(name):
+    """CPU seconds per second of play and frames per second, each round: long run minus short run."""
+    short_n, long_n = sorted(n for (k, n) in runs if k == name)
+    rates = []
+    for s_run, l_run in zip(runs[(name, short_n)], runs[(name, long_n)]):
+        wall = l_run[2] - s_run[2]
+        rates.append(((l_run[0] + l_run[1] - s_run[0] - s_run[1]) / wall, (long_n - short_n) / wall))
+    return rates
+
+
+floor_rates, game_rates = play_rates("floor"), play_rates("game")
+cpu_ratios = [g[0] / f[0] for g, f in zip(game_rates, floor_rates)]
+cpu_ratio = statistics.median(cpu_ratios)
+lines += ["## CPU in a window", "",
+          "Under Xvfb (llvmpipe draws on every core), CPU seconds (user and system, every thread) per second of "
+          "play: the game on level 1 played by its replay at 1920x1080 against `bench/FloorWindow`, which opens "
+          "its window and renderer as the game does and draws one opaque full-screen textured quad a frame. "
+          "Each program runs 240 and 960 frames; the difference of the two runs leaves out start-up. Three "
+          "rounds, interleaved, in the same run. Goal: the game at most 2 times the floor.", "",
+          "| round | floor: CPU s per s | floor: fps | game: CPU s per s | game: fps | game / floor |",
+          "|---|---|---|---|---|---|"]
+for i, (f, g) in enumerate(zip(floor_rates, game_rates), 1):
+    lines.append(f"| {i} | {fmt(f[0], 2)} | {fmt(f[1], 1)} | {fmt(g[0], 2)} | {fmt(g[1], 1)} | {fmt(g[0] / f[0], 2)} |")
+lines += ["", "Where the game's CPU goes (`perf record` of the game in the same window, 400 frames of level 1): "
+          "about 97 % in llvmpipe's rasterizer threads (its JIT-compiled fragment code), 3 % on the game's own "
+          "thread (the frame, SDL's batching, the present). The window paces by vsync, which Xvfb honours (60 "
+          "presents a second), so no frame is drawn twice and no thread waits on the core: what is left is the "
+          "pixels the game draws and blends a frame, beside the floor's one screen copied without blending.", ""]
+
 lines += ["## What still allocates", "",
           "After the level's first second, the frames that still allocate in the replays above are rare events, "
           "each once or a few times a level:", "",
@@ -241,7 +295,9 @@ def goals():
              f"{fmt(gm / bm, 2)} times"),
             ("exec to first frame with content at most 1.2 times the bare SDL program's first present",
              cm / bm <= 1.2, f"{fmt(cm / bm, 2)} times"),
-            ("peak memory at most 1.3 times the bare SDL program's", rg / rb <= 1.3, f"{fmt(rg / rb, 2)} times")]
+            ("peak memory at most 1.3 times the bare SDL program's", rg / rb <= 1.3, f"{fmt(rg / rb, 2)} times"),
+            ("CPU per second of play in a window at most 2 times the floor program's", cpu_ratio <= 2,
+             f"{fmt(cpu_ratio, 2)} times")]
     return (["## The goals on this machine", "", "| goal | measured | |", "|---|---|---|"] +
             [f"| {g} | {m} | {verdict(ok)} |" for g, ok, m in rows] + [""])
 

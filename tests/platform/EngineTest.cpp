@@ -56,6 +56,30 @@ const bs::TypeInfo& Killer::typeInfo() {
     return t;
 }
 
+// A frame hook declared in a class between the registered type and Behaviour.
+class FrameLogger : public bs::Behaviour {
+public:
+    void onFrame() override { hookLog().push_back(std::to_string(bs::engine().time().frame) + ":inherited"); }
+};
+class InheritsFrame : public FrameLogger {
+public:
+    BS_TYPE()
+};
+const bs::TypeInfo& InheritsFrame::typeInfo() {
+    static const bs::TypeInfo t = bs::describe<InheritsFrame>("InheritsFrame");
+    return t;
+}
+
+// No hook of its own.
+class Quiet : public bs::Behaviour {
+public:
+    BS_TYPE()
+};
+const bs::TypeInfo& Quiet::typeInfo() {
+    static const bs::TypeInfo t = bs::describe<Quiet>("Quiet");
+    return t;
+}
+
 // A full-screen canvas with one button calling Recorder.<action> on target.
 GameObject& addButton(bs::Engine& e, GameObject& target, const char* action, int arg = 0) {
     GameObject& canvas = e.createObject("Canvas");
@@ -96,6 +120,28 @@ TEST(Frame, HooksRunInTheOrderOfOneFrame) {
                               "1:a:start", "1:before", "1:r0", "1:after", "1:a:fixed", "1:a:frame",
                               // physics step, UI click, frame hooks, routines
                               "2:a:fixed", "2:a:click", "2:a:frame", "2:r1"}));
+}
+
+TEST(Frame, OnlyBehavioursWithAHookAreWalkedStillInCreationOrder) {
+    EXPECT_EQ(Quiet::typeInfo().hooks, 0u);
+    EXPECT_EQ(InheritsFrame::typeInfo().hooks, unsigned(bs::kHookFrame));
+    EXPECT_EQ(Recorder::typeInfo().hooks, unsigned(bs::kAllHooks));
+    auto e = makeEngine();
+    GameObject& a = e->createObject("A");
+    addRecorder(a, "a");
+    e->createObject("Q").add<Quiet>();
+    GameObject& i = e->createObject("I");
+    i.add<InheritsFrame>();
+    addRecorder(e->createObject("B"), "b");
+    e->frame(0.02);
+    EXPECT_EQ(hookLog(), (Log{"0:a:create", "0:b:create", "1:a:start", "1:b:start", "1:a:fixed", "1:b:fixed",
+                              "1:a:frame", "1:inherited", "1:b:frame"}));
+    // Released behaviours leave the hook lists; the others keep their order.
+    hookLog().clear();
+    bs::destroy(a);
+    e->frame(0.02);
+    e->frame(0.02);
+    EXPECT_EQ(hookLog(), (Log{"2:b:fixed", "2:inherited", "2:b:frame", "3:b:fixed", "3:inherited", "3:b:frame"}));
 }
 
 TEST(Frame, FixedStepsFollowScaledTime) {

@@ -209,6 +209,33 @@ TEST(Contacts, WhichHooksFireOnWhichObjectsInWhichStep) {
          {"1:Ground:collisionEnter:Crate", "1:Crate:collisionEnter:Ground", "2:Ground:collisionStay:Crate",
           "2:Crate:collisionStay:Ground"}},
 
+        {"a collision nobody hears goes on unheard; a hook added while it lasts hears the next steps",
+         4,
+         [](bs::Engine& e) -> std::function<void(int)> {
+             GameObject& ground = e.createObject("Ground");
+             ground.add<bs::BoxCollider>().setSize({10, 1});
+             GameObject& crate = e.createObject("Crate");
+             crate.setLocalPosition({0, 0.75f, 0});
+             crate.add<bs::Body>().setGravityScale(1);
+             crate.add<bs::BoxCollider>().setSize({0.5f, 0.5f});
+             return [c = &crate](int n) {
+                 if (n == 2) c->add<Probe>();
+             };
+         },
+         {"3:Crate:collisionStay:Ground", "4:Crate:collisionStay:Ground"}},
+
+        {"colliders outside each other's masks never meet; inside, they do",
+         3,
+         [](bs::Engine& e) -> std::function<void(int)> {
+             Overlap s = overlap(e);
+             s.zone->get<bs::BoxCollider>()->setFilterCategory(2);
+             s.mover->get<bs::BoxCollider>()->setFilterMask(0xffff & ~2);
+             return [s](int n) {
+                 if (n == 1) s.mover->get<bs::BoxCollider>()->setFilterMask(2);
+             };
+         },
+         {"2:Zone:triggerEnter:Mover", "2:Mover:triggerEnter:Zone"}},
+
         {"a solid contact whose collider is disabled stops at once",
          4,
          [](bs::Engine& e) -> std::function<void(int)> {

@@ -53,6 +53,8 @@ void Engine::reserveForPlay() {
     m_freeSlots.reserve(kObjects);
     m_roots.reserve(kObjects);
     m_behaviours.reserve(kObjects);
+    m_fixedStepHooks.reserve(kObjects);
+    m_frameHooks.reserve(kObjects);
     m_startQueue.reserve(kObjects / 4);
     m_destroyQueue.reserve(kObjects / 4);
     m_toFree.reserve(kObjects / 4);
@@ -160,6 +162,9 @@ GameObject& Engine::createObject(std::string name, GameObject* parent) {
 
 void Engine::addBehaviour(Behaviour& b) {
     m_behaviours.push_back(&b);
+    if (b.type().hooks & kHookFixedStep) m_fixedStepHooks.push_back(&b);
+    if (b.type().hooks & kHookFrame) m_frameHooks.push_back(&b);
+    if (b.type().hooks & kHookCollisionStay) ++m_collisionStayHooks;
     auto [it, isNew] = m_byType.try_emplace(&b.type());
     if (isNew) it->second.reserve(kTaggedReserved);
     it->second.push_back(&b);
@@ -312,8 +317,8 @@ void Engine::runFixedSteps() {
     // The epsilon keeps a run of exact 0.02 s deltas from losing a step to rounding.
     while (m_time.fixedAccumulator + 1e-9 >= Time::fixedDelta) {
         m_time.fixedAccumulator -= Time::fixedDelta;
-        for (size_t i = 0; i < m_behaviours.size(); ++i) {
-            Behaviour* b = m_behaviours[i];
+        for (size_t i = 0; i < m_fixedStepHooks.size(); ++i) {
+            Behaviour* b = m_fixedStepHooks[i];
             if (!b->m_started || !b->gameObject().shown()) continue;
             guard("onFixedStep", b, [&] { b->onFixedStep(); });
         }
@@ -322,8 +327,8 @@ void Engine::runFixedSteps() {
 }
 
 void Engine::runFrameHooks() {
-    for (size_t i = 0; i < m_behaviours.size(); ++i) {
-        Behaviour* b = m_behaviours[i];
+    for (size_t i = 0; i < m_frameHooks.size(); ++i) {
+        Behaviour* b = m_frameHooks[i];
         if (!b->m_started || !b->gameObject().shown()) continue;
         guard("onFrame", b, [&] { b->onFrame(); });
     }

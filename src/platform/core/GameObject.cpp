@@ -39,7 +39,10 @@ Vec3 GameObject::position() const {
     if (!m_parent) return m_localPos;
     const Vec3 pp = m_parent->position();
     const Vec2 ps = m_parent->lossyScale();
-    const Vec2 v = rotate({m_localPos.x * ps.x, m_localPos.y * ps.y}, m_parent->rotation());
+    const Vec2 scaled{m_localPos.x * ps.x, m_localPos.y * ps.y};
+    // Most parents are not turned: no sine and cosine for them.
+    const float turn = m_parent->rotation();
+    const Vec2 v = turn == 0 ? scaled : rotate(scaled, turn);
     return {pp.x + v.x, pp.y + v.y, pp.z + m_localPos.z};
 }
 
@@ -48,7 +51,9 @@ Vec3 toLocal(const GameObject* parent, Vec3 world) {
     if (!parent) return world;
     const Vec3 pp = parent->position();
     const Vec2 ps = parent->lossyScale();
-    const Vec2 v = rotate({world.x - pp.x, world.y - pp.y}, -parent->rotation());
+    const Vec2 offset{world.x - pp.x, world.y - pp.y};
+    const float turn = parent->rotation();
+    const Vec2 v = turn == 0 ? offset : rotate(offset, -turn);
     return {ps.x != 0 ? v.x / ps.x : 0.f, ps.y != 0 ? v.y / ps.y : 0.f, world.z - pp.z};
 }
 }  // namespace

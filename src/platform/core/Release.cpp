@@ -44,7 +44,11 @@ void Engine::freeReleased() {
     if (m_toFree.empty()) return;
     // Drop the behaviours from the engine's lists before their memory goes.
     auto gone = [](Behaviour* b) { return b->m_released; };
+    for (Behaviour* b : m_behaviours)
+        if (b->m_released && (b->type().hooks & kHookCollisionStay)) --m_collisionStayHooks;
     std::erase_if(m_behaviours, gone);
+    std::erase_if(m_fixedStepHooks, gone);
+    std::erase_if(m_frameHooks, gone);
     for (auto& [type, list] : m_byType) std::erase_if(list, gone);
     std::erase_if(m_startQueue, gone);
     for (uint32_t slot : m_toFree) {

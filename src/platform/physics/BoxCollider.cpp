@@ -59,6 +59,7 @@ BoxCollider& BoxCollider::operator=(const BoxCollider& o) {
     m_contacts.clear();
     m_hooks.clear();
     m_hooksSeen = 0;
+    m_hookBits = 0;
     return *this;
 }
 
@@ -71,6 +72,8 @@ void BoxCollider::takeSceneValues(const BoxCollider& o) {
     m_restitution = o.m_restitution;
     m_density = o.m_density;
     m_filterGroup = o.m_filterGroup;
+    m_filterCategory = o.m_filterCategory;
+    m_filterMask = o.m_filterMask;
 }
 
 BoxCollider::~BoxCollider() = default;
@@ -127,6 +130,8 @@ void BoxCollider::bind() {
     fd.restitution = m_restitution.value;
     fd.isSensor = m_trigger;
     fd.filter.groupIndex = int16_t(std::clamp(m_filterGroup, -32768, 32767));
+    fd.filter.categoryBits = uint16_t(std::clamp(m_filterCategory, 0, 0xffff));
+    fd.filter.maskBits = uint16_t(std::clamp(m_filterMask, 0, 0xffff));
     fd.userData.pointer = reinterpret_cast<uintptr_t>(this);
     m_fixture = target->CreateFixture(&fd);
     m_parentSeen = o.parent();
@@ -248,8 +253,12 @@ const std::vector<Behaviour*>& BoxCollider::hooks() {
     const auto& comps = gameObject().components();
     if (comps.size() != m_hooksSeen) {
         m_hooks.clear();
+        m_hookBits = 0;
         for (const auto& c : comps)
-            if (Behaviour* b = c->asBehaviour()) m_hooks.push_back(b);
+            if (Behaviour* b = c->asBehaviour()) {
+                m_hooks.push_back(b);
+                m_hookBits |= b->type().hooks;
+            }
         m_hooksSeen = comps.size();
     }
     return m_hooks;
@@ -273,6 +282,18 @@ void BoxCollider::setTrigger(bool on) {
 void BoxCollider::setFilterGroup(int group) {
     if (group == m_filterGroup) return;
     m_filterGroup = group;
+    if (m_fixture) rebind();
+}
+
+void BoxCollider::setFilterCategory(int bits) {
+    if (bits == m_filterCategory) return;
+    m_filterCategory = bits;
+    if (m_fixture) rebind();
+}
+
+void BoxCollider::setFilterMask(int bits) {
+    if (bits == m_filterMask) return;
+    m_filterMask = bits;
     if (m_fixture) rebind();
 }
 

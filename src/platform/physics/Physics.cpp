@@ -244,13 +244,14 @@ void Physics::endTriggers() {
 void Physics::stayTouching() {
     // Hooks cannot add contacts (only the world step does), so the list can
     // be compacted while it is walked.
+    const bool anyoneHears = m_engine.anyCollisionStayHook();
     size_t kept = 0;
     for (size_t i = 0; i < m_solid.size(); ++i) {
         const RecordRef ref = m_solid[i];
         Record* r = record(ref);
         if (!r || !r->touching) continue;
         m_solid[kept++] = ref;
-        if (r->announced && r->beganStep != m_steps) stay(ref);
+        if (anyoneHears && r->announced && r->beganStep != m_steps) stay(ref);
     }
     m_solid.resize(kept);
 }
@@ -272,6 +273,10 @@ void Physics::stay(RecordRef ref) {
     BoxCollider& a = *r->a;
     BoxCollider& b = *r->b;
     if (a.gameObject().destroyed() || b.gameObject().destroyed()) return;
+    // Most touching pairs (blocks on blocks) have no one to tell.
+    a.hooks();
+    b.hooks();
+    if (!((a.m_hookBits | b.m_hookBits) & kHookCollisionStay)) return;
     deliver(a, b.gameObject(), Hook::CollisionStay);
     deliver(b, a.gameObject(), Hook::CollisionStay);
 }

@@ -34,7 +34,9 @@ const TypeInfo& BoxCollider::typeInfo() {
                                   .field<&BoxCollider::m_friction>("friction")
                                   .field<&BoxCollider::m_restitution>("restitution")
                                   .field<&BoxCollider::m_density>("density")
-                                  .field<&BoxCollider::m_filterGroup>("filterGroup");
+                                  .field<&BoxCollider::m_filterGroup>("filterGroup")
+                                  .field<&BoxCollider::m_filterCategory>("filterCategory")
+                                  .field<&BoxCollider::m_filterMask>("filterMask");
     return t;
 }
 

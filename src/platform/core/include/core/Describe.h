@@ -16,12 +16,26 @@
 
 namespace bs {
 
+// A hook the class does not declare (nor any base between it and Behaviour)
+// is found in Behaviour itself, so its member pointer names Behaviour.
+template <class T>
+constexpr unsigned overriddenHooks() {
+    using Plain = void (Behaviour::*)();
+    using WithOther = void (Behaviour::*)(GameObject&);
+    unsigned bits = 0;
+    if (!std::is_same_v<decltype(&T::onFixedStep), Plain>) bits |= kHookFixedStep;
+    if (!std::is_same_v<decltype(&T::onFrame), Plain>) bits |= kHookFrame;
+    if (!std::is_same_v<decltype(&T::onCollisionStay), WithOther>) bits |= kHookCollisionStay;
+    return bits;
+}
+
 template <class T>
 class Describe {
 public:
     explicit Describe(std::string name) {
         m_info.name = std::move(name);
         m_info.listedAsBehaviour = std::is_base_of_v<Behaviour, T>;
+        if constexpr (std::is_base_of_v<Behaviour, T>) m_info.hooks = overriddenHooks<T>();
         m_info.create = []() -> Component* { return new T(); };
         m_info.clone = [](const Component& c) -> Component* { return new T(static_cast<const T&>(c)); };
         if constexpr (std::is_copy_assignable_v<T>)

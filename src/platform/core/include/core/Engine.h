@@ -92,6 +92,9 @@ public:
     void keepAcrossLoads(GameObject& o);
     void setParent(GameObject& child, GameObject* parent);
 
+    // Whether any scene behaviour has a collision-continues hook to call.
+    bool anyCollisionStayHook() const { return m_collisionStayHooks > 0; }
+
     // Active objects with the tag, in creation order, through the tag index.
     GameObject* findWithTag(Tag t) const;
     // The same, raising MissingObject when there is none.
@@ -237,7 +240,10 @@ private:
     std::unordered_map<uint32_t, std::vector<Handle>> m_tagIndex;
     std::vector<Behaviour*> m_behaviours;                                   // live scene behaviours, creation order
     std::unordered_map<const TypeInfo*, std::vector<Behaviour*>> m_byType;  // the same, by exact type
-    std::vector<Behaviour*> m_startQueue;                                   // created, not yet started
+    std::vector<Behaviour*> m_fixedStepHooks;                               // the same, those with a physics-step hook
+    std::vector<Behaviour*> m_frameHooks;                                   // the same, those with a frame hook
+    size_t m_collisionStayHooks = 0;       // how many of them have a collision-continues hook
+    std::vector<Behaviour*> m_startQueue;  // created, not yet started
     std::vector<Handle> m_destroyQueue;
     std::vector<uint32_t> m_toFree;
     std::unordered_map<std::string, Handle> m_templates;

@@ -72,8 +72,12 @@ public:
     const std::vector<std::unique_ptr<Component>>& components() const { return m_components; }
     template <class T>
     T* get() const {
-        for (auto& c : m_components)
+        for (auto& c : m_components) {
+            // The exact type first: a compare where a cast walks the class tree.
+            if constexpr (requires { T::typeInfo(); })
+                if (&c->type() == &T::typeInfo()) return static_cast<T*>(c.get());
             if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        }
         return nullptr;
     }
     // Like get, but a missing component raises MissingObject.

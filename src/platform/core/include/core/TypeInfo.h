@@ -45,12 +45,24 @@ struct ActionInfo {
     void (*invoke)(Component&, int);
 };
 
+// The per-step and per-frame hooks a behaviour type overrides: the engine
+// walks only the behaviours that have one, so a scene full of blocks that
+// never act in a frame costs that frame nothing.
+enum HookBits : unsigned {
+    kHookFixedStep = 1u << 0,
+    kHookFrame = 1u << 1,
+    kHookCollisionStay = 1u << 2,
+    kAllHooks = kHookFixedStep | kHookFrame | kHookCollisionStay,
+};
+
 // The one table a component type declares: its name, fields and actions.
 struct TypeInfo {
     std::string name;
     // The dump lists the type's fields under "behaviours" (game logic), not
     // on the object (built-ins).
     bool listedAsBehaviour = false;
+    // HookBits; a type not built by describe keeps every hook.
+    unsigned hooks = kAllHooks;
     Component* (*create)() = nullptr;
     Component* (*clone)(const Component&) = nullptr;
     // Resets a copy to the original's values in place; null when the type cannot be assigned.

@@ -38,6 +38,10 @@ public:
     bool isTrigger() const { return m_trigger; }
     void setTrigger(bool on);
     int filterGroup() const { return m_filterGroup; }
+    int filterCategory() const { return m_filterCategory; }
+    void setFilterCategory(int bits);
+    int filterMask() const { return m_filterMask; }
+    void setFilterMask(int bits);
     void setFilterGroup(int group);
     // Disabling ends the collider's overlaps and contacts.
     bool enabled() const { return m_enabled; }
@@ -92,6 +96,11 @@ private:
     // group index): sensors that can never matter to each other skip the
     // overlap tests.
     int m_filterGroup = 0;
+    // Box2D's category and mask bits: two colliders meet only when each one's
+    // category is in the other's mask. A trigger whose behaviour reacts to
+    // some kinds of collider only leaves the others out of its mask.
+    int m_filterCategory = 0x0001;
+    int m_filterMask = 0xffff;
 
     // Run time.
     Physics* m_physics = nullptr;  // set while attached to the live scene
@@ -104,6 +113,7 @@ private:
     static constexpr size_t kContactsReserved = 16;
     std::vector<uint32_t> m_contacts;  // records of its touching contacts
     std::vector<Behaviour*> m_hooks;
+    unsigned m_hookBits = 0;  // the HookBits of m_hooks together
     size_t m_hooksSeen = 0;
 };
 
