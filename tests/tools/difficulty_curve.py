@@ -11,6 +11,8 @@ import sys
 
 def rows(table):
     lines = [l for l in table.splitlines() if l.startswith("|")]
+    if len(lines) < 2:
+        return []
     head = [c.strip() for c in lines[0].strip("|").split("|")]
     out = []
     for l in lines[2:]:
