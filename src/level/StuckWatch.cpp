@@ -8,6 +8,7 @@
 #include "core/Engine.h"
 #include "flow/Hud.h"
 #include "level/Death.h"
+#include "level/DeathCause.h"
 #include "physics/BoxCollider.h"
 #include "player/PlayerCharacter.h"
 #include "state/Tags.h"
@@ -53,18 +54,37 @@ void StuckWatch::onFrame() {
         bestX = at.x;
         return;
     }
-    if (at.y < lowestGround) return endRun();
+    if (at.y < lowestGround) return endRun(DeathCause::Fell);
     if (at.x > bestX + kHeadway) {
         bestX = at.x;
         stillTime = 0;
         return;
     }
     stillTime += bs::engine().time().delta;
-    if (stillTime >= kStillLimit) endRun();
+    if (stillTime >= kStillLimit) endRun(pinnedUnderCeiling() ? DeathCause::Ceiling : DeathCause::Wall);
 }
 
-void StuckWatch::endRun() {
+// The terrain face right in front of the character starts above its feet: it
+// hangs from above, and the column pushed the character into it. A face that
+// reaches down past the feet (in one piece or in rows) is a wall.
+bool StuckWatch::pinnedUnderCeiling() const {
+    const bs::Vec3 at = Personnage->position();
+    const float front = at.x + kHalfSize, bottom = at.y - kHalfSize, top = at.y + kHalfSize;
+    float faceBottom = std::numeric_limits<float>::max();
+    bs::engine().forEachWithTag(tags::Groundup(), [&](bs::GameObject& g) {
+        const auto* c = g.get<bs::BoxCollider>();
+        if (!c || !c->enabled()) return;
+        const bs::Vec3 p = g.position();
+        const float w = c->size().x * std::abs(g.localScale().x), h = c->size().y * std::abs(g.localScale().y);
+        const float x0 = p.x + c->offset().x - w / 2, y0 = p.y + c->offset().y - h / 2;
+        if (std::abs(x0 - front) <= kReach && y0 < top) faceBottom = std::min(faceBottom, y0);
+    });
+    return faceBottom != std::numeric_limits<float>::max() && faceBottom > bottom + kReach;
+}
+
+void StuckWatch::endRun(DeathCause cause) {
     stillTime = 0;
+    reportDeathCause(cause);
     killCharacter(*this, {Personnage, personnagecd, ParticleSytemedie}, BurstAt::Body);
     startRoutine(deathSequence(this, Personnage, ParticleSytemedie));
 }
