@@ -32,8 +32,10 @@ const char* const kCalls[] = {"pwrite64", "fdatasync", "ftruncate", "unlink"};
 
 std::vector<std::string> gameArgs(const fs::path& data) {
     // A player who has had the first-play tips, as the replay was recorded.
-    return {BLOCKSTEP_EXE, "--headless", "--data",  data.string(), "--scene", "1",
-            "--frames",    "2400",       "--set",   "Onboarding=15", "--script", std::string(FIXTURES_DIR) + "/replays/level1.txt"};
+    return {BLOCKSTEP_EXE,   "--headless", "--data",
+            data.string(),   "--scene",    "1",
+            "--frames",      "2400",       "--set",
+            "Onboarding=15", "--script",   std::string(FIXTURES_DIR) + "/replays/level1.txt"};
 }
 
 // The environment for a traced game: LeakSanitizer cannot run under ptrace,

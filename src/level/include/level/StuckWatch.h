@@ -20,7 +20,7 @@ public:
     float lowestGround = 0;  // the bottom of the lowest "Groundup" collider
 
     static constexpr float kStillLimit = 2.0f;
-    static constexpr float kHeadway = 0.05f;  // units that count as moving on
+    static constexpr float kHeadway = 0.05f;   // units that count as moving on
     static constexpr float kHalfSize = 0.25f;  // the character is one cell
     static constexpr float kReach = 0.15f;     // how near its front a face counts as pinning it
 
