@@ -152,6 +152,7 @@ void Coach::coachWall(float dt) {
 void Coach::endWall() {
     coaching = false;
     wallhand->setActive(false);
+    hand->require<bs::UiRect>().size = {m_handSize, m_handSize};
     bs::engine().time().timeScale = 1;
     state::markTipSeen(prefs(), state::Tip::Wall);
 }

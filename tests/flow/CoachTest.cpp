@@ -126,6 +126,25 @@ TEST(Coach, APressAnywhereInTheSlowedRunUpGetsOverTheWallAndTheRunGoesOn) {
     }
 }
 
+// The pause panel over the still wall gives back the still time, not a
+// running one, and the coach is still waiting behind it.
+TEST(Coach, PausingAtTheStillWallResumesItStill) {
+    Level L(1, kFresh);
+    L.frames(2);
+    L.startRun();
+    ASSERT_TRUE(L.runUntil([&] { return L.e().time().timeScale == 0; }, 1200));
+    L.hud().pausegame();
+    L.frames(30);
+    L.hud().resumegame();
+    L.frames(30);
+    EXPECT_EQ(L.e().time().timeScale, 0.f);
+    EXPECT_TRUE(L.shown("HUD/coach/wallhand"));
+    EXPECT_FALSE(L.ctl().stackingBlocked()) << "the resume gave stacking back";
+    L.e().input().down({960, 540});
+    L.frames(2);
+    EXPECT_EQ(L.e().time().timeScale, 1.f);
+}
+
 // The bot, which presses where a player who knows the wall would, plays a
 // fresh store's level 1 through the coaching to its panel.
 TEST(Coach, TheBotFinishesLevelOneFromAFreshStoreThroughTheCoaching) {
