@@ -119,7 +119,7 @@ void Coach::tickTip(float dt) {
 
 void Coach::onFrame() {
     bs::Engine& e = bs::engine();
-    Hud* hud = Hud::find(e);
+    const Hud* hud = gameObject().get<Hud>();
     // Behind the pause panel nothing moves on, the tips included.
     if (hud && hud->paused()) return;
     // Real time: the tips and the hand go on while the game is slowed.
@@ -131,7 +131,7 @@ void Coach::onFrame() {
 void Coach::coachWall(float dt) {
     bs::Engine& e = bs::engine();
     PlayerCharacter* p = PlayerCharacter::find();
-    Hud* hud = Hud::find(e);
+    const Hud* hud = gameObject().get<Hud>();
     if (!p || !hud || !hud->runIsOn() || p->isDying()) {
         // The run ended some other way (restart, home): whatever ended it set the time.
         coaching = false;

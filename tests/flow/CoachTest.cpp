@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "app/Script.h"
@@ -14,6 +16,8 @@
 #include "state/Onboarding.h"
 #include "state/PrefKeys.h"
 #include "support/LevelScene.h"
+#include "support/RunApp.h"
+#include "support/TempDir.h"
 
 using namespace testing_support;
 namespace keys = state::keys;
@@ -184,4 +188,38 @@ TEST(Coach, AStoreFromBeforeTheTipsWithProgressIsReturningAndTheSettingShowsThem
     EXPECT_TRUE(hintShown(L));
     EXPECT_TRUE(state::tipSeen(L.e().prefs(), state::Tip::StartHint));
     EXPECT_FALSE(state::tipSeen(L.e().prefs(), state::Tip::Wall));
+}
+
+// The game itself, one script, its dumps: a fresh store stands still at the
+// first wall with the hand up and gets over it with the tap; a returning one
+// runs into the wall and the game-over panel says why.
+TEST(Coach, OneScriptsDumpsShowTheCoachOnAFreshStoreAndTheWallsCauseOnAReturningOne) {
+    for (const bool fresh : {true, false}) {
+        SCOPED_TRACE(fresh ? "fresh" : "returning");
+        TempDir d;
+        std::ofstream(d / "play.txt") << "21 click startgame\n700 dump " << (d / "at700.json") << "\n720 tap\n";
+        std::vector<std::string> args = {"--headless",      "--data", (d / "data"), "--scene",        "1",
+                                         "--frames",        "800",    "--script",   (d / "play.txt"), "--dump",
+                                         (d / "at800.json")};
+        if (!fresh) args.insert(args.end(), {"--set", "Onboarding=15"});
+        const AppResult r = runApp(args);
+        ASSERT_EQ(r.status, 0) << r.err;
+        const auto at700 = nlohmann::json::parse(readFile(d / "at700.json"));
+        const auto at800 = nlohmann::json::parse(readFile(d / "at800.json"));
+        const auto object = [](const nlohmann::json& dump, const std::string& name) {
+            for (const auto& o : dump["objects"])
+                if (o["name"] == name) return o;
+            return nlohmann::json();
+        };
+        EXPECT_EQ(at700["timeScale"], 0.0) << "still at the wall, or frozen behind game over";
+        EXPECT_EQ(object(at700, "wallhand")["active"], fresh);
+        EXPECT_EQ(object(at700, "HUD")["behaviours"]["Coach"]["coaching"], fresh);
+        EXPECT_EQ(object(at700, "Gameoverpannel")["active"], !fresh);
+        EXPECT_EQ(object(at700, "deathcause")["text"], fresh ? "" : "Stuck! Stack before the wall");
+        if (fresh) {
+            EXPECT_GT(object(at800, "Personnage")["position"][0].get<double>(), 30.0) << "over the wall";
+            EXPECT_EQ(at800["timeScale"], 1.0);
+            EXPECT_EQ(at800["prefs"]["Onboarding"], state::kAllTips);
+        }
+    }
 }
