@@ -2,6 +2,7 @@
 
 #include "core/Registry.h"
 #include "flow/CameraFollow.h"
+#include "flow/Coach.h"
 #include "flow/GiftBox.h"
 #include "flow/Hud.h"
 #include "flow/HudCanvas.h"
@@ -13,6 +14,7 @@
 #include "frontend/StartScene.h"
 #include "level/BackToFirstLevel.h"
 #include "level/BreakableObstacle.h"
+#include "level/CoachWallZone.h"
 #include "level/ContactDust.h"
 #include "level/FinishCelebration.h"
 #include "level/FinishLine.h"
@@ -81,6 +83,7 @@ void registerGameTypes(bs::Registry& r) {
     r.add<ContactDust>("particlescpt", "dust while its object touches terrain, a platform or a rock");
     r.add<PlatformTint>("makecolorparobs", "tints its particles with the chosen platform's colour");
     r.add<StuckWatch>("Stuckwatch", "ends a run that stalls against a wall or falls below the level");
+    r.add<CoachWallZone>("coachwall", "the run-up to the first wall where a new player is coached to stack");
     // src/flow: the HUD, the camera, the kept HUD canvas, the gift box
     r.add<Hud>("CanavasManager", "the HUD: run flow, score and fire counters, settings, prompts, pause, level end");
     r.add<CameraFollow>("camerascrp", "the level camera: HUD set-up at level start, leads the character");
@@ -89,6 +92,7 @@ void registerGameTypes(bs::Registry& r) {
     r.add<LevelEndCoins>("LevelEndCoins", "the level end's coins flying into the counter, the buttons held till then");
     r.add<LevelMusic>("LevelMusic", "the levels' music loop, started by PLAY, held by the pause");
     r.add<LevelMapLink>("LevelMapLink", "LEVELS and HOME: the start scene with the level map open");
+    r.add<Coach>("Coach", "the first-play tips: the hint, the slowed first wall, the fire and gate lines");
     // src/frontend: the start scene and the level buttons' loading screen
     r.add<StartScene>("scenemaganger", "the start scene: privacy panel, then loads the level to resume");
     r.add<LevelLoader>("Loader", "a level button's loading screen and its tap to start");

@@ -3,6 +3,7 @@
 #include "HudParts.h"
 #include "core/Describe.h"
 #include "core/Engine.h"
+#include "flow/Coach.h"
 #include "state/Prefs.h"
 #include "state/Tags.h"
 #include "ui/Label.h"
@@ -46,6 +47,7 @@ const bs::TypeInfo& Hud::typeInfo() {
                                       .field<&T::pausePanel>("pausepanel")
                                       .field<&T::levelnumber>("levelnumber")
                                       .field<&T::nextLevelWindow>("nextlevelwindow")
+                                      .field<&T::deathCauseLabel>("deathcause")
                                       .field<&T::ratePending>("ratepending")
                                       .field<&T::pausedTimeScale>("pausedscale")
                                       .field<&T::pausedStackingBlocked>("pausedblocked")
@@ -106,7 +108,10 @@ void Hud::firstlevel() { hud::panels::levelStart(*this); }
 void Hud::selectiondupersonnage() { hud::panels::afterCharacterChoice(*this); }
 void Hud::refreshskins() { hud::panels::reloadLevel(); }
 
-void Hud::startgame() { hud::run::start(*this); }
+void Hud::startgame() {
+    hud::run::start(*this);
+    if (auto* coach = gameObject().get<Coach>()) coach->runStarted();
+}
 void Hud::GameOver() { hud::run::gameOver(*this); }
 void Hud::continueGame() { hud::run::continueFromGate(*this); }
 void Hud::Continuethenstart() { hud::run::runOnAfterContinue(*this); }
@@ -117,9 +122,13 @@ void Hud::addscore() { startRoutine(hud::counters::addToScore(*this, 1, "+1")); 
 void Hud::addscore1() {
     hud::playSound(*this, "gate");
     startRoutine(hud::counters::addToScore(*this, 15, "+15"));
+    if (auto* coach = gameObject().get<Coach>()) coach->passedGate();
 }
 // The pickup plays its own sound (FirePickup).
-void Hud::FirecounterOn() { startRoutine(hud::counters::showFireCount(*this)); }
+void Hud::FirecounterOn() {
+    startRoutine(hud::counters::showFireCount(*this));
+    if (auto* coach = gameObject().get<Coach>()) coach->pickedFire();
+}
 
 void Hud::sonoffon() { hud::settings::toggleSound(*this); }
 void Hud::vibrationonoff() { hud::settings::toggleVibration(*this); }

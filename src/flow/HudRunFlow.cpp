@@ -36,6 +36,10 @@ void gameOver(Hud& h) {
     const int score = state::parseDecimal(h.Score->text, "the game-over score label");
     if (score > prefs().getInt(state::keys::BestScore)) prefs().setInt(state::keys::BestScore, score);
     h.BestScore->setText(std::to_string(prefs().getInt(state::keys::BestScore)));
+    // Last, so a HUD without the line still gets the rest of its panel.
+    const char* cause = h.endCause ? h.endCause : Hud::kNoDeathCause;
+    h.endCause = nullptr;
+    h.deathCauseLabel->setText(cause);
 }
 
 namespace {

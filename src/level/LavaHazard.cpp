@@ -3,6 +3,7 @@
 #include "core/Describe.h"
 #include "core/Engine.h"
 #include "level/Death.h"
+#include "level/DeathCause.h"
 #include "physics/Body.h"
 #include "player/PlayerCharacter.h"
 #include "render/ParticleSystem.h"
@@ -24,6 +25,7 @@ void LavaHazard::onTriggerEnter(bs::GameObject& other) {
     // While the character dies, blocks are left alone too.
     if (p.isDying()) return;
     if (other.compareTag(tags::Player())) {
+        reportDeathCause(DeathCause::Lava);
         killCharacter(*this, {Personnage, personnagecd, ParticleSytemedie}, BurstAt::Body);
         startRoutine(deathSequenceRoutine());
     }

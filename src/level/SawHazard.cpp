@@ -3,6 +3,7 @@
 #include "core/Describe.h"
 #include "core/Engine.h"
 #include "level/Death.h"
+#include "level/DeathCause.h"
 #include "player/PlayerCharacter.h"
 #include "state/Tags.h"
 
@@ -18,6 +19,9 @@ const bs::TypeInfo& SawHazard::typeInfo() {
 void SawHazard::onTriggerEnter(bs::GameObject& other) {
     PlayerCharacter& p = PlayerCharacter::current();
     if (p.isDying() || !other.compareTag(tags::Player())) return;
+    // A blade above the character's middle came down on a column too tall.
+    const bool overhead = gameObject().position().y > other.position().y + kOverheadMargin;
+    reportDeathCause(overhead ? DeathCause::SawOverhead : DeathCause::Saw);
     killCharacter(*this, {Personnage, personnagecd, ParticleSytemedie}, BurstAt::Body);
     startRoutine(deathSequenceRoutine());
 }

@@ -3,6 +3,7 @@
 #include "core/Describe.h"
 #include "core/Engine.h"
 #include "level/Death.h"
+#include "level/DeathCause.h"
 #include "player/PlayerCharacter.h"
 #include "state/Tags.h"
 
@@ -20,6 +21,7 @@ void SpikeHazard::onTriggerEnter(bs::GameObject& other) {
     PlayerCharacter& p = PlayerCharacter::current();
     if (p.isDying() || !other.compareTag(tags::Player()) || p.isFiring()) return;
     p.startDying();
+    reportDeathCause(DeathCause::Spikes);
     strike(*this, {Personnage, personnagecd, ParticleSytemedie}, &PersonnageClone, BurstAt::Transform);
     startRoutine(deathSequenceRoutine());
 }

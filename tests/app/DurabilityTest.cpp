@@ -31,8 +31,11 @@ constexpr size_t kLogHeader = 32, kFrame = 24 + kPage;
 const char* const kCalls[] = {"pwrite64", "fdatasync", "ftruncate", "unlink"};
 
 std::vector<std::string> gameArgs(const fs::path& data) {
-    return {BLOCKSTEP_EXE, "--headless", "--data", data.string(), "--scene",
-            "1",           "--frames",   "2400",   "--script",    std::string(FIXTURES_DIR) + "/replays/level1.txt"};
+    // A player who has had the first-play tips, as the replay was recorded.
+    return {BLOCKSTEP_EXE,   "--headless", "--data",
+            data.string(),   "--scene",    "1",
+            "--frames",      "2400",       "--set",
+            "Onboarding=15", "--script",   std::string(FIXTURES_DIR) + "/replays/level1.txt"};
 }
 
 // The environment for a traced game: LeakSanitizer cannot run under ptrace,

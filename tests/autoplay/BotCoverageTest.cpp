@@ -39,6 +39,7 @@ const std::set<std::string_view> kNothingToPlanAround = {
     "Endoflevelspeedzero",  // past the point of no return
     "particlescpt",
     "makecolorparobs",  // looks only
+    "coachwall",        // slows time for a new player; the bot stacks as it would anyway
 };
 
 // Buttons the bot leaves alone: the shops, the settings, pause, the pages.
@@ -58,6 +59,7 @@ const std::set<std::string_view> kNotForTheBot = {
     "buttonvibrationon",
     "sonoffon",
     "vibrationonoff",
+    "showtipsagain",  // a setting
     "pausebutton",
     "pausehome",
     "pauserestart",

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "flow/Coach.h"
 #include "flow/Hud.h"
 #include "state/PrefKeys.h"
 #include "support/LevelScene.h"
@@ -83,6 +84,30 @@ inline const std::vector<State>& all() {
              L.hud().continueGame();
              L.frames(2);
          }},
+        // A new player's first run: the hint, then the first gate's line
+        // (the fire line takes the same place), and the slowed first wall.
+        {"firsttips",
+         1,
+         {{std::string(state::keys::Onboarding), 0}},
+         [](Level& L) {
+             L.startRun();
+             L.frames(40);
+             L.hud().addscore1();
+             L.frames(2);
+         },
+         {"HUD/progress", "HUD/pausebutton", "HUD/scorepannel/Scoretomporaire", "HUD/Panelscore", "HUD/coach/tip"}},
+        {"coachwall",
+         1,
+         {{std::string(state::keys::Onboarding), 0}},
+         [](Level& L) {
+             L.startRun();
+             EXPECT_TRUE(L.runUntil([&] { return L.e().time().timeScale == 0; }, 60 * 20)) << "never stood still";
+             // A line up with the hand, as the fire line can be.
+             L.hud().gameObject().require<Coach>().showtipsagain();
+             L.frames(2);
+         },
+         {"HUD/progress", "HUD/scorepannel/Scoretomporaire", "HUD/coach/tip", "HUD/coach/wallhand/label",
+          "HUD/coach/wallhand/hand"}},
         {"pause",
          1,
          {},

@@ -26,6 +26,7 @@
 #include "physics/Body.h"
 #include "player/PlayerCharacter.h"
 #include "scene/Scenes.h"
+#include "state/Onboarding.h"
 #include "state/Tags.h"
 #include "support/TestEngine.h"
 #include "ui/Label.h"
@@ -50,6 +51,9 @@ struct LevelScene {
 
     LevelScene(const char* assets, int buildIndex, const PrefInts& prefs, int warmupFrames) {
         engine = makeEngine(assets);
+        // A player who has had the first-play tips: the tests of the levels
+        // play them as they are. A test of the tips writes 0 (a fresh store).
+        engine->prefs().setInt(state::keys::Onboarding, state::kAllTips);
         for (const auto& [k, v] : prefs) engine->prefs().setInt(k, v);
         engine->scenes().readBuildList();
         engine->scenes().loadNow(buildIndex);

@@ -101,6 +101,17 @@ void giftIcon(Canvas& g) {
     style::gloss(g, {28, 42}, 6, 3, 0.6);
 }
 
+// A hand with the index finger up, as a finger about to tap the screen.
+void handIcon(Canvas& g) {
+    const Sdf finger = capsule({54, 18}, {54, 70}, 11);
+    const Sdf knuckles = unite(capsule({70, 60}, {70, 72}, 10), capsule({86, 64}, {86, 76}, 9));
+    const Sdf palm = roundRect({68, 90}, {28, 24}, 14);
+    const Sdf thumb = capsule({42, 94}, {28, 74}, 10);
+    white(g, smoothUnite(unite(finger, knuckles), unite(palm, thumb), 6));
+    g.fill(capsule({48, 24}, {48, 34}, 3), hex(0xC9CED8));
+    g.fill(capsule({66, 104}, {86, 104}, 3), hex(0xC9CED8));
+}
+
 Canvas icon(const char* name) {
     Canvas g(128, 128);
     const std::string n = name;
@@ -160,6 +171,8 @@ Canvas icon(const char* name) {
         style::gloss(g, {40, 40}, 9, 5, 0.75);
     } else if (n == "icon_fire") {
         drawFlame(g, {64, 84}, 30, kOrangeFlame, 0.05);
+    } else if (n == "icon_hand") {
+        handIcon(g);
     }
     return withShadow(g);
 }
@@ -183,6 +196,7 @@ const char* const kIcons[][2] = {
     {"icon_lock", "gold padlock"},
     {"icon_heart", "red heart"},
     {"icon_fire", "orange flame"},
+    {"icon_hand", "hand pointing up, the finger that taps"},
 };
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "level/ScoreGate.h"
 #include "scene/LevelLayout.h"
 #include "scene/Scenes.h"
+#include "state/Onboarding.h"
 #include "state/PrefKeys.h"
 #include "state/Tags.h"
 #include "store/PrefStore.h"
@@ -63,6 +64,9 @@ struct Session {
         cfg.assets = s.assets;
         e = bs::createEngine(cfg, bs::PrefStore::inMemory());
         app::registerGameTypes(e->registry());
+        // The levels as a player who has had the first-play tips meets them:
+        // the coach would hold a run that never stacks at level 1's first wall.
+        e->prefs().setInt(state::keys::Onboarding, state::kAllTips);
         e->scenes().readBuildList();
         e->scenes().loadNow(index);
         bot.setShift(shift);

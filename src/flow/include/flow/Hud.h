@@ -57,6 +57,11 @@ public:
     bs::ObjectRef pausePanel;
     bs::Ref<bs::Label> levelnumber;
     bs::ObjectRef nextLevelWindow;
+    bs::Ref<bs::Label> deathCauseLabel;  // the game-over panel's line saying why the run ended
+    // Why the run ended, set by what ended it and shown (then cleared) by
+    // GameOver; a table text, never owned.
+    const char* endCause = nullptr;
+    static constexpr const char* kNoDeathCause = "Ouch! Have another go";
     bool ratePending = false;            // the rate prompt waits for the gift box to close
     float pausedTimeScale = 1;           // the time scale to go back to on resume
     bool pausedStackingBlocked = false;  // the stacking flag to go back to on resume

@@ -13,4 +13,7 @@ public:
     void onTriggerEnter(bs::GameObject& other) override;
     void onTriggerExit(bs::GameObject& other) override;
     bs::Routine deathSequenceRoutine();
+
+    // How far above the character's middle a blade counts as hanging over it.
+    static constexpr float kOverheadMargin = 0.3f;
 };

@@ -1,6 +1,7 @@
 #pragma once
 #include "core/Behaviour.h"
 #include "flow/Hud.h"
+#include "level/DeathCause.h"
 
 // The two dead ends of a run that no hazard catches: a character that makes
 // no headway for `kStillLimit` seconds of game time (pinned against a wall it
@@ -19,13 +20,16 @@ public:
     float lowestGround = 0;  // the bottom of the lowest "Groundup" collider
 
     static constexpr float kStillLimit = 2.0f;
-    static constexpr float kHeadway = 0.05f;  // units that count as moving on
+    static constexpr float kHeadway = 0.05f;   // units that count as moving on
+    static constexpr float kHalfSize = 0.25f;  // the character is one cell
+    static constexpr float kReach = 0.15f;     // how near its front a face counts as pinning it
 
     void onStart() override;
     void onFrame() override;
 
 private:
-    void endRun();
+    void endRun(DeathCause cause);
+    bool pinnedUnderCeiling() const;
     bool runIsOn();
     bs::Ref<Hud> m_hud;  // found once, not every frame
 };
