@@ -46,6 +46,7 @@ const bs::TypeInfo& Hud::typeInfo() {
                                       .field<&T::pausePanel>("pausepanel")
                                       .field<&T::levelnumber>("levelnumber")
                                       .field<&T::nextLevelWindow>("nextlevelwindow")
+                                      .field<&T::restartButton>("restartbutton")
                                       .field<&T::ratePending>("ratepending")
                                       .field<&T::pausedTimeScale>("pausedscale")
                                       .field<&T::pausedStackingBlocked>("pausedblocked")

@@ -57,6 +57,9 @@ public:
     bs::ObjectRef pausePanel;
     bs::Ref<bs::Label> levelnumber;
     bs::ObjectRef nextLevelWindow;
+    // The game-over panel's RESTART: it stands alone in the middle once no
+    // continue is left.
+    bs::ObjectRef restartButton;
     bool ratePending = false;            // the rate prompt waits for the gift box to close
     float pausedTimeScale = 1;           // the time scale to go back to on resume
     bool pausedStackingBlocked = false;  // the stacking flag to go back to on resume
