@@ -50,7 +50,7 @@ TEST(StartSceneLayout, FitsEveryAspectRatio) {
         // The window's text and buttons lie inside it, one apart from the other.
         const bs::Rect window = rect("Canvas/PrivacyPanel/Window");
         EXPECT_TRUE(inside(window, safe));
-        const char* parts[] = {"Title", "Line1", "Line2", "Line3", "showprivacy", "showterms", "acceptprivacy"};
+        const char* parts[] = {"Logo", "Title", "Line1", "Line2", "Line3", "showprivacy", "showterms", "acceptprivacy"};
         std::vector<bs::Rect> rs;
         for (const char* p : parts) rs.push_back(rect(("Canvas/PrivacyPanel/Window/" + std::string(p)).c_str()));
         for (size_t i = 0; i < rs.size(); ++i) {
@@ -58,6 +58,10 @@ TEST(StartSceneLayout, FitsEveryAspectRatio) {
             for (size_t j = i + 1; j < rs.size(); ++j)
                 EXPECT_FALSE(rs[i].overlaps(rs[j])) << parts[i] << " / " << parts[j];
         }
+        // The panel's own button stands in its middle, clear of the bottom edge.
+        const bs::Rect accept = rect("Canvas/PrivacyPanel/Window/acceptprivacy");
+        EXPECT_NEAR(accept.x + accept.w / 2, window.x + window.w / 2, 1);
+        EXPECT_GT(window.y + window.h - (accept.y + accept.h), 0.03f * window.h);
         // Every button is what a tap at its centre reaches.
         for (const char* b : {"showprivacy", "showterms", "acceptprivacy"}) {
             const std::string path = "Canvas/PrivacyPanel/Window/" + std::string(b);
