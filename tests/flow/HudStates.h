@@ -110,6 +110,21 @@ inline const std::vector<State>& all() {
              finish(L);
              L.frames(10);
          }},
+        // Past the finish the ground keeps the level's own look.
+        {"complete-sand",
+         3,
+         {},
+         [](Level& L) {
+             finish(L);
+             L.frames(10);
+         }},
+        {"complete-frost",
+         5,
+         {},
+         [](Level& L) {
+             finish(L);
+             L.frames(10);
+         }},
         {"gift-paying",  // the box still shaking: no CLOSE yet
          1,
          {{std::string(state::keys::Rewarded), 2}},
