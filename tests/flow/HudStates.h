@@ -74,8 +74,16 @@ inline const std::vector<State>& all() {
         {"fire", 1, {}, [](Level& L) { L.hud().Floorselection(); }},
         // The widest balances each coin label meets: nine digits on the HUD,
         // the widest exact count in a shop.
-        {"rich", 1, {{std::string(state::keys::Jetons), 123456789}}, [](Level&) {}},
-        {"heroes-rich", 1, {{std::string(state::keys::Jetons), 9999}}, [](Level& L) { L.hud().personnageselect(); }},
+        {"rich",
+         1,
+         {{std::string(state::keys::Jetons), 123456789}},
+         [](Level&) {},
+         {"HUD/Paneljeton/icon", "HUD/Paneljeton/jetonspaneljetons"}},
+        {"heroes-rich",
+         1,
+         {{std::string(state::keys::Jetons), 9999}},
+         [](Level& L) { L.hud().personnageselect(); },
+         {"HUD/Personnageselect/window/coins/icon", "HUD/Personnageselect/window/coins/label"}},
         {"run", 1, {}, running(1)},
         {"firemode", 1, {}, running(3), runPieces()},  // the third pickup starts fire mode
         {"gameover", 1, {}, gameOver},
