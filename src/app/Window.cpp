@@ -24,7 +24,7 @@ WindowLoop::~WindowLoop() { m_engine.setDeviceBackend(nullptr); }
 WindowLoop::Pass WindowLoop::pass() {
     if (m_options.frames >= 0 && m_frame > m_options.frames) return Pass::Done;
     if (!m_window->pumpEvents()) return Pass::Done;
-    while (m_window->takeBackPress()) togglePause(m_engine);
+    while (m_window->takeBackPress()) pressBack(m_engine);
     // Away from the game, if only between two passes: the run waits behind
     // the pause panel for a tap.
     if (m_window->takeLeft()) pauseRun(m_engine);

@@ -18,6 +18,7 @@ const bs::TypeInfo& GiftBox::typeInfo() {
                                       .field<&T::reward>("reward")
                                       .field<&T::rewardText>("rewardText")
                                       .field<&T::isRewarding>("isRewarding")
+                                      .field<&T::closeButton>("closeButton")
                                       .action<&T::Close>("Close");
     return t;
 }
@@ -35,6 +36,7 @@ void GiftBox::Close() {
 bs::Routine GiftBox::playRewardAnimation(int rewardValue) {
     bs::Engine& e = bs::engine();
     isRewarding = true;
+    showClose(false);
     congratsText->setActive(false);
     reward->setActive(false);
     sunburst->setActive(false);
@@ -74,4 +76,9 @@ bs::Routine GiftBox::playRewardAnimation(int rewardValue) {
     state::showCoins(state::payOwedCoins(e.prefs()));
     co_await bs::waitSeconds(0.5f);
     isRewarding = false;
+    showClose(true);
+}
+
+void GiftBox::showClose(bool shown) {
+    if (closeButton) closeButton->setActive(shown);
 }

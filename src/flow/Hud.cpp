@@ -48,6 +48,7 @@ const bs::TypeInfo& Hud::typeInfo() {
                                       .field<&T::levelnumber>("levelnumber")
                                       .field<&T::nextLevelWindow>("nextlevelwindow")
                                       .field<&T::deathCauseLabel>("deathcause")
+                                      .field<&T::restartButton>("restartbutton")
                                       .field<&T::ratePending>("ratepending")
                                       .field<&T::pausedTimeScale>("pausedscale")
                                       .field<&T::pausedStackingBlocked>("pausedblocked")

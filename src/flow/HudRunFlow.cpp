@@ -11,6 +11,7 @@
 #include "state/PrefKeys.h"
 #include "state/Tags.h"
 #include "ui/Label.h"
+#include "ui/UiRect.h"
 
 namespace hud::run {
 
@@ -26,6 +27,16 @@ void start(Hud& h) {
     PlayerCharacter::current().startRunning();
 }
 
+namespace {
+// Beside CONTINUE, as its mirror about the panel's centre; alone, in the centre.
+void placeRestart(Hud& h) {
+    if (!h.restartButton) return;
+    bs::UiRect& r = h.restartButton->require<bs::UiRect>();
+    const float x = h.continueButton->activeSelf() ? 1 - h.continueButton->require<bs::UiRect>().anchorMin.x : 0.5f;
+    r.anchorMin.x = r.anchorMax.x = x;
+}
+}  // namespace
+
 void gameOver(Hud& h) {
     PlayerCharacter::current().resetFireMode();
     h.gameOverPanel->setActive(true);
@@ -33,6 +44,7 @@ void gameOver(Hud& h) {
     h.Score->setText(h.runningScore->text);
     prefs().setInt(state::keys::Score, 0);
     h.continueButton->setActive(prefs().getInt(state::keys::Continuegame) != 0);
+    placeRestart(h);
     const int score = state::parseDecimal(h.Score->text, "the game-over score label");
     if (score > prefs().getInt(state::keys::BestScore)) prefs().setInt(state::keys::BestScore, score);
     h.BestScore->setText(std::to_string(prefs().getInt(state::keys::BestScore)));

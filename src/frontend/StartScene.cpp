@@ -37,7 +37,8 @@ const bs::TypeInfo& StartScene::typeInfo() {
                                       .field<&StartScene::levelmap>("levelmap")
                                       .action<&StartScene::acceptprivacy>("acceptprivacy")
                                       .action<&StartScene::showprivacy>("showprivacy")
-                                      .action<&StartScene::showterms>("showterms");
+                                      .action<&StartScene::showterms>("showterms")
+                                      .action<&StartScene::closemap>("closemap");
     return t;
 }
 
@@ -63,6 +64,12 @@ void StartScene::acceptprivacy() {
     prefs.setInt(state::keys::Privacy, 1);
     privacypannel->setActive(false);
     state::readWithDefault(prefs, state::keys::currentscene0, state::defaults::currentscene0);
+    startRoutine(loadRoutine());
+}
+
+void StartScene::closemap() {
+    if (levelmap) levelmap->gameObject().setActive(false);
+    state::readWithDefault(bs::engine().prefs(), state::keys::currentscene0, state::defaults::currentscene0);
     startRoutine(loadRoutine());
 }
 

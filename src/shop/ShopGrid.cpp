@@ -10,6 +10,7 @@
 #include "render/SoundSource.h"
 #include "shop/ShopButton.h"
 #include "shop/ShopTable.h"
+#include "state/Coins.h"
 #include "state/PrefKeys.h"
 #include "state/Prefs.h"
 #include "ui/Button.h"
@@ -87,7 +88,7 @@ void setShown(bs::GameObject& o, std::string_view child, bool shown) {
 void showPrice(bs::GameObject& price, const shop::Item& item) {
     const bool free = item.price == 0;
     bs::GameObject& label = part(price, "label");
-    label.require<bs::Label>().setText(free ? "FREE" : std::to_string(item.price));
+    label.require<bs::Label>().setText(free ? "FREE" : state::coinText(item.price));
     if (free) label.require<bs::UiRect>().position.x = 0;  // no coin icon beside it
     setShown(price, "icon", !free);
 }
@@ -167,7 +168,7 @@ void ShopGrid::build() {
 // What the panel shows when it opens: the balance, the chosen item, the prices at rest.
 void ShopGrid::refresh() {
     const int32_t coinsHeld = balance();
-    if (bs::Label* l = coins.get()) l->setText(std::to_string(coinsHeld));
+    if (bs::Label* l = coins.get()) l->setText(state::coinText(coinsHeld));
     restPrices(coinsHeld);
     markChosen();
 }

@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "base/Errors.h"
 #include "core/Engine.h"
 #include "state/Coins.h"
-#include "state/Decimal.h"
 #include "state/PrefKeys.h"
 #include "state/Prefs.h"
 #include "state/Tags.h"
@@ -21,12 +21,13 @@ int buyItem(const bs::GameObject& button, const Table& t) {
 }
 
 // The shops read the balance from the coin label first: a scene without one,
-// or with one that does not hold a number, sells nothing.
+// or with one that does not hold a coin count, sells nothing.
 bool coinLabelReadable() {
     bs::GameObject* o = bs::engine().findWithTag(tags::Jetons());
     const bs::Label* label = o ? o->get<bs::Label>() : nullptr;
     if (!label) return false;
-    state::parseDecimal(label->text, "the coin label");
+    if (!state::isCoinText(label->text))
+        throw bs::StopOperation("the coin label holds '" + label->text + "', not a coin count");
     return true;
 }
 

@@ -69,6 +69,7 @@ const std::set<std::string_view> kNotForTheBot = {
     "showterms",    // open a web page
     "levelmap",     // the level map: the bot plays the level it is started on
     "LevelButton",  // the map's level buttons (level1 ... levelN)
+    "mapback",      // the map's BACK: the bot never opens the map
 };
 
 void forEachObject(const json& o, const std::function<void(const json&)>& f) {

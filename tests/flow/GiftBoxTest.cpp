@@ -28,6 +28,7 @@ TEST(GiftBox, TheAnimationCountsUpCreditsAtTheEndAndCannotBeInterrupted) {
     for (int f = 0; f < 400 && r.isRewarding; ++f) {
         r.Close();
         ASSERT_TRUE(panel.activeSelf()) << "Close does nothing during the animation";
+        ASSERT_FALSE(r.closeButton->activeSelf()) << "and CLOSE is not shown while it does nothing";
         L.frames(1);
         const std::string& t = r.rewardText->text;
         if (counted.empty() || counted.back() != t) counted.push_back(t);
@@ -41,6 +42,7 @@ TEST(GiftBox, TheAnimationCountsUpCreditsAtTheEndAndCannotBeInterrupted) {
     EXPECT_EQ(L.e().findByPath("HUD/Paneljeton/jetonspaneljetons")->require<bs::Label>().text, "65");
     EXPECT_TRUE(r.congratsText->shown() && r.sunburst->shown());
     EXPECT_FALSE(r.animatedGiftBox->shown());
+    EXPECT_TRUE(r.closeButton->shown()) << "paid out: CLOSE is there to press";
     r.Close();
     EXPECT_FALSE(panel.activeSelf());
 }

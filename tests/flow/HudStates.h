@@ -73,9 +73,28 @@ inline const std::vector<State>& all() {
         {"heroes", 1, {}, [](Level& L) { L.hud().personnageselect(); }},
         {"blocks", 1, {}, [](Level& L) { L.hud().Plateformeselection(); }},
         {"fire", 1, {}, [](Level& L) { L.hud().Floorselection(); }},
+        // The widest balances each coin label meets: nine digits on the HUD,
+        // the widest exact count in a shop.
+        {"rich",
+         1,
+         {{std::string(state::keys::Jetons), 123456789}},
+         [](Level&) {},
+         {"HUD/Paneljeton/icon", "HUD/Paneljeton/jetonspaneljetons"}},
+        {"heroes-rich",
+         1,
+         {{std::string(state::keys::Jetons), 9999}},
+         [](Level& L) { L.hud().personnageselect(); },
+         {"HUD/Personnageselect/window/coins/icon", "HUD/Personnageselect/window/coins/label"}},
         {"run", 1, {}, running(1)},
         {"firemode", 1, {}, running(3), runPieces()},  // the third pickup starts fire mode
         {"gameover", 1, {}, gameOver},
+        {"gameover-last",  // no continue left: RESTART alone
+         1,
+         {},
+         [](Level& L) {
+             L.e().prefs().setInt(state::keys::Continuegame, 0);
+             gameOver(L);
+         }},
         {"continue",
          1,
          {},
@@ -123,6 +142,28 @@ inline const std::vector<State>& all() {
          [](Level& L) {
              finish(L);
              L.frames(10);
+         }},
+        // Past the finish the ground keeps the level's own look.
+        {"complete-sand",
+         3,
+         {},
+         [](Level& L) {
+             finish(L);
+             L.frames(10);
+         }},
+        {"complete-frost",
+         5,
+         {},
+         [](Level& L) {
+             finish(L);
+             L.frames(10);
+         }},
+        {"gift-paying",  // the box still shaking: no CLOSE yet
+         1,
+         {{std::string(state::keys::Rewarded), 2}},
+         [](Level& L) {
+             finish(L);
+             L.frames(60);
          }},
         {"gift",
          1,

@@ -79,13 +79,24 @@ TEST(LevelFlow, PanelsFollowTheRunFromStartToGameOverAndBack) {
     EXPECT_EQ(text(L, "HUD/scorepannel/Scoretomporaire"), "41") << "the running score survives a continue";
 }
 
-TEST(LevelFlow, TheThirdGameOverOfAnAttemptHasNoContinue) {
+TEST(LevelFlow, TheThirdGameOverOfAnAttemptHasNoContinueAndRestartStandsAlone) {
     Level L;
     L.frames(2);
     hud(L).startgame();
+    auto centreX = [&](const char* path) {
+        const bs::Rect r = L.e().ui().rectOf(L.at(path));
+        return r.x + r.w / 2;
+    };
+    const float middle = centreX("HUD/Gameoverpannel/window");
     for (int death = 1; death <= 3; ++death) {
         die(L);
         EXPECT_EQ(shown(L, "HUD/Gameoverpannel/window/buttoncontinue"), death < 3) << "game over " << death;
+        const float restart = centreX("HUD/Gameoverpannel/window/Restart");
+        if (death < 3)
+            EXPECT_NEAR(restart - middle, middle - centreX("HUD/Gameoverpannel/window/buttoncontinue"), 1)
+                << "beside CONTINUE, as its mirror";
+        else
+            EXPECT_NEAR(restart, middle, 1) << "alone, in the middle";
         if (death < 3) {
             hud(L).continueGame();
             hud(L).Continuethenstart();

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "frontend/FrontendAssets.h"
+#include "state/LevelProgress.h"
+#include "state/PrefKeys.h"
 
 using namespace frontend_test;
 
@@ -50,7 +52,7 @@ TEST(StartSceneLayout, FitsEveryAspectRatio) {
         // The window's text and buttons lie inside it, one apart from the other.
         const bs::Rect window = rect("Canvas/PrivacyPanel/Window");
         EXPECT_TRUE(inside(window, safe));
-        const char* parts[] = {"Title", "Line1", "Line2", "Line3", "showprivacy", "showterms", "acceptprivacy"};
+        const char* parts[] = {"Logo", "Title", "Line1", "Line2", "Line3", "showprivacy", "showterms", "acceptprivacy"};
         std::vector<bs::Rect> rs;
         for (const char* p : parts) rs.push_back(rect(("Canvas/PrivacyPanel/Window/" + std::string(p)).c_str()));
         for (size_t i = 0; i < rs.size(); ++i) {
@@ -58,6 +60,10 @@ TEST(StartSceneLayout, FitsEveryAspectRatio) {
             for (size_t j = i + 1; j < rs.size(); ++j)
                 EXPECT_FALSE(rs[i].overlaps(rs[j])) << parts[i] << " / " << parts[j];
         }
+        // The panel's own button stands in its middle, clear of the bottom edge.
+        const bs::Rect accept = rect("Canvas/PrivacyPanel/Window/acceptprivacy");
+        EXPECT_NEAR(accept.x + accept.w / 2, window.x + window.w / 2, 1);
+        EXPECT_GT(window.y + window.h - (accept.y + accept.h), 0.03f * window.h);
         // Every button is what a tap at its centre reaches.
         for (const char* b : {"showprivacy", "showterms", "acceptprivacy"}) {
             const std::string path = "Canvas/PrivacyPanel/Window/" + std::string(b);
@@ -66,5 +72,35 @@ TEST(StartSceneLayout, FitsEveryAspectRatio) {
             EXPECT_EQ(hit->gameObject().name(), b);
         }
         EXPECT_EQ(ui.buttonAt(centreOf(*e, "Canvas/Logo")), nullptr) << "the dim takes taps outside the window";
+    }
+}
+
+// The level map with its BACK, on the same screens: every piece inside the
+// window, none on another, BACK what a tap reaches.
+TEST(StartSceneLayout, TheLevelMapFitsEveryAspectRatio) {
+    FrontendAssets a;
+    for (const auto& [w, h] : {std::pair{1920, 1080}, std::pair{2340, 1080}, std::pair{1440, 1080}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        auto e = startAt(a, 0);
+        e->prefs().setInt(state::keys::Privacy, 1);
+        state::requestLevelMap(e->prefs());
+        e->setScreenSize(w, h);
+        e->frame(kDt);
+        bs::Ui& ui = e->ui();
+        auto rect = [&](const std::string& path) {
+            return ui.rectOf(*e->findByPath("Canvas/LevelMap/window/" + path));
+        };
+        const bs::Rect window = ui.rectOf(*e->findByPath("Canvas/LevelMap/window"));
+        EXPECT_TRUE(inside(window, ui.rectOf(*e->findByPath("Canvas"))));
+        const std::vector<std::string> parts = {"mapback",     "title",       "hint",
+                                                "grid/level1", "grid/level2", "grid/level3"};
+        for (size_t i = 0; i < parts.size(); ++i) {
+            EXPECT_TRUE(inside(rect(parts[i]), window)) << parts[i];
+            for (size_t j = i + 1; j < parts.size(); ++j)
+                EXPECT_FALSE(rect(parts[i]).overlaps(rect(parts[j]))) << parts[i] << " / " << parts[j];
+        }
+        const bs::Button* hit = ui.buttonAt(centreOf(*e, "Canvas/LevelMap/window/mapback"));
+        ASSERT_NE(hit, nullptr);
+        EXPECT_EQ(hit->gameObject().name(), "mapback");
     }
 }

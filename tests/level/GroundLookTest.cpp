@@ -1,6 +1,6 @@
-// Each level's ground: one look over all its terrain, a different one from the
-// level before, and the same look in shadow behind it so a trench shows depth
-// instead of sky.
+// Each level's ground: one look over all its terrain and the run-out past the
+// finish, a different one from the level before, and the same look in shadow
+// behind it so a trench shows depth instead of sky.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -46,6 +46,8 @@ TEST(GroundLook, EachLevelHasItsOwnGroundAndItsTrenchesShowItInShadow) {
                 << g->name() << " reaches past the shadow band: a gap beside it would show the sky";
         }
         EXPECT_GT(pieces, 0);
+        EXPECT_EQ(L.at("Runout").require<bs::SpriteRenderer>().sprite, shade.sprite)
+            << "the ground past the finish wears another look than the level's";
         EXPECT_LT(shade.color.r, 0.7f) << "in shadow, darker than the ground itself";
         EXPECT_NE(shade.sprite, previous) << "the same ground as the level before";
         previous = shade.sprite;

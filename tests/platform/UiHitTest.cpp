@@ -2,6 +2,9 @@
 // tap on a button that cannot be used does.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "render/SoftwareFrame.h"
 #include "support/TestEngine.h"
 #include "ui/Button.h"
@@ -153,6 +156,29 @@ TEST(UiHit, TopmostDrawnElementTakesTheTapAndHiddenPanelsTakeNone) {
     text.add<bs::Label>().text = "PLAY";
     text.get<bs::Label>()->raycastTarget = true;
     EXPECT_EQ(e->ui().buttonAt({960, 540}), &b);
+}
+
+// The back key clicks a button only where a tap at its centre would: not
+// under a panel, not hidden, not while it cannot be used.
+TEST(UiHit, AKeyClicksOnlyTheButtonATapWouldReach) {
+    auto e = makeEngine();
+    GameObject& target = e->createObject("Target");
+    Recorder& rec = addRecorder(target, "r");
+    GameObject& cv = canvas(*e);
+    auto& b = button(*e, cv, "Back", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {400, 200}, &rec);
+    GameObject& cover = element(*e, cv, "Cover", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {1000, 600});
+    e->frame(1.0 / 60);
+    EXPECT_FALSE(e->ui().clickFromKey(b));
+    cover.setActive(false);
+    b.interactable = false;
+    EXPECT_FALSE(e->ui().clickFromKey(b));
+    b.interactable = true;
+    b.gameObject().setActive(false);
+    EXPECT_FALSE(e->ui().clickFromKey(b));
+    EXPECT_EQ(rec.clicks, 0);
+    b.gameObject().setActive(true);
+    EXPECT_TRUE(e->ui().clickFromKey(b));
+    EXPECT_EQ(rec.clicks, 1);
 }
 
 // A fast second tap: the first one's release and the second one's press land
@@ -307,4 +333,47 @@ TEST(UiLook, NineSliceKeepsTheBorderAndPreserveAspectFits) {
     EXPECT_GT(p.at(960 + 100, 810).b, 200);
     EXPECT_EQ(p.at(960, 810 - 70).r, 0);
     EXPECT_EQ(p.at(960, 810 + 70).b, 0);
+}
+
+// A label that fits shrinks its font until the text stands on one line inside
+// its rectangle; a text that already fits keeps its size.
+TEST(UiLook, AFittingLabelShrinksToItsRectOnOneLine) {
+    auto e = makeEngine(FIXTURES_DIR "/render");
+    e->setScreenSize(1920, 1080);
+    GameObject& cv = canvas(*e);
+    GameObject& o = e->createObject("Coins", &cv);
+    auto& r = o.add<bs::UiRect>();
+    r.anchorMin = r.anchorMax = r.pivot = {0.5f, 0.5f};
+    r.size = {200, 100};
+    auto& l = o.add<bs::Label>();
+    l.fontSize = 60;
+    l.fit = true;
+    // The extent of the drawn text, in pixels.
+    auto ink = [&](const std::string& text) {
+        l.text = text;
+        bs::SoftwareFrame f(1920, 1080);
+        f.render(*e);
+        const bs::Picture p = f.picture();
+        int x0 = 1920, y0 = 1080, x1 = -1, y1 = -1;
+        for (int y = 0; y < 1080; ++y)
+            for (int x = 0; x < 1920; ++x)
+                if (p.at(x, y).r > 128) {
+                    x0 = std::min(x0, x);
+                    y0 = std::min(y0, y);
+                    x1 = std::max(x1, x);
+                    y1 = std::max(y1, y);
+                }
+        return bs::Rect{float(x0), float(y0), float(x1 - x0 + 1), float(y1 - y0 + 1)};
+    };
+    const bs::Rect box = e->ui().rectOf(o);
+    const bs::Rect small = ink("88");
+    const bs::Rect wide = ink("888888888888");
+    EXPECT_GE(wide.x, box.x);
+    EXPECT_LE(wide.x + wide.w, box.x + box.w);
+    EXPECT_LT(wide.h, small.h) << "a smaller font, one line";
+    EXPECT_GT(wide.w, box.w * 0.8f) << "as large as still fits";
+    l.fit = false;
+    l.wrap = false;
+    const bs::Rect unfitted = ink("88");
+    EXPECT_EQ(unfitted.h, small.h) << "a text that fits is not shrunk";
 }

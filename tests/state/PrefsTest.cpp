@@ -66,14 +66,33 @@ TEST_F(PrefsTest, DefaultIsWrittenOnlyWhenTheKeyReadsZeroAndStandsInForANumberTh
     }
 }
 
-// A balance from an edited store never writes past its panel.
-TEST_F(PrefsTest, CoinPanelsShowBalancesWithinTheirDigits) {
-    EXPECT_EQ(state::coinText(0), "0");
-    EXPECT_EQ(state::coinText(176), "176");
-    EXPECT_EQ(state::coinText(99999), "99999");
-    EXPECT_EQ(state::coinText(std::numeric_limits<int32_t>::max()), "99999");
-    EXPECT_EQ(state::coinText(-1), "0");
-    EXPECT_EQ(state::coinText(std::numeric_limits<int32_t>::min()), "0");
+// Every coin label writes the balance short enough for its place, never
+// more than is held.
+TEST_F(PrefsTest, CoinPanelsShowBalancesShortAndNeverRoundedUp) {
+    const std::pair<int32_t, const char*> rows[] = {
+        {0, "0"},
+        {176, "176"},
+        {9999, "9999"},
+        {10000, "10K"},
+        {12345, "12.3K"},
+        {99999, "99.9K"},
+        {100500, "100K"},
+        {123456, "123K"},
+        {1000000, "1M"},
+        {1204000, "1.2M"},
+        {1234567, "1.23M"},
+        {123456789, "123M"},
+        {999999999, "999M"},
+        {std::numeric_limits<int32_t>::max(), "2.14B"},
+        {-1, "0"},
+        {std::numeric_limits<int32_t>::min(), "0"},
+    };
+    for (const auto& [balance, text] : rows) {
+        EXPECT_EQ(state::coinText(balance), text) << balance;
+        EXPECT_TRUE(state::isCoinText(text)) << text << ": the shops must read back what the labels show";
+    }
+    for (const char* other : {"", "lots", "K", "12.K", ".5K", "1.2.3K", "12k", "-5", "1 000"})
+        EXPECT_FALSE(state::isCoinText(other)) << other;
 }
 
 TEST_F(PrefsTest, SpendingNeedsTheWholePriceAndCoinsDoNotOverflow) {

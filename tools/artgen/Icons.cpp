@@ -169,6 +169,11 @@ Canvas icon(const char* name) {
         style::sticker(g, h, hex(0xFF4D6D), kInk, kRim);
         g.fill(subtract(h, translate(h, {-6, -6})), darker(hex(0xFF4D6D), 0.2));
         style::gloss(g, {40, 40}, 9, 5, 0.75);
+    } else if (n == "icon_flag") {
+        style::sticker(g, capsule({36, 20}, {36, 112}, 6), hex(0xC9CED8), kInk, kRim);
+        const Sdf cloth = roundPolygon({{42, 20}, {108, 34}, {42, 70}}, 5);
+        style::sticker(g, cloth, hex(0x4CC94F), kInk, kRim);
+        g.fill(intersect(cloth, rect(0, 44, 128, 128)), darker(hex(0x4CC94F), 0.2));
     } else if (n == "icon_fire") {
         drawFlame(g, {64, 84}, 30, kOrangeFlame, 0.05);
     } else if (n == "icon_hand") {
@@ -197,6 +202,7 @@ const char* const kIcons[][2] = {
     {"icon_heart", "red heart"},
     {"icon_fire", "orange flame"},
     {"icon_hand", "hand pointing up, the finger that taps"},
+    {"icon_flag", "green finish flag on a pole"},
 };
 
 }  // namespace

@@ -64,6 +64,19 @@ Canvas sliderFill() {
     return c;
 }
 
+// A gauge's frame, drawn over its bar: a dark rim, a cream bezel and an open
+// middle, so the bar's ends tuck under the bezel at any fill.
+Canvas barFrame() {
+    Canvas c(256, 48);
+    const Sdf outer = roundRect({128, 24}, {124, 20}, 20);
+    const Sdf hole = roundRect({128, 24}, {112, 9}, 9);
+    c.fill(subtract(grow(outer, 3), hole), kInk);
+    c.fill(subtract(outer, grow(hole, 3)), style::vertical(4, hex(0xFFFDF7), 44, hex(0xE9D8C0)));
+    c.fill(subtract(outer, translate(outer, {0, 3})), withAlpha(kWhite, 0.8));
+    c.fill(shell(hole, 1.5), withAlpha(kInk, 0.9));
+    return c;
+}
+
 Canvas white() {
     Canvas c(4, 4);
     c.fill(rect(-1, -1, 5, 5), kWhite);
@@ -86,6 +99,8 @@ void addUiShapes(SpriteSet& set) {
     set.add("button_round", "round white button; tint it for colour", roundButton());
     set.add("slider_bg", "dark slider track", sliderBg());
     set.add("slider_fill", "slider fill bar, white and grey, tintable", sliderFill());
+    set.add("bar_frame", "cream gauge frame with an open middle, drawn over a bar; 9-slices with 24 px borders",
+            barFrame());
     set.add("white", "solid white square for tinted fills", white());
 }
 

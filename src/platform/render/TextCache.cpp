@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
+
 #include "render/FontLibrary.h"
 #include "ui/Label.h"
 
@@ -64,6 +66,35 @@ const TextCache::Text* TextCache::get(SDL_Renderer* r, const Label& l, int pixel
         s.drawn.outlinePx = outlinePx;
     }
     return &s.drawn;
+}
+
+int TextCache::fittingSize(const Label& l, int pixelSize, int outlinePx, int width) {
+    if (l.text.empty() || pixelSize < 1) return pixelSize;
+    Slot& s = m_slots[&l];
+    s.used = m_frame;
+    if (s.fitText == l.text && s.fitAsked == pixelSize && s.fitOutline == outlinePx && s.fitWidth == width &&
+        s.fitBold == l.bold)
+        return s.fitSize;
+    s.fitText = l.text;
+    s.fitAsked = pixelSize;
+    s.fitOutline = outlinePx;
+    s.fitWidth = width;
+    s.fitBold = l.bold;
+    FontLibrary& fonts = FontLibrary::shared();
+    auto widthAt = [&](int px) {
+        int w = 0, h = 0;
+        TTF_Font* f = fonts.get(px, l.bold, 0);
+        if (!f || TTF_SizeUTF8(f, l.text.c_str(), &w, &h) != 0) return 0;
+        return w + 2 * outlinePx;
+    };
+    int px = pixelSize;
+    const int full = widthAt(px);
+    // One guess from the ratio, then down a pixel at a time (glyphs hint
+    // differently at each size).
+    if (full > width && full > 0) px = std::max(1, int(float(px) * float(width) / float(full)));
+    while (px > 1 && widthAt(px) > width) --px;
+    s.fitSize = px;
+    return px;
 }
 
 void TextCache::endFrame() {

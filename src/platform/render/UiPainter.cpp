@@ -169,9 +169,14 @@ void UiPainter::label(const Label& l, Rect r, Color tint, float canvasScale, Vec
     if (l.text.empty() || c.a <= 0 || localScale.x <= 0 || localScale.y <= 0) return;
     // Text is drawn at the canvas's size and stretched by animated scales, so
     // an animation does not open a font for every size it passes.
-    const int px = int(std::lround(l.fontSize * canvasScale));
+    int px = int(std::lround(l.fontSize * canvasScale));
     const int outlinePx = int(std::lround(std::max(0.f, l.outline) * canvasScale));
-    const int wrap = l.wrap ? std::max(1, int(std::floor(r.w / localScale.x))) : 0;
+    const int width = std::max(1, int(std::floor(r.w / localScale.x)));
+    int wrap = l.wrap ? width : 0;
+    if (l.fit) {
+        px = m_r.text().fittingSize(l, px, outlinePx, width);
+        wrap = 0;
+    }
     const TextCache::Text* t = m_r.text().get(m_r.sdl(), l, px, outlinePx, wrap);
     if (!t) return;
     const float w = float(t->fill.width) * localScale.x, h = float(t->fill.height) * localScale.y;

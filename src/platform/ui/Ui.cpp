@@ -141,16 +141,29 @@ void Ui::processPointer(const Pointer& p) {
     if (!o || !o->shown()) return;
     Button* b = buttonAt(p.position);
     if (!b || &b->gameObject() != o || !b->interactable) return;
-    if (m_clickHook) m_clickHook(*o);
+    click(*o, *b);
+}
+
+bool Ui::clickFromKey(Button& b) {
+    GameObject& o = b.gameObject();
+    if (!o.shown() || o.destroyed() || !b.interactable) return false;
+    const Rect r = rectOf(o);
+    if (buttonAt({r.x + r.w / 2, r.y + r.h / 2}) != &b) return false;
+    click(o, b);
+    return true;
+}
+
+void Ui::click(GameObject& o, const Button& b) {
+    if (m_clickHook) m_clickHook(o);
     // Bindings may destroy the button; take a copy of what to call.
-    const std::vector<UiActionBinding> actions = b->onClick;
+    const std::vector<UiActionBinding> actions = b.onClick;
     for (const UiActionBinding& a : actions) {
         GameObject* t = m_engine.get(a.target);
         Component* c = t ? componentAt(*t, a.component) : nullptr;
         if (!c || !a.action) {
             EngineAccess::reportMissing(
                 m_engine, "button click", nullptr,
-                MissingObject("'" + o->path() + "' calls " + a.typeName + " on a missing object"));
+                MissingObject("'" + o.path() + "' calls " + a.typeName + " on a missing object"));
             continue;
         }
         if (t->destroyed()) continue;

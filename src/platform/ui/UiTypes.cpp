@@ -43,7 +43,8 @@ const TypeInfo& Label::typeInfo() {
                                   .field<&Label::bold>("bold")
                                   .field<&Label::outline>("outline")
                                   .field<&Label::outlineColor>("outlineColor")
-                                  .field<&Label::wrap>("wrap");
+                                  .field<&Label::wrap>("wrap")
+                                  .field<&Label::fit>("fit");
     return t;
 }
 void Label::dumpInto(Json& object) const { object["text"] = text; }

@@ -62,6 +62,9 @@ public:
     // GameOver; a table text, never owned.
     const char* endCause = nullptr;
     static constexpr const char* kNoDeathCause = "Ouch! Have another go";
+    // The game-over panel's RESTART: it stands alone in the middle once no
+    // continue is left.
+    bs::ObjectRef restartButton;
     bool ratePending = false;            // the rate prompt waits for the gift box to close
     float pausedTimeScale = 1;           // the time scale to go back to on resume
     bool pausedStackingBlocked = false;  // the stacking flag to go back to on resume

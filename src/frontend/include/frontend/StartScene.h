@@ -27,6 +27,8 @@ public:
     void acceptprivacy();
     void showprivacy();
     void showterms();
+    // The level map's BACK: on to the saved level, as a launch goes.
+    void closemap();
 
     // The loading routine: count-up, then the real progress, then activation.
     bs::Routine loadRoutine();

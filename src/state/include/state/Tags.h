@@ -61,5 +61,10 @@ inline const bs::Tag& message() {
     static const bs::Tag t("message");
     return t;
 }
+// The BACK (or CLOSE, LATER, RESUME) button of a panel: what the back key presses.
+inline const bs::Tag& BackKey() {
+    static const bs::Tag t("BackKey");
+    return t;
+}
 
 }  // namespace tags

@@ -29,6 +29,9 @@ public:
     // Null when there is no text or no font. wrapWidth in pixels, 0: only at
     // line breaks.
     const Text* get(SDL_Renderer* r, const Label& l, int pixelSize, int outlinePx, int wrapWidth);
+    // The largest pixel size up to pixelSize at which the label's text, on
+    // one line with its outline, is at most width pixels wide.
+    int fittingSize(const Label& l, int pixelSize, int outlinePx, int width);
     void endFrame();
     void clear();
     size_t size() const { return m_slots.size(); }
@@ -41,6 +44,9 @@ private:
         int pixelSize = 0, outlinePx = 0, wrapWidth = 0, align = 0;
         bool bold = false;
         Text drawn;
+        std::string fitText;  // what fitSize was measured for
+        int fitAsked = 0, fitOutline = 0, fitWidth = 0, fitSize = 0;
+        bool fitBold = false;
         uint64_t used = 0;
     };
     static void release(Text& t);

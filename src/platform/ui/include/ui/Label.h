@@ -22,6 +22,9 @@ public:
     float outline = 0;  // reference pixels of outline around the glyphs
     Color outlineColor{0, 0, 0, 1};
     bool wrap = true;
+    // One line, the font shrunk until the text fits the rectangle's width
+    // (a number that may grow, such as a coin balance).
+    bool fit = false;
 
     void setText(std::string t) { text = std::move(t); }
     void dumpInto(Json& object) const override;

@@ -38,6 +38,10 @@ public:
     void setSafeInsets(float left, float top, float right);
     // The UI step.
     void processPointer(const Pointer& p);
+    // Clicks b as a tap at its centre would: only when it is shown and
+    // interactable and nothing else is on top of it there (the back key
+    // presses a panel's BACK this way, never one under a modal).
+    bool clickFromKey(Button& b);
     void pointer(const Pointer& p) override { processPointer(p); }
     // The button the pointer went down on, until it goes up.
     Handle pressedButton() const { return m_pressedButton; }
@@ -50,6 +54,7 @@ public:
 
 private:
     Rect canvasRect(const GameObject& canvasObject) const;
+    void click(GameObject& o, const Button& b);
     Engine& m_engine;
     float m_safeLeft = 0, m_safeTop = 0, m_safeRight = 0;
     Handle m_pressedButton;
