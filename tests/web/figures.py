@@ -22,8 +22,13 @@ def table(f):
         ('dependency prefix, cached (key check only)', f"{f['prefix_seconds_cached']} s"),
         ('game, from an empty build folder', f"{f['game_seconds']} s"),
     ]
-    for part in ('wasm', 'js', 'data'):
-        rows.append((f'blockstep.{part}, raw / gzip / brotli',
+    for part, name in (('wasm', 'blockstep.wasm'), ('js', 'blockstep.js'),
+                       ('data', "blockstep.data (the start scene's assets, the fonts)"),
+                       ('later_js', 'later.js (the loader of the rest)'),
+                       ('later_data', 'later.data (the rest, behind the first frame)')):
+        if part + '_bytes' not in f:
+            continue
+        rows.append((f'{name}, raw / gzip / brotli',
                      f"{kb(f[part + '_bytes'])} / {kb(f[part + '_gzip_bytes'])} / {kb(f[part + '_br_bytes'])}"))
     rows += [
         ('downloaded before the first frame, raw / sent (brotli)',
