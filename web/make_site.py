@@ -98,7 +98,6 @@ def build(build_dir, site, jobs):
 
     page = fill(read(os.path.join(build_dir, 'index.html')).decode(), {
         '/*blockstep-files*/{}': json.dumps({k: files[k] for k in GAME_FILES}),
-        'src="blockstep.js"': f'src="{files["blockstep.js"]}"',
         'href="manifest.webmanifest"': f'href="{files["manifest.webmanifest"]}"',
         'href="apple-touch-icon.png"': f'href="{files["apple-touch-icon.png"]}"',
     }).encode()
