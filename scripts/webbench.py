@@ -133,9 +133,11 @@ def run(site, rounds, seconds, out):
         for k in range(rounds):
             for ratio in (1, 2, 3):
                 # The game settles its world scale over a few seconds of late frames.
-                for name, url, stats, ready, warmup in (
-                        ('floor', floor_url, FLOOR_STATS, "typeof window.benchStats === 'function'", 1),
-                        ('game', game_url, GAME_STATS, game_ready, 4)):
+                pages = [('floor', floor_url, FLOOR_STATS, "typeof window.benchStats === 'function'", 1),
+                         ('game', game_url, GAME_STATS, game_ready, 4)]
+                if ratio > 1:  # the same with the world held at the device's ratio
+                    pages.append(('full', game_url + '&fullscale', GAME_STATS, game_ready, 4))
+                for name, url, stats, ready, warmup in pages:
                     r = measure(b, url, stats, ready, ratio, seconds, warmup)
                     results.setdefault((name, ratio), []).append(r)
                     print(f'round {k + 1}, ratio {ratio}, {name}: {r["fps"]:.1f} fps, {r["dropped"]:.1f} dropped/s, '
@@ -160,15 +162,19 @@ def section(medians, rounds, seconds):
              'game draws the world at a lower pixel ratio while its frames run late (docs/presentation.md), so '
              'its last column says where that settled; the UI stays at the device\'s. Goal: at least 0.9 times '
              'the floor\'s frame rate, and at least 55 fps where the floor reaches 60.', '',
+             'The column "world held at the device\'s" is the game with that rule off (`?fullscale`).', '',
              '| pixel ratio | canvas | floor fps | game fps | game / floor | dropped a second, floor / game | '
-             'work a frame, floor / game | world drawn at | goal |',
-             '|---|---|---|---|---|---|---|---|---|']
+             'work a frame, floor / game | world drawn at | world held at the device\'s: fps | goal |',
+             '|---|---|---|---|---|---|---|---|---|---|']
     for ratio in (1, 2, 3):
         f, g = medians[('floor', ratio)], medians[('game', ratio)]
+        full = medians.get(('full', ratio))
+        held = f'{full["fps"]:.1f}' if full else '(the same)'
         met = g['fps'] >= 0.9 * f['fps'] and (f['fps'] < 59 or g['fps'] >= 55)
         lines.append(f'| {ratio} | {round(WIDTH * ratio)}x{round(HEIGHT * ratio)} | {f["fps"]:.1f} | {g["fps"]:.1f} | '
                      f'{g["fps"] / f["fps"]:.2f} | {f["dropped"]:.1f} / {g["dropped"]:.1f} | '
                      f'{f["work"]:.2f} ms / {g["work"]:.2f} ms | {g["world"]:g} | '
+                     f'{held} | '
                      f'{"met" if met else "**not met**"} |')
     lines.append(END)
     return '\n'.join(lines)

@@ -75,9 +75,7 @@ void runInBrowser(bs::Engine& e, const Options& o, const FrameInputs& in, const 
     // and the script were on the stack.
     // Only the start scene's assets come before the first frame.
     e.scenes().setAssetsReady(laterAssetsArrived);
-    // A phone's full pixel ratio when the frames allow it, fewer pixels for the world when they run late.
     auto* options = new Options(o);
-    options->adaptiveScale = true;
     auto* inputs = new FrameInputs(in);
     if (in.script) inputs->script = new Script(*in.script);
     auto* loop = new WindowLoop(e, *options, *inputs, loadFirstScene, WindowLoop::StartUp::InPasses);
