@@ -67,8 +67,12 @@ def main(env_file, doc):
         sys.exit(f'{doc}: the figure markers are missing')
     head, rest = text.split(BEGIN, 1)
     _, tail = rest.split(END, 1)
+    try:
+        new = f'{head}{BEGIN}\n{table(figures)}\n{END}{tail}'
+    except KeyError as e:  # before the doc is opened for writing: it stays as it was
+        sys.exit(f'{env_file}: no figure {e} (run scripts/web.sh figures)')
     with open(doc, 'w') as fh:
-        fh.write(f'{head}{BEGIN}\n{table(figures)}\n{END}{tail}')
+        fh.write(new)
 
 
 if __name__ == '__main__':
