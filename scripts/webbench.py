@@ -140,6 +140,9 @@ def run(site, rounds, seconds, out):
                 for name, url, stats, ready, warmup in pages:
                     r = measure(b, url, stats, ready, ratio, seconds, warmup)
                     results.setdefault((name, ratio), []).append(r)
+                    if name == 'game':
+                        pair = {'fps': r['fps'] / results[('floor', ratio)][-1]['fps']}
+                        results.setdefault(('pair', ratio), []).append(pair)
                     print(f'round {k + 1}, ratio {ratio}, {name}: {r["fps"]:.1f} fps, {r["dropped"]:.1f} dropped/s, '
                           f'{r["work"]:.2f} ms a frame' + (f', world at {r["world"]}' if r['world'] else ''))
     finally:
@@ -160,8 +163,9 @@ def section(medians, rounds, seconds):
              f'{rounds} alternating runs of {seconds} s each, after the page settles. Dropped: display frames '
              'missed a second (seen by a watcher of display frames). Work: time inside the frame callback. The '
              'game draws the world at a lower pixel ratio while its frames run late (docs/presentation.md), so '
-             'its last column says where that settled; the UI stays at the device\'s. Goal: at least 0.9 times '
-             'the floor\'s frame rate, and at least 55 fps where the floor reaches 60.', '',
+             'the column "world drawn at" says where that settled; the UI stays at the device\'s. Game / floor is '
+             'the median of each round\'s ratio (a game run beside the floor run before it). Goal: at least 0.9 '
+             'times the floor\'s frame rate, and at least 55 fps where the floor reaches 60.', '',
              'The column "world held at the device\'s" is the game with that rule off (`?fullscale`).', '',
              '| pixel ratio | canvas | floor fps | game fps | game / floor | dropped a second, floor / game | '
              'work a frame, floor / game | world drawn at | world held at the device\'s: fps | goal |',
@@ -170,9 +174,10 @@ def section(medians, rounds, seconds):
         f, g = medians[('floor', ratio)], medians[('game', ratio)]
         full = medians.get(('full', ratio))
         held = f'{full["fps"]:.1f}' if full else '(the same)'
-        met = g['fps'] >= 0.9 * f['fps'] and (f['fps'] < 59 or g['fps'] >= 55)
+        pair = medians[('pair', ratio)]['fps']
+        met = pair >= 0.9 and (f['fps'] < 59 or g['fps'] >= 55)
         lines.append(f'| {ratio} | {round(WIDTH * ratio)}x{round(HEIGHT * ratio)} | {f["fps"]:.1f} | {g["fps"]:.1f} | '
-                     f'{g["fps"] / f["fps"]:.2f} | {f["dropped"]:.1f} / {g["dropped"]:.1f} | '
+                     f'{pair:.2f} | {f["dropped"]:.1f} / {g["dropped"]:.1f} | '
                      f'{f["work"]:.2f} ms / {g["work"]:.2f} ms | {g["world"]:g} | '
                      f'{held} | '
                      f'{"met" if met else "**not met**"} |')
