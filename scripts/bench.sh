@@ -51,12 +51,12 @@ trap 'kill "$xvfb" 2>/dev/null || true' EXIT
 sleep 1
 export DISPLAY="$display" SDL_VIDEODRIVER=x11
 shim="$PWD/$bin/bench/libFirstPresent.so"
-first() {  # name, presents not timed, then the command
-  local name=$1 skip=$2
+first() {  # name, 1 to time only a frame with content (not one colour), then the command
+  local name=$1 content=$2
   shift 2
   local t0 t1
   t0=$(date +%s%N)
-  FIRST_PRESENT_SKIP="$skip" FIRST_PRESENT_FILE="$out/present.txt" LD_PRELOAD="$shim" "$@" >/dev/null 2>&1 || true
+  FIRST_PRESENT_CONTENT="$content" FIRST_PRESENT_FILE="$out/present.txt" LD_PRELOAD="$shim" "$@" >/dev/null 2>&1 || true
   t1=$(cat "$out/present.txt")
   echo "$name $(( (t1 - t0) / 1000 ))" >>"$out/first-present.txt"
 }
@@ -64,7 +64,7 @@ first() {  # name, presents not timed, then the command
 for i in $(seq 10); do
   first baseline 0 "$bin/bench/MinimalWindow"
   first game 0 "$game" --data "$data" --scene 0 --size 1920x1080
-  # The first present with the start scene drawn: after the cleared one.
+  # The first present with the start scene drawn, whichever present it is.
   first content 1 "$game" --data "$data" --scene 0 --size 1920x1080
 done
 /usr/bin/time -f "%M" -o "$out/rss-baseline.txt" "$bin/bench/MinimalWindow" 120 >/dev/null 2>&1
@@ -91,5 +91,8 @@ for round in 1 2 3; do
 done
 kill "$xvfb" 2>/dev/null || true
 
+# The browser bench's section (scripts/web.sh bench) is its own: kept as it is.
+web_section=$(sed -n '/^<!-- browser bench:/,/^<!-- end of browser bench -->/p' docs/performance.md 2>/dev/null || true)
 python3 scripts/bench_report.py "$out" >docs/performance.md
+if [ -n "$web_section" ]; then printf '\n%s\n' "$web_section" >>docs/performance.md; fi
 echo "bench: wrote docs/performance.md (raw outputs in $out)"

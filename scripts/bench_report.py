@@ -206,10 +206,11 @@ lines += ["## The first frame in a window", "",
           "Under Xvfb (its GL renderer is llvmpipe), against `bench/MinimalWindow`, a bare SDL program that opens "
           "a window with a renderer and presents once, in the same run: exec to the first present (a preloaded "
           "`SDL_RenderPresent` notes the time; median of 10 runs each, interleaved), and peak memory over 120 "
-          "frames. The game opens its window and presents a cleared frame before it reads the scene, and starts "
-          "its sound after that; that cleared frame is black, so the first frame with content (the start scene "
-          "drawn, the game's second present) is timed apart. Goals: first present and memory at most 1.3 times "
-          "the bare program's, the first frame with content at most 1.2 times its first present.", "",
+          "frames. The game reads the start scene, opens its window while that scene's art decodes on a second "
+          "thread, and presents the scene drawn: its first present is its first frame with content. The content "
+          "row counts only a present whose middle row and column are not all one colour (read back before the "
+          "present), whichever present it is. Goals: first present and memory at most 1.3 times the bare "
+          "program's, the first frame with content at most 1.2 times its first present.", "",
           "| | bare SDL | game | game / bare |", "|---|---|---|---|",
           f"| exec to first present | {fmt(bm)} ms | {fmt(gm)} ms | {fmt(gm / bm, 2)} |",
           f"| exec to first frame with content | {fmt(bm)} ms | {fmt(cm)} ms | {fmt(cm / bm, 2)} |",

@@ -7,6 +7,8 @@
 #   bash scripts/web.sh test     builds, then plays the page in headless Chromium (tests/web)
 #   bash scripts/web.sh audit    builds, then runs Lighthouse (pinned, from npm) on the served site
 #   bash scripts/web.sh figures  measures a cold and a cached build, the page and the audit, into docs/web.md
+#   bash scripts/web.sh bench    builds, then times level 1 at pixel ratios 1, 2, 3 against a floor page
+#                                (scripts/webbench.py), into its own section of docs/performance.md
 #
 # The dependencies (SDL2 and its companions, Box2D, SQLite, zlib, libpng,
 # freetype, nlohmann/json) are built from Debian's source packages into a
@@ -87,9 +89,10 @@ build_site() {
 
 record_sizes() {
   local f key site
-  for f in blockstep.wasm blockstep.js blockstep.data; do
+  for f in blockstep.wasm blockstep.js blockstep.data later.js later.data; do
     key=${f#blockstep.}
-    site=$(ls build/web/site/blockstep.*."$key")
+    key=${key/./_}
+    site=$(ls build/web/site/"${f%.*}".*."${f##*.}")
     echo "${key}_bytes=$(stat -c %s "$site")"
     echo "${key}_gzip_bytes=$(stat -c %s "$site.gz")"
     echo "${key}_br_bytes=$(stat -c %s "$site.br")"
@@ -175,5 +178,10 @@ case "$cmd" in
     run_audit
     ;;
   figures) write_figures ;;
-  *) die "unknown command '$cmd' (build, serve, test, audit or figures)" ;;
+  bench)
+    build_all
+    /usr/bin/python3 scripts/webbench.py build/web/site --doc docs/performance.md --out build/web/bench ||
+      die "the browser bench failed (build/web/bench/)"
+    ;;
+  *) die "unknown command '$cmd' (build, serve, test, audit, figures or bench)" ;;
 esac

@@ -20,7 +20,8 @@ import sys
 from concurrent.futures import ThreadPoolExecutor
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-GAME_FILES = ('blockstep.js', 'blockstep.wasm', 'blockstep.data')
+# The game, then the package of assets the start scene does not need (loaded behind its first frame).
+GAME_FILES = ('blockstep.js', 'blockstep.wasm', 'blockstep.data', 'later.js', 'later.data')
 ICONS = ('icon-192.png', 'icon-512.png', 'maskable-192.png', 'maskable-512.png', 'apple-touch-icon.png')
 COMPRESSED = ('.html', '.js', '.wasm', '.data', '.webmanifest', '.json', '.svg')
 
@@ -97,7 +98,6 @@ def build(build_dir, site, jobs):
 
     page = fill(read(os.path.join(build_dir, 'index.html')).decode(), {
         '/*blockstep-files*/{}': json.dumps({k: files[k] for k in GAME_FILES}),
-        'src="blockstep.js"': f'src="{files["blockstep.js"]}"',
         'href="manifest.webmanifest"': f'href="{files["manifest.webmanifest"]}"',
         'href="apple-touch-icon.png"': f'href="{files["apple-touch-icon.png"]}"',
     }).encode()
@@ -126,7 +126,8 @@ def build(build_dir, site, jobs):
 
 def sizes(site):
     """Bytes a fresh visit downloads before the game's first frame (the page
-    and the game's three files) and in all, raw and as sent (brotli)."""
+    and the game's three files; the later package comes behind it) and in
+    all, raw and as sent (brotli)."""
     out = {'first_raw': 0, 'first_sent': 0, 'all_raw': 0, 'all_sent': 0}
     for name in os.listdir(site):
         if name.endswith(('.br', '.gz')):

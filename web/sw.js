@@ -9,7 +9,9 @@ var CACHE = 'blockstep-' + BUILD;
 self.addEventListener('install', function (event) {
   // All or nothing: one file missing and this build does not install.
   event.waitUntil(caches.open(CACHE).then(function (cache) {
-    return cache.addAll(FILES.map(function (f) { return new Request(f, { cache: 'reload' }); }));
+    // Hashed names never change, so the browser's cache (which the page has
+    // just filled) is good for them; the page itself is asked again.
+    return cache.addAll(FILES.map(function (f) { return new Request(f, { cache: f === './' ? 'no-cache' : 'default' }); }));
   }));
 });
 

@@ -12,6 +12,7 @@
 #include "base/Errors.h"
 #include "core/Engine.h"
 #include "device/GameWindow.h"
+#include "scene/Scenes.h"
 #include "ui/Ui.h"
 
 #ifdef __EMSCRIPTEN__
@@ -31,6 +32,15 @@ WindowLoop* g_loop = nullptr;
 EM_JS(void, blockstep_page_first_frame, (), {
     if (Module.onFirstFrame) Module.onFirstFrame();
 });
+
+// The page sets Module.laterReady once the second package of assets is in
+// the file system.
+EM_JS(int, blockstep_later_ready, (), { return Module.laterReady ? 1 : 0; });
+
+bool laterAssetsArrived() {
+    static bool arrived = false;
+    return arrived || (arrived = blockstep_later_ready() != 0);
+}
 
 void browserPass(void* arg) {
     auto& loop = *static_cast<WindowLoop*>(arg);
@@ -63,10 +73,12 @@ void runInBrowser(bs::Engine& e, const Options& o, const FrameInputs& in, const 
     // Kept for the page's lifetime. The engine, the bot and the recorder are
     // on the heap already (their owners' destructors never run); the options
     // and the script were on the stack.
+    // Only the start scene's assets come before the first frame.
+    e.scenes().setAssetsReady(laterAssetsArrived);
     auto* options = new Options(o);
     auto* inputs = new FrameInputs(in);
     if (in.script) inputs->script = new Script(*in.script);
-    auto* loop = new WindowLoop(e, *options, *inputs, loadFirstScene);
+    auto* loop = new WindowLoop(e, *options, *inputs, loadFirstScene, WindowLoop::StartUp::InPasses);
     g_loop = loop;
     // Paced by the browser's display frames; returns into the browser at once.
     emscripten_set_main_loop_arg(browserPass, loop, 0, 1);
@@ -102,10 +114,14 @@ EMSCRIPTEN_KEEPALIVE const char* blockstep_button(const char* name) {
 EMSCRIPTEN_KEEPALIVE const char* blockstep_stats() {
     static std::string text;
     const bool has = bs::Engine::hasCurrent();
+    const bool started = app::g_loop && app::g_loop->started();
     text = bs::Json{{"frames", app::g_stats.frames},
                     {"busyMs", app::g_stats.busyMs},
                     {"width", has ? bs::Engine::current().screenWidth() : 0},
-                    {"height", has ? bs::Engine::current().screenHeight() : 0}}
+                    {"height", has ? bs::Engine::current().screenHeight() : 0},
+                    // The world's pixels per CSS pixel, and the canvas's (the device pixel ratio).
+                    {"worldRatio", started ? app::g_loop->window().outputScale().ratio() : 0},
+                    {"deviceRatio", started ? app::g_loop->window().outputScale().deviceRatio() : 0}}
                .dump();
     return text.c_str();
 }
@@ -113,7 +129,7 @@ EMSCRIPTEN_KEEPALIVE const char* blockstep_stats() {
 // The page covers the game (a phone held upright): it pauses as if it were
 // in the background, which SDL never reports in a browser.
 EMSCRIPTEN_KEEPALIVE void blockstep_set_covered(int covered) {
-    if (app::g_loop) app::g_loop->window().setInBackground(covered != 0);
+    if (app::g_loop && app::g_loop->started()) app::g_loop->window().setInBackground(covered != 0);
 }
 
 // The page's safe-area insets in canvas pixels.
@@ -123,13 +139,13 @@ EMSCRIPTEN_KEEPALIVE void blockstep_set_safe_insets(double left, double top, dou
 
 // The canvas changed size (a new pixel ratio) without SDL's window noticing.
 EMSCRIPTEN_KEEPALIVE void blockstep_resized() {
-    if (app::g_loop) app::g_loop->window().syncSize();
+    if (app::g_loop && app::g_loop->started()) app::g_loop->window().syncSize();
 }
 
 // The page saw the player leave (blur, hidden, frozen): the next pass pauses
 // the run even when the player is back by then.
 EMSCRIPTEN_KEEPALIVE void blockstep_player_left() {
-    if (app::g_loop) app::g_loop->window().noteLeft();
+    if (app::g_loop && app::g_loop->started()) app::g_loop->window().noteLeft();
 }
 
 }  // extern "C"

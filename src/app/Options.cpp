@@ -11,7 +11,7 @@ namespace app {
 const char* const kUsage =
     "usage: blockstep [--headless] [--data DIR] [--assets DIR] [--scene N] [--frames N] [--fps N]\n"
     "                 [--size WxH] [--seed N] [--set KEY=VALUE]... [--script FILE]\n"
-    "                 [--dump FILE] [--screenshot FILE] [--autoplay] [--record FILE]\n";
+    "                 [--dump FILE] [--screenshot FILE] [--autoplay] [--record FILE] [--adaptive-scale]\n";
 
 namespace {
 using bs::DataError;
@@ -113,6 +113,8 @@ Options parseOptions(int argc, const char* const* argv) {
             o.dump = value();
         else if (a == "--screenshot")
             o.screenshot = value();
+        else if (a == "--adaptive-scale")
+            o.adaptiveScale = true;
         else if (parseAutoplayOption(a, value, o))
             continue;
         else

@@ -1,27 +1,70 @@
 #include "app/Window.h"
 
+#include <thread>
+
 #include "app/Options.h"
 #include "app/RunPause.h"
 #include "app/WindowLoop.h"
 #include "core/Engine.h"
 #include "device/GameWindow.h"
 #include "device/SdlDevice.h"
+#include "scene/Scenes.h"
 
 namespace app {
 
 WindowLoop::WindowLoop(bs::Engine& e, const Options& o, const FrameInputs& in,
-                       const std::function<void()>& loadFirstScene)
-    : m_engine(e), m_options(o), m_inputs(in) {
-    m_window = std::make_unique<bs::GameWindow>(e, bs::GameWindow::Config{o.width, o.height, "blockstep"});
-    m_window->presentFirstFrame();
-    loadFirstScene();
-    m_device = std::make_unique<bs::SdlDevice>(e.config().assets / "sounds");
-    e.setDeviceBackend(m_device.get());
+                       const std::function<void()>& loadFirstScene, StartUp startUp)
+    : m_engine(e), m_options(o), m_inputs(in), m_loadFirstScene(loadFirstScene) {
+    if (startUp == StartUp::InPasses) return;
+#ifdef __EMSCRIPTEN__
+    while (m_step != Step::Started) startStep();  // no second thread
+#else
+    // The first present is the start scene drawn: its objects are read
+    // first (a millisecond), and its art decodes while the window and its GL
+    // context open (about 0.1 s), so the first draw only uploads it.
+    startStep();
+    {
+        const std::jthread art([&e] { e.scenes().preloadCurrent(); });
+        startStep();
+        m_step = Step::Sound;
+    }
+    startStep();
+#endif
+}
+
+void WindowLoop::startStep() {
+    switch (m_step) {
+        case Step::Scene:
+            m_loadFirstScene();
+            m_step = Step::Window;
+            break;
+        case Step::Window:
+            m_window = std::make_unique<bs::GameWindow>(
+                m_engine, bs::GameWindow::Config{m_options.width, m_options.height, "blockstep"});
+            m_window->setAdaptiveScale(m_options.adaptiveScale);
+            m_step = Step::Art;
+            break;
+        case Step::Art:
+            m_engine.scenes().preloadCurrent();
+            m_step = Step::Sound;
+            break;
+        case Step::Sound:
+            m_device = std::make_unique<bs::SdlDevice>(m_engine.config().assets / "sounds");
+            m_engine.setDeviceBackend(m_device.get());
+            m_step = Step::Started;
+            break;
+        case Step::Started:
+            break;
+    }
 }
 
 WindowLoop::~WindowLoop() { m_engine.setDeviceBackend(nullptr); }
 
 WindowLoop::Pass WindowLoop::pass() {
+    if (m_step != Step::Started) {
+        startStep();
+        return Pass::Starting;
+    }
     if (m_options.frames >= 0 && m_frame > m_options.frames) return Pass::Done;
     if (!m_window->pumpEvents()) return Pass::Done;
     while (m_window->takeBackPress()) pressBack(m_engine);

@@ -129,7 +129,9 @@ struct SavedFrames {
 };
 }  // namespace
 
-TEST(Window, ACleanFrameIsOnScreenBeforeTheFirstSceneIsRead) {
+// No cleared frame comes first: the first present is the start scene drawn
+// (its art decodes while the window opens).
+TEST(Window, TheFirstPresentIsTheFirstSceneDrawn) {
     DummyVideo dummy;
     SavedFrames saved;
     auto e = makeEngine();
@@ -137,17 +139,14 @@ TEST(Window, ACleanFrameIsOnScreenBeforeTheFirstSceneIsRead) {
     o.width = 320;
     o.height = 180;
     app::FrameInputs in;
-    std::vector<std::filesystem::path> before;
     app::WindowLoop loop(*e, o, in, [&] {
-        before = saved.files();
-        // The scene: a red sky, so its frames tell apart from the cleared one.
+        // The scene: a red sky, so its frames tell apart from a cleared one.
         bs::GameObject& cam = e->createObject("Main Camera");
         cam.add<bs::Camera>().backgroundColor = {1, 0, 0, 1};
     });
-    ASSERT_EQ(before.size(), 1u) << "one frame presented before the scene was read";
-    EXPECT_EQ(SavedFrames::blackShare(before[0]), 1.0) << "cleared to black";
+    EXPECT_TRUE(saved.files().empty()) << "nothing presented before the scene's own frame";
     ASSERT_EQ(loop.pass(), app::WindowLoop::Pass::Ran);
     const auto after = saved.files();
-    ASSERT_EQ(after.size(), 2u);
-    EXPECT_EQ(SavedFrames::blackShare(after[1]), 0.0) << "the scene's own frame";
+    ASSERT_EQ(after.size(), 1u);
+    EXPECT_EQ(SavedFrames::blackShare(after[0]), 0.0) << "the scene's own frame";
 }

@@ -304,6 +304,17 @@ def play(site_url, server, out, figures):
         measured['first_frame_ms'] = round(b.wait_for('window.Module && Module.firstFrameMs', 'the first frame'))
         print(f'first frame {measured["first_frame_ms"]} ms after navigation ({time.time() - start:.2f} s here)')
 
+        # The first frame came from the first package alone: the second (the
+        # levels' assets) is asked for behind it, and arrives while the privacy
+        # panel shows.
+        later = b.wait_for("performance.getEntriesByType('resource').filter(function (r) {"
+                           " return /later\\.[0-9a-f]{12}\\.data$/.test(r.name); }).map(function (r) {"
+                           " return r.fetchStart; })[0]", 'the later package to be fetched')
+        if later < measured['first_frame_ms']:
+            raise Failure(f'the later package was fetched at {later:.0f} ms, before the first frame '
+                          f'({measured["first_frame_ms"]} ms)')
+        b.wait_for('Module.laterReady', 'the later package to be in the file system')
+        print(f'later package fetched {later - measured["first_frame_ms"]:.0f} ms after the first frame')
         # A fresh profile: the privacy panel holds everything.
         g.wait_frames(10)
         d = g.dump()
@@ -367,10 +378,28 @@ def play(site_url, server, out, figures):
         names, inside = g.buttons_in_insets(47)
         if inside:
             raise Failure(f'during the run, buttons inside a 47 px safe-area inset: {inside}')
+        # At ratio 3 the world's pixel ratio follows the frame times: late
+        # frames bring it down, frames on time keep it at 3.
+        s0, t0 = g.stats(), time.time()
+        time.sleep(1)
+        s1 = g.stats()
+        fps = (s1['frames'] - s0['frames']) / (time.time() - t0)
+        if fps < 45:
+            b.wait_for("JSON.parse(Module.ccall('blockstep_stats', 'string', [], [])).worldRatio < 3",
+                       f'the world drawn at less than ratio 3 at {fps:.0f} fps', timeout=10)
+        elif s1['worldRatio'] != 3:
+            raise Failure(f'frames keep time ({fps:.0f} fps) but the world is drawn at ratio {s1["worldRatio"]}')
+        g.wait_frames(5)
+        b.screenshot('2-ratio3.png')
+        print(f"ratio 3: {fps:.0f} fps at first, the world drawn at ratio {g.stats()['worldRatio']}")
         b.call('Emulation.setSafeAreaInsetsOverride', insets={'top': 0, 'left': 0, 'right': 0, 'bottom': 0})
         b.size(844, 390, 2)
         b.js("window.dispatchEvent(new Event('resize'))")
         b.wait_for("Module.canvas.width === 1688", 'the canvas back at the pixel ratio 2', timeout=5)
+        b.wait_for("JSON.parse(Module.ccall('blockstep_stats', 'string', [], [])).deviceRatio === 2",
+                   'the game to take the pixel ratio 2', timeout=5)
+        if g.stats()['worldRatio'] > 2:
+            raise Failure(f"at pixel ratio 2 the world is drawn at {g.stats()['worldRatio']}")
 
         # Another tab and back: the run waits behind the pause panel, though the
         # page hears of the hide and the show in the same frame.
@@ -499,6 +528,10 @@ def play(site_url, server, out, figures):
         measured['offline_reload'] = 'level 1'
         b.screenshot('7-offline.png')
         b.check_clean()
+        # An asset the first package lacks shows as a placeholder or a silent sound.
+        missing = [w for w in b.warnings if 'placeholder' in w or 'cannot be played' in w]
+        if missing:
+            raise Failure(f'assets missing: {missing}')
         for w in b.warnings:
             print('page warning:', w)
     finally:

@@ -22,8 +22,13 @@ def table(f):
         ('dependency prefix, cached (key check only)', f"{f['prefix_seconds_cached']} s"),
         ('game, from an empty build folder', f"{f['game_seconds']} s"),
     ]
-    for part in ('wasm', 'js', 'data'):
-        rows.append((f'blockstep.{part}, raw / gzip / brotli',
+    for part, name in (('wasm', 'blockstep.wasm'), ('js', 'blockstep.js'),
+                       ('data', "blockstep.data (the start scene's assets, the fonts)"),
+                       ('later_js', 'later.js (the loader of the rest)'),
+                       ('later_data', 'later.data (the rest, behind the first frame)')):
+        if part + '_bytes' not in f:
+            continue
+        rows.append((f'{name}, raw / gzip / brotli',
                      f"{kb(f[part + '_bytes'])} / {kb(f[part + '_gzip_bytes'])} / {kb(f[part + '_br_bytes'])}"))
     rows += [
         ('downloaded before the first frame, raw / sent (brotli)',
@@ -62,8 +67,12 @@ def main(env_file, doc):
         sys.exit(f'{doc}: the figure markers are missing')
     head, rest = text.split(BEGIN, 1)
     _, tail = rest.split(END, 1)
+    try:
+        new = f'{head}{BEGIN}\n{table(figures)}\n{END}{tail}'
+    except KeyError as e:  # before the doc is opened for writing: it stays as it was
+        sys.exit(f'{env_file}: no figure {e} (run scripts/web.sh figures)')
     with open(doc, 'w') as fh:
-        fh.write(f'{head}{BEGIN}\n{table(figures)}\n{END}{tail}')
+        fh.write(new)
 
 
 if __name__ == '__main__':

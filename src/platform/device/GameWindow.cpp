@@ -75,6 +75,17 @@ void GameWindow::syncSize() {
     int w = 0, h = 0;
     if (SDL_GetRendererOutputSize(m_sdl, &w, &h) != 0 || w <= 0 || h <= 0) SDL_GetWindowSize(m_window, &w, &h);
     m_engine.setScreenSize(w, h);
+    // Pixels per point: a browser's device pixel ratio, a high-DPI screen's scale.
+    int points = 0, ph = 0;
+    SDL_GetWindowSize(m_window, &points, &ph);
+    const float ratio = points > 0 ? float(w) / float(points) : 1.0f;
+    if (ratio != m_scale.deviceRatio()) m_scale.setDeviceRatio(ratio);
+}
+
+void GameWindow::setAdaptiveScale(bool on) {
+    m_adaptive = on;
+    m_lastPresent = 0;
+    m_scale.setDeviceRatio(m_scale.deviceRatio());  // from full again
 }
 
 // Mouse positions are in window points; the game works in drawable pixels.
@@ -245,13 +256,14 @@ double GameWindow::frameDelta() {
 }
 
 void GameWindow::render() {
+    if (m_adaptive) {
+        const uint64_t now = SDL_GetPerformanceCounter();
+        if (m_lastPresent != 0)
+            m_scale.frame(1000.0 * double(now - m_lastPresent) / double(SDL_GetPerformanceFrequency()));
+        m_lastPresent = now;
+    }
+    m_renderer->setWorldScale(m_adaptive ? m_scale.fraction() : 1.0f);
     m_renderer->draw(m_engine);
-    SDL_RenderPresent(m_sdl);
-}
-
-void GameWindow::presentFirstFrame() {
-    SDL_SetRenderDrawColor(m_sdl, 0, 0, 0, 255);
-    SDL_RenderClear(m_sdl);
     SDL_RenderPresent(m_sdl);
 }
 

@@ -81,6 +81,7 @@ Renderer::~Renderer() {
         if (t) SDL_DestroyTexture(t.sdl);
     for (const Baked& b : m_baked) SDL_DestroyTexture(b.texture.sdl);
     if (m_scratch) SDL_DestroyTexture(m_scratch.sdl);
+    if (m_worldTarget) SDL_DestroyTexture(m_worldTarget.sdl);
     if (m_placeholder) SDL_DestroyTexture(m_placeholder.sdl);
 }
 
@@ -342,13 +343,41 @@ void Renderer::draw(Engine& e) {
     const Camera* cam = Camera::main();
     const Color bg = cam ? cam->backgroundColor : Color{0, 0, 0, 1};
     SDL_SetRenderDrawColor(m_sdl, channel(bg.r), channel(bg.g), channel(bg.b), 255);
+    const bool scaled = beginScaledWorld();
     SDL_RenderClear(m_sdl);
     m_world->draw(e, cam);
+    if (scaled) endScaledWorld();
     m_ui->draw(e);
     m_text->endFrame();
     const double screen = double(m_viewport.w) * double(m_viewport.h);
     m_stats.screensBlended = screen > 0 ? m_last.blendedPixels / screen : 0;
     e.drawStats() = m_stats;
+}
+
+// The world in output pixels, drawn into a smaller target through SDL's
+// scale: the painters see the same screen, the GPU fills fewer pixels.
+bool Renderer::beginScaledWorld() {
+    if (m_software || !(m_worldScale > 0 && m_worldScale < 1) || m_viewport.w < 1 || m_viewport.h < 1) return false;
+    const int w = std::max(1, int(std::ceil(m_viewport.w * m_worldScale)));
+    const int h = std::max(1, int(std::ceil(m_viewport.h * m_worldScale)));
+    if (!m_worldTarget || m_worldTarget.width != w || m_worldTarget.height != h) {
+        if (m_worldTarget) SDL_DestroyTexture(m_worldTarget.sdl);
+        SDL_Texture* made = SDL_CreateTexture(m_sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+        m_worldTarget = made ? Texture{made, w, h, true} : Texture{};
+        if (!made) return false;
+        SDL_SetTextureScaleMode(made, SDL_ScaleModeLinear);
+        SDL_SetTextureBlendMode(made, SDL_BLENDMODE_NONE);
+    }
+    if (SDL_SetRenderTarget(m_sdl, m_worldTarget.sdl) != 0) return false;
+    SDL_RenderSetScale(m_sdl, float(w) / m_viewport.w, float(h) / m_viewport.h);
+    return true;
+}
+
+// Back to the output (its own scale of 1), and the world stretched over it: opaque.
+void Renderer::endScaledWorld() {
+    SDL_SetRenderTarget(m_sdl, nullptr);
+    count(DrawKind::Copy, m_worldTarget.sdl, false, m_viewport.w * m_viewport.h);
+    SDL_RenderCopy(m_sdl, m_worldTarget.sdl, nullptr, nullptr);
 }
 
 }  // namespace bs

@@ -63,6 +63,10 @@ void Scenes::loadNow(int index) {
     activate(loader, index);
 }
 
+void Scenes::preloadCurrent() const {
+    for (const GameObject* r : EngineAccess::roots(m_engine)) EngineAccess::preloadAssets(m_engine, *r);
+}
+
 void Scenes::load(int index) {
     if (validIndex(index, "load scene")) m_requested = index;
 }
@@ -78,6 +82,7 @@ std::shared_ptr<AsyncLoad> Scenes::loadAsync(int index) {
 }
 
 void Scenes::update() {
+    if ((m_async || m_requested >= 0) && !assetsReady()) return;
     if (m_async && !m_async->m_done && !m_async->failed()) advanceAsync(*m_async);
     if (m_requested >= 0) {
         const int index = m_requested;

@@ -39,6 +39,7 @@ struct Options {
     std::optional<std::filesystem::path> script;
     std::optional<std::filesystem::path> dump;
     std::optional<std::filesystem::path> screenshot;
+    bool adaptiveScale = false;                   // in a window, the world's pixel ratio follows the frame times
     bool autoplay = false;                        // the bot plays (docs/autoplay.md)
     std::optional<std::filesystem::path> record;  // every pointer event, as a script
     bool help = false;

@@ -15,15 +15,22 @@ class Script;
 struct FrameInputs;
 
 // The window loop's state, so that one pass can run from a native loop or
-// from the browser's frame callback. It opens the window, shows a first
-// frame, runs loadFirstScene, then opens the audio device, and is the
-// engine's device backend while it lives.
+// from the browser's frame callback. It runs loadFirstScene, opens the window
+// while that scene's art decodes, then opens the audio device, and is the
+// engine's device backend while it lives; its first present is the start
+// scene drawn.
 class WindowLoop {
 public:
-    enum class Pass { Ran, Paused, Done };
+    enum class Pass { Starting, Ran, Paused, Done };
+    // Now: the constructor starts everything. InPasses: each of the first
+    // passes takes one step of the start-up (the scene, the window, its art,
+    // the sound), so a browser gives each a task of its own and the page
+    // stays responsive between them.
+    enum class StartUp { Now, InPasses };
 
     // Throws bs::DataError when there is no display.
-    WindowLoop(bs::Engine& e, const Options& o, const FrameInputs& in, const std::function<void()>& loadFirstScene);
+    WindowLoop(bs::Engine& e, const Options& o, const FrameInputs& in, const std::function<void()>& loadFirstScene,
+               StartUp startUp = StartUp::Now);
     ~WindowLoop();
     WindowLoop(const WindowLoop&) = delete;
     WindowLoop& operator=(const WindowLoop&) = delete;
@@ -31,14 +38,21 @@ public:
     // Handles the window's events, then runs and draws one frame unless the
     // game is paused (the last frame is drawn again) or the loop is over.
     Pass pass();
+    bool started() const { return m_step == Step::Started; }
+    // Only once the start-up has made it (started() in a browser).
     bs::GameWindow& window() { return *m_window; }
     bs::Engine& engine() { return m_engine; }
     const Options& options() const { return m_options; }
 
 private:
+    enum class Step { Scene, Window, Art, Sound, Started };
+    void startStep();
+
     bs::Engine& m_engine;
     const Options& m_options;
     const FrameInputs& m_inputs;
+    std::function<void()> m_loadFirstScene;
+    Step m_step = Step::Scene;
     std::unique_ptr<bs::GameWindow> m_window;
     std::unique_ptr<bs::SdlDevice> m_device;
     int m_frame = 1;

@@ -5,6 +5,7 @@
 
 #include "base/Math.h"
 #include "device/FramePacer.h"
+#include "device/OutputScale.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -47,8 +48,10 @@ public:
     double frameDelta();
     // Draws the engine's frame and presents it.
     void render();
-    // A cleared frame on screen at once, before the first scene loads.
-    void presentFirstFrame();
+    // The world's pixel ratio follows the frame times (OutputScale) when on;
+    // off, it is always the device's.
+    void setAdaptiveScale(bool on);
+    const OutputScale& outputScale() const { return m_scale; }
     // Without vsync, waits for the next 60 Hz frame by the performance counter (FramePacer).
     void pace();
 
@@ -83,6 +86,9 @@ private:
     int64_t m_fingerId = -1;  // the finger that is the primary pointer, -1: none
     uint64_t m_lastTick = 0;
     FramePacer m_pacer;
+    OutputScale m_scale;
+    bool m_adaptive = false;
+    uint64_t m_lastPresent = 0;
     Vec2 m_lastPointer;
 };
 

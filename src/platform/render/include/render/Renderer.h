@@ -34,6 +34,11 @@ public:
     // caller presents it.
     void draw(Engine& e);
 
+    // The world drawn at this share of the output's size, in (0, 1], then
+    // stretched over it; the UI and its text stay at the output's size. 1
+    // (and SDL's software renderer, always) draws the world straight on.
+    void setWorldScale(float fraction) { m_worldScale = fraction; }
+
     // --- for the painters
     SDL_Renderer* sdl() const { return m_sdl; }
     // The sprite's texture (the placeholder when it is missing); null for null.
@@ -81,10 +86,15 @@ private:
     bool stretchesThroughScratch(const SDL_Rect& src, const SDL_FRect& dst, bool blendedOrTinted);
     void stretchThroughScratch(const Texture& t, const SDL_Rect& src, const SDL_FRect& dst);
     bool ensureScratch(int w, int h);
+    // The scaled world's target, made current with its scale; false: none.
+    bool beginScaledWorld();
+    void endScaledWorld();
     Rect m_viewport{};  // the target's pixels, what every copy is cut to
     SDL_Renderer* m_sdl;
     bool m_software = false;  // SDL's software renderer: stretches go through m_scratch
     Texture m_scratch;
+    float m_worldScale = 1;
+    Texture m_worldTarget;  // the world at m_worldScale, while below 1
     Texture m_placeholder;
     std::vector<Texture> m_textures;  // by SpriteImage::id
     std::vector<Baked> m_baked;       // few: one per sprite and constant tint

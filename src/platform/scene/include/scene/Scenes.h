@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -46,13 +47,23 @@ public:
 
     // Replaces the scene now; a bad file throws DataError and keeps the current one.
     void loadNow(int index);
+    // Decodes the current scene's assets now (what its first draw would).
+    // Touches only the asset libraries, so it may run on another thread while
+    // the window opens.
+    void preloadCurrent() const;
     // Replaces the scene at the end of this frame.
     void load(int index);
     // Starts loading across frames; the same load is returned while it runs.
     std::shared_ptr<AsyncLoad> loadAsync(int index);
 
+    // Scene loads wait until this answers true: the browser fetches the
+    // assets the start scene does not need behind its first frame. Unset,
+    // everything is there.
+    void setAssetsReady(std::function<bool()> ready) { m_assetsReady = std::move(ready); }
+    bool assetsReady() const { return !m_assetsReady || m_assetsReady(); }
+
     // The scene step of a frame: advances an asynchronous load, then applies
-    // a requested replacement.
+    // a requested replacement; both wait while the assets are not ready.
     void update();
     void endOfFrame() override { update(); }
 
@@ -73,6 +84,7 @@ private:
     std::shared_ptr<AsyncLoad> m_async;
     std::unique_ptr<SceneLoader> m_asyncLoader;
     size_t m_asyncDone = 0;
+    std::function<bool()> m_assetsReady;
 };
 
 }  // namespace bs
