@@ -8,7 +8,9 @@
 #include "core/Engine.h"
 #include "render/Camera.h"
 #include "render/CopyClip.h"
+#include "render/SdlMemory.h"
 #include "render/TextCache.h"
+#include "render/TextureAtlas.h"
 #include "render/UiPainter.h"
 #include "render/WorldPainter.h"
 #include "sprites/SpriteLibrary.h"
@@ -21,6 +23,9 @@ struct Renderer::Batch {
 };
 
 namespace {
+// Before SDL allocates: its temporary surfaces come from blocks freed before.
+[[maybe_unused]] const bool g_sdlMemory = installSdlMemory();
+
 SDL_Color toSdl(Color c) {
     return {Renderer::channel(c.r), Renderer::channel(c.g), Renderer::channel(c.b), Renderer::channel(c.a)};
 }
@@ -39,14 +44,17 @@ Texture makePlaceholder(SDL_Renderer* r) {
     return {t, 4, 4, true};
 }
 
-bool everyPixelOpaque(const SDL_Surface* s) {
-    for (int y = 0; y < s->h; ++y) {
+// Rows at the bottom with every alpha full: what a backdrop layer hides
+// of the layers behind it.
+int opaqueRowsAtBottom(const SDL_Surface* s) {
+    int rows = 0;
+    for (int y = s->h - 1; y >= 0; --y, ++rows) {
         const auto* row =
             reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + ptrdiff_t(y) * s->pitch);
         for (int x = 0; x < s->w; ++x)
-            if ((row[x] >> 24) != 0xFF) return false;
+            if ((row[x] >> 24) != 0xFF) return rows;
     }
-    return true;
+    return rows;
 }
 
 uint32_t packRgb(const SDL_Color& c) { return uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | c.b; }
@@ -64,6 +72,7 @@ unsigned char Renderer::channel(float v) {
 
 Renderer::Renderer(SDL_Renderer* target)
     : m_sdl(target),
+      m_atlas(std::make_unique<TextureAtlas>(target)),
       m_batch(std::make_unique<Batch>()),
       m_text(std::make_unique<TextCache>()),
       m_world(std::make_unique<WorldPainter>(*this)),
@@ -78,7 +87,7 @@ Renderer::Renderer(SDL_Renderer* target)
 Renderer::~Renderer() {
     m_text->clear();
     for (const Texture& t : m_textures)
-        if (t) SDL_DestroyTexture(t.sdl);
+        if (t && !t.onPage) SDL_DestroyTexture(t.sdl);
     for (const Baked& b : m_baked) SDL_DestroyTexture(b.texture.sdl);
     if (m_scratch) SDL_DestroyTexture(m_scratch.sdl);
     if (m_placeholder) SDL_DestroyTexture(m_placeholder.sdl);
@@ -90,11 +99,17 @@ Texture Renderer::texture(const SpriteImage* image) {
     if (image->id >= m_textures.size()) m_textures.resize(image->id + 1);
     Texture& t = m_textures[image->id];
     if (!t) {
+        const int rows = opaqueRowsAtBottom(image->surface);
+        const bool opaque = rows == image->surface->h;
+        t = m_atlas->place(image->surface, opaque);
+        t.opaqueRows = rows;
+        if (t) return t;
         SDL_Texture* made = SDL_CreateTextureFromSurface(m_sdl, image->surface);
         if (!made) return m_placeholder;
         SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(made, SDL_ScaleModeLinear);
-        t = {made, image->surface->w, image->surface->h, everyPixelOpaque(image->surface)};
+        t = {made, image->surface->w, image->surface->h, opaque};
+        t.opaqueRows = rows;
     }
     return t;
 }
@@ -140,13 +155,15 @@ Texture Renderer::bake(const SpriteImage& image, uint32_t rgb) {
     if (!made) return {};
     SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(made, SDL_ScaleModeLinear);
-    return {made, plain.width, plain.height, plain.opaque};
+    Texture baked{made, plain.width, plain.height, plain.opaque};
+    baked.opaqueRows = plain.opaqueRows;
+    return baked;
 }
 
 // A copy's whole texels may reach past the screen: only its pixels on it count.
 float Renderer::seenArea(Rect r) const {
-    const float x0 = std::max(r.x, m_viewport.x), x1 = std::min(r.x + r.w, m_viewport.x + m_viewport.w);
-    const float y0 = std::max(r.y, m_viewport.y), y1 = std::min(r.y + r.h, m_viewport.y + m_viewport.h);
+    const float x0 = std::max(r.x, m_visible.x), x1 = std::min(r.x + r.w, m_visible.x + m_visible.w);
+    const float y0 = std::max(r.y, m_visible.y), y1 = std::min(r.y + r.h, m_visible.y + m_visible.h);
     return x1 > x0 && y1 > y0 ? (x1 - x0) * (y1 - y0) : 0.f;
 }
 
@@ -162,9 +179,14 @@ void Renderer::count(DrawKind kind, SDL_Texture* t, bool blended, float pixels) 
     m_last.any = true;
 }
 
+void Renderer::coverFrom(float y) {
+    m_visible = m_viewport;
+    if (y < m_viewport.y + m_viewport.h) m_visible.h = std::max(0.f, y - m_viewport.y);
+}
+
 void Renderer::copy(const Texture& t, const Rect* src, Rect dst, Color tint, float degrees, Vec2 pivot, bool flipX,
                     bool flipY) {
-    if (!t || dst.w <= 0 || dst.h <= 0 || tint.a <= 0) return;
+    if (!t || dst.w <= 0 || dst.h <= 0 || tint.a <= 0 || m_visible.h <= 0) return;
     SDL_Rect s;
     if (src) {
         s = {int(std::lround(src->x)), int(std::lround(src->y)), std::max(1, int(std::lround(src->w))),
@@ -174,12 +196,16 @@ void Renderer::copy(const Texture& t, const Rect* src, Rect dst, Color tint, flo
     }
     Rect d = dst;
     if (degrees == 0) {
-        const auto cut = clipCopy({float(s.x), float(s.y), float(s.w), float(s.h)}, dst, m_viewport, flipX, flipY);
+        const auto cut = clipCopy({float(s.x), float(s.y), float(s.w), float(s.h)}, dst, m_visible, flipX, flipY);
         if (!cut) return;
         s = {int(cut->src.x), int(cut->src.y), int(cut->src.w), int(cut->src.h)};
         d = cut->dst;
-    } else if (!turnedBounds(dst, degrees, pivot).overlaps(m_viewport)) {
+    } else if (!turnedBounds(dst, degrees, pivot).overlaps(m_visible)) {
         return;
+    }
+    if (t.onPage) {
+        s.x += t.x;
+        s.y += t.y;
     }
     const SDL_Color c = toSdl(tint);
     SDL_SetTextureColorMod(t.sdl, c.r, c.g, c.b);
@@ -306,8 +332,13 @@ void Renderer::triangle(const Vec2 p[3], const Vec2 uv[3], Color c) {
     }
 }
 
-void Renderer::flush(SDL_Texture* t) {
+void Renderer::flush(const Texture& tex) {
     auto& b = *m_batch;
+    SDL_Texture* t = tex.sdl;
+    if (tex.onPage)
+        for (SDL_Vertex& v : b.vertices)
+            v.tex_coord = {(float(tex.x) + v.tex_coord.x * float(tex.width)) / float(tex.pageWidth),
+                           (float(tex.y) + v.tex_coord.y * float(tex.height)) / float(tex.pageHeight)};
     if (!b.indices.empty()) {
         // Vertex colours fade: geometry always blends.
         if (t) {
@@ -332,6 +363,7 @@ void Renderer::flush(SDL_Texture* t) {
 void Renderer::syncViewport() {
     int w = 0, h = 0;
     if (SDL_GetRendererOutputSize(m_sdl, &w, &h) == 0) m_viewport = {0, 0, float(w), float(h)};
+    m_visible = m_viewport;
 }
 
 void Renderer::draw(Engine& e) {
@@ -344,6 +376,7 @@ void Renderer::draw(Engine& e) {
     SDL_SetRenderDrawColor(m_sdl, channel(bg.r), channel(bg.g), channel(bg.b), 255);
     SDL_RenderClear(m_sdl);
     m_world->draw(e, cam);
+    m_visible = m_viewport;
     m_ui->draw(e);
     m_text->endFrame();
     const double screen = double(m_viewport.w) * double(m_viewport.h);
