@@ -21,7 +21,7 @@ constexpr double kDensity = 2;
 constexpr int kHillsW = 1024;
 constexpr int kHillsH = 512;
 constexpr int kCloudsW = 2048;
-constexpr int kCloudsH = 512;
+constexpr int kCloudsH = 320;  // no more than the clouds take: every row is blended
 
 Sdf cloud(Vec2 at, double s) {
     return unite({ellipse(at + Vec2{0, 8 * s}, 46 * s, 14 * s), circle(at + Vec2{-20 * s, 0}, 18 * s),
@@ -39,7 +39,7 @@ Canvas sky() {
 // again one width to the left and right.
 Canvas clouds() {
     Canvas c(kCloudsW, kCloudsH);
-    const Vec2 at[] = {{180, 150}, {640, 90}, {1000, 260}, {1380, 130}, {1760, 300}, {1930, 110}};
+    const Vec2 at[] = {{180, 118}, {640, 58}, {1000, 228}, {1380, 98}, {1760, 268}, {1930, 78}};
     const double sizes[] = {2.2, 1.6, 2.6, 1.9, 1.4, 1.5};
     for (int i = 0; i < 6; ++i) {
         for (int dx = -kCloudsW; dx <= kCloudsW; dx += kCloudsW) {
@@ -81,7 +81,7 @@ Canvas hills() {
 void addBackdrops(SpriteSet& set) {
     set.beginGroup("Backgrounds",
                    "Layers behind the level. `background_sky` (512x256) is a gradient with the sun's glow, nothing "
-                   "with an edge, so it can be stretched to any view. `clouds` (2048x512) and `hills` (1024x512) "
+                   "with an edge, so it can be stretched to any view. `clouds` (2048x320) and `hills` (1024x512) "
                    "are drawn at 256 px a unit (`pixelsPerUnit` 256 on a sprite, `tiled` on a UI image) and repeat "
                    "sideways without a seam.");
     set.add("background_sky", "blue sky gradient with the soft glow of the sun", sky());
