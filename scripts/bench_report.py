@@ -156,7 +156,10 @@ for n in [1, 2, 3]:
     yes = read(f"mem-{n}-yes.txt")
     lines.append(f"| {n} | {fmt(int(no[0]) / 1024)} MB | {fmt(int(yes[0]) / 1024)} MB | "
                  f"{fmt((int(yes[0]) - int(no[0])) / 1024)} MB | {yes[1]} s |")
-lines += [""]
+lines += ["", "The screenshot's software renderer keeps a copy of every sprite it draws as its own texture. "
+          "The clouds and hills drawn at twice the density (2048x320 and 1024x512 against the 512x256 hills "
+          "before) take about 8 MB more, decoded and as software textures, and the atlas pages (4 MB each) hold "
+          "some room not yet filled; before them a screenshot added 30 to 31 MB.", ""]
 
 pc, pf, pm = (pacing[n + "/iterations:1"] for n in ["PacedByCounter", "PacedByCounterFixedMargin",
                                                      "PacedByWholeMilliseconds"])

@@ -56,15 +56,17 @@ TEST(DrawStats, CopiesInARowOfOneTextureAreOneCallAndOnlyBlendedPixelsCount) {
         int drawCalls, switches;
         double blended;  // screens
     };
-    // Small sprites share an atlas page; a tinted one is baked into a texture of its own.
-    const Drawn white{"white", {1, 1, 1, 1}}, red{"red", {1, 1, 1, 1}}, pink{"white", {1, 0.5f, 0.5f, 1}};
+    // Small sprites share an atlas page, tinted ones too (baked onto it); the
+    // placeholder of a missing sprite is a texture of its own.
+    const Drawn white{"white", {1, 1, 1, 1}}, red{"red", {1, 1, 1, 1}}, pink{"white", {1, 0.5f, 0.5f, 1}},
+        missing{"no_such_sprite", {1, 1, 1, 1}};
     // Each sprite is 2x2 units: 36x36 px of a 320x180 screen.
     const double one = 36.0 * 36.0 / (320.0 * 180.0);
     const Case cases[] = {
         {"one texture, opaque", {white, white, white, white}, 1, 1, 1, 0},
-        {"two sprites of one page taking turns", {white, red, white, red}, 1, 1, 1, 0},
-        {"a page and a baked tint taking turns", {white, pink, white, pink}, 1, 4, 4, 0},
-        {"two runs", {white, red, pink, pink}, 1, 2, 2, 0},
+        {"sprites and a baked tint of one page taking turns", {white, red, pink, red}, 1, 1, 1, 0},
+        {"a page and a texture of its own taking turns", {white, missing, white, missing}, 1, 4, 4, 0},
+        {"two runs", {white, red, missing, missing}, 1, 2, 2, 0},
         {"see-through copies blend", {white, white, red}, 0.5f, 1, 1, 3 * one},
     };
     for (const Case& c : cases) {

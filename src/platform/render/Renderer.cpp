@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "core/Engine.h"
 #include "render/Camera.h"
@@ -88,7 +89,8 @@ Renderer::~Renderer() {
     m_text->clear();
     for (const Texture& t : m_textures)
         if (t && !t.onPage) SDL_DestroyTexture(t.sdl);
-    for (const Baked& b : m_baked) SDL_DestroyTexture(b.texture.sdl);
+    for (const Baked& b : m_baked)
+        if (!b.texture.onPage) SDL_DestroyTexture(b.texture.sdl);
     if (m_scratch) SDL_DestroyTexture(m_scratch.sdl);
     if (m_placeholder) SDL_DestroyTexture(m_placeholder.sdl);
 }
@@ -115,11 +117,10 @@ Texture Renderer::texture(const SpriteImage* image) {
 }
 
 Texture Renderer::texture(const SpriteImage* image, Color& tint) {
-    const Texture plain = texture(image);
-    if (!plain || isPlaceholder(plain)) return plain;
+    if (!image || image->missing()) return texture(image);
     const SDL_Color c = toSdl(tint);
     const uint32_t rgb = packRgb(c);
-    if (rgb == 0xFFFFFF) return plain;
+    if (rgb == 0xFFFFFF) return texture(image);
     for (const Baked& b : m_baked)
         if (b.image == image->id && b.rgb == rgb) {
             tint = {1, 1, 1, tint.a};
@@ -127,36 +128,55 @@ Texture Renderer::texture(const SpriteImage* image, Color& tint) {
         }
     // A tint that keeps changing would fill memory with textures: past the
     // cap, tints are modulated as they come.
-    if (m_baked.size() >= kMaxBakedTints) return plain;
+    if (m_baked.size() >= kMaxBakedTints) return texture(image);
     const Texture made = bake(*image, rgb);
-    if (!made) return plain;
+    if (!made) return texture(image);
     m_baked.push_back({image->id, rgb, made});
     tint = {1, 1, 1, tint.a};
     return made;
 }
 
 // The sprite's pixels times the tint with SDL's own arithmetic (channel *
-// tint / 255), so the baked copy draws what modulation drew.
+// tint / 255), so the baked copy draws what modulation drew. Small sprites go
+// onto an atlas page like untinted ones; a large one is tinted a band of rows
+// at a time into a texture of its own (no second copy of it in memory).
 Texture Renderer::bake(const SpriteImage& image, uint32_t rgb) {
-    SDL_Surface* s = SDL_ConvertSurfaceFormat(image.surface, SDL_PIXELFORMAT_ARGB8888, 0);
-    if (!s) return {};
+    const SDL_Surface* from = image.surface;
+    const int w = from->w, h = from->h, rows = opaqueRowsAtBottom(from);
     const uint32_t mr = rgb >> 16 & 0xFF, mg = rgb >> 8 & 0xFF, mb = rgb & 0xFF;
-    for (int y = 0; y < s->h; ++y) {
-        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + ptrdiff_t(y) * s->pitch);
-        for (int x = 0; x < s->w; ++x) {
+    auto tint = [&](int y, uint32_t* out) {
+        const auto* row =
+            reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(from->pixels) + ptrdiff_t(y) * from->pitch);
+        for (int x = 0; x < w; ++x) {
             const uint32_t v = row[x];
-            row[x] = (v & 0xFF000000u) | ((v >> 16 & 0xFF) * mr / 255) << 16 | ((v >> 8 & 0xFF) * mg / 255) << 8 |
+            out[x] = (v & 0xFF000000u) | ((v >> 16 & 0xFF) * mr / 255) << 16 | ((v >> 8 & 0xFF) * mg / 255) << 8 |
                      ((v & 0xFF) * mb / 255);
         }
+    };
+    if (w <= TextureAtlas::kLargest && h <= TextureAtlas::kLargest) {
+        if (SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888)) {
+            for (int y = 0; y < h; ++y)
+                tint(y, reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + ptrdiff_t(y) * s->pitch));
+            Texture t = m_atlas->place(s, rows == h);
+            SDL_FreeSurface(s);
+            t.opaqueRows = rows;
+            if (t) return t;
+        }
     }
-    SDL_Texture* made = SDL_CreateTextureFromSurface(m_sdl, s);
-    const Texture plain = m_textures[image.id];
-    SDL_FreeSurface(s);
+    SDL_Texture* made = SDL_CreateTexture(m_sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
     if (!made) return {};
+    constexpr int kBand = 32;
+    std::vector<uint32_t> band(size_t(w) * kBand);
+    for (int y0 = 0; y0 < h; y0 += kBand) {
+        const int n = std::min(kBand, h - y0);
+        for (int k = 0; k < n; ++k) tint(y0 + k, band.data() + size_t(k) * size_t(w));
+        const SDL_Rect part{0, y0, w, n};
+        SDL_UpdateTexture(made, &part, band.data(), w * 4);
+    }
     SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(made, SDL_ScaleModeLinear);
-    Texture baked{made, plain.width, plain.height, plain.opaque};
-    baked.opaqueRows = plain.opaqueRows;
+    Texture baked{made, w, h, rows == h};
+    baked.opaqueRows = rows;
     return baked;
 }
 

@@ -11,19 +11,19 @@
 namespace bs {
 namespace {
 // Classes: 16 to 256 bytes in steps of 16, then four to an octave up to
-// 64 MiB (a block is never more than a quarter larger than asked); larger
+// 4 MiB (a block is never more than a quarter larger than asked); larger
 // blocks go to the heap as they come. Each block follows a header holding
 // its class, or its size when it is large.
 constexpr size_t kStep = 16;
 constexpr size_t kSmallTop = 256;
 constexpr int kSmallClasses = 16;
-constexpr int kOctaves = 18;
+constexpr int kOctaves = 14;  // to 4 MiB: a frame's temporaries are far smaller; larger blocks go back at once
 constexpr int kClasses = kSmallClasses + 4 * kOctaves;
 constexpr size_t kHeader = 16;  // keeps the block 16-byte aligned
 constexpr uint64_t kLarge = ~uint64_t(0);
 // Freed blocks past this are handed back to the heap: a burst of odd sizes
 // does not stay resident for the rest of the run.
-constexpr size_t kKeepAtMost = size_t(48) << 20;
+constexpr size_t kKeepAtMost = size_t(16) << 20;
 
 struct FreeBlock {
     FreeBlock* next;
