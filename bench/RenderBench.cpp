@@ -107,11 +107,13 @@ void RenderedFrameSoftware1080p(benchmark::State& state) {
 }
 BENCHMARK(RenderedFrameSoftware1080p)->Unit(benchmark::kMillisecond);
 
-// The median of n software frames of the engine's scene, after one that makes textures and text.
+// The median of n software frames of the engine's scene, after a few that
+// make textures and text and fill the memory SDL draws through.
 double medianFrameMs(bs::Engine& e, int n, long* allocs) {
     bs::SoftwareFrame f(1920, 1080);
-    f.render(e);
+    for (int i = 0; i < 3; ++i) f.render(e);
     std::vector<double> ms;
+    ms.reserve(size_t(n));  // the timing's own list is not the frame's
     const long before = bench::allocations();
     for (int i = 0; i < n; ++i) {
         const auto t0 = std::chrono::steady_clock::now();

@@ -145,14 +145,23 @@ for n, r in enumerate(levels, 1):
                  f"| {fmt(r['allocs/frame'], 1)} |")
 lines += ["", "Opaque art is copied without blending, tinted sprites are tinted once into textures of their own "
           "(SDL's software renderer took its slowest blit, `Modulate_Blend`, for every tinted copy: the tinted "
-          "sky and hills cost levels 2 and 3 2.2 to 2.5 times the synthetic frame in one run of the code before the change, "
+          "sky and hills cost levels 2 and 3 2.2 to 2.5 times the synthetic frame in one run of the code before that change, "
           "level 1 1.4), and a stretched copy that blends, is tinted or reaches past the screen goes through one "
-          "scratch target kept by the renderer instead of a surface SDL makes and frees for every copy (640 to "
-          "700 allocations a frame before). SDL draws are the calls before merging. What still allocates is "
-          "SDL's own: its software renderer blends every triangle (particles, the character's trail) through a "
-          "new surface of the triangle's box, and turns a turned or mirrored copy through new surfaces. Drawing "
-          "each triangle through the scratch target instead took the allocations to about 20 a frame but made "
-          "the synthetic frame 40 % slower (a target switch per triangle), so it was left out.", "",
+          "scratch target kept by the renderer instead of a surface SDL makes and frees for every copy. "
+          "SDL draws are the calls before merging.", "",
+          "Sprites of at most 256 px a side are packed onto 1024x1024 atlas pages as they are first drawn, each "
+          "with a one-pixel border copied from its own edges, so copies of different sprites in a row share a "
+          "texture and make one call; the screenshots are the same to the byte with and without the pages. In one "
+          "run of the code before them the level frames made 25 to 32 draw calls with 22 to 29 texture switches. "
+          "The sky is cut where full-width opaque art drawn after it (the ground's depth, the opaque foot of the "
+          "hills) hides it: with the clouds layer added and the whole sky drawn, the level frames took 0.95 to 1.03 "
+          "times the synthetic frame in one run, 0.66 to 0.78 with the cut.", "",
+          "SDL's software renderer still makes a temporary surface for every blended triangle (particles, the "
+          "character's trail) and every turned or mirrored copy, and frees it after the draw: 177 to 255 heap "
+          "allocations a frame. SDL's memory now comes from lists of freed blocks the engine keeps per size class "
+          "(`render/SdlMemory.h`, installed before SDL allocates anything), so a steady frame takes those "
+          "surfaces from blocks the frames before it freed; the count above is of every allocator in the "
+          "program, after three frames that make textures and text.", "",
           "Every copy is cut to the screen before SDL sees it (whole texels at the same scale), so the "
           "software renderer no longer scales level 1's backdrop (a 512x256 texture stretched to 19200x2880 px) "
           "through a 221 MB temporary surface; tiled sprites walk only their visible tiles.", "",
@@ -164,7 +173,10 @@ for n in [1, 2, 3]:
     yes = read(f"mem-{n}-yes.txt")
     lines.append(f"| {n} | {fmt(int(no[0]) / 1024)} MB | {fmt(int(yes[0]) / 1024)} MB | "
                  f"{fmt((int(yes[0]) - int(no[0])) / 1024)} MB | {yes[1]} s |")
-lines += [""]
+lines += ["", "The screenshot's software renderer keeps a copy of every sprite it draws as its own texture. "
+          "The clouds and hills drawn at twice the density (2048x320 and 1024x512 against the 512x256 hills "
+          "before) take about 8 MB more, decoded and as software textures, and the atlas pages (4 MB each) hold "
+          "some room not yet filled; before them a screenshot added 30 to 31 MB.", ""]
 
 pc, pf, pm = (pacing[n + "/iterations:1"] for n in ["PacedByCounter", "PacedByCounterFixedMargin",
                                                      "PacedByWholeMilliseconds"])

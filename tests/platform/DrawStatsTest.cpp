@@ -45,25 +45,37 @@ bs::Picture render(bs::Engine& e) {
 }  // namespace
 
 TEST(DrawStats, CopiesInARowOfOneTextureAreOneCallAndOnlyBlendedPixelsCount) {
+    struct Drawn {
+        const char* sprite;
+        bs::Color tint;
+    };
     struct Case {
         const char* what;
-        std::vector<const char*> sprites;  // drawn left to right, in creation order
+        std::vector<Drawn> sprites;  // drawn left to right, in creation order
         float alpha;
         int drawCalls, switches;
         double blended;  // screens
     };
+    // Small sprites share an atlas page, tinted ones too (baked onto it); the
+    // placeholder of a missing sprite is a texture of its own.
+    const Drawn white{"white", {1, 1, 1, 1}}, red{"red", {1, 1, 1, 1}}, pink{"white", {1, 0.5f, 0.5f, 1}},
+        missing{"no_such_sprite", {1, 1, 1, 1}};
     // Each sprite is 2x2 units: 36x36 px of a 320x180 screen.
     const double one = 36.0 * 36.0 / (320.0 * 180.0);
     const Case cases[] = {
-        {"one texture, opaque", {"white", "white", "white", "white"}, 1, 1, 1, 0},
-        {"two textures taking turns", {"white", "red", "white", "red"}, 1, 4, 4, 0},
-        {"two runs", {"white", "white", "red", "red"}, 1, 2, 2, 0},
-        {"see-through copies blend", {"white", "white", "white"}, 0.5f, 1, 1, 3 * one},
+        {"one texture, opaque", {white, white, white, white}, 1, 1, 1, 0},
+        {"sprites and a baked tint of one page taking turns", {white, red, pink, red}, 1, 1, 1, 0},
+        {"a page and a texture of its own taking turns", {white, missing, white, missing}, 1, 4, 4, 0},
+        {"two runs", {white, red, missing, missing}, 1, 2, 2, 0},
+        {"see-through copies blend", {white, white, red}, 0.5f, 1, 1, 3 * one},
     };
     for (const Case& c : cases) {
         auto e = world();
-        for (size_t i = 0; i < c.sprites.size(); ++i)
-            sprite(*e, c.sprites[i], {-6 + 3 * float(i), 0}, {2, 2}, {1, 1, 1, c.alpha});
+        for (size_t i = 0; i < c.sprites.size(); ++i) {
+            bs::Color tint = c.sprites[i].tint;
+            tint.a = c.alpha;
+            sprite(*e, c.sprites[i].sprite, {-6 + 3 * float(i), 0}, {2, 2}, tint);
+        }
         e->frame(1.0 / 60);
         EXPECT_EQ(e->drawStats().framesDrawn, 0) << c.what << ": nothing drawn yet";
         render(*e);
@@ -129,6 +141,37 @@ TEST(DrawStats, TheDumpShowsTheScreenshotsFrameAndZerosWithoutOne) {
             EXPECT_GT(render["screensBlended"].get<double>(), 0);
         } else {
             EXPECT_EQ(render["drawCalls"], 0);
+        }
+    }
+}
+
+// A backdrop behind full-width opaque art is drawn only above it; art that
+// leaves a side open, or can be seen through, hides nothing.
+TEST(DrawStats, ABackdropIsCutWhereOpaqueArtAcrossTheScreenHidesIt) {
+    struct Case {
+        const char* what;
+        float groundWidth, groundAlpha;
+        double blended;  // screens: the half-transparent backdrop's visible part, plus a see-through ground
+    };
+    // The ground covers the bottom half: 5 units of the 10 in view (2 px of margin kept).
+    const double half = (90.0 + 2.0) / 180.0;
+    const Case cases[] = {
+        {"across the screen", 40, 1, half},
+        {"short of the left edge", 16, 1, 1},
+        {"see-through", 40, 0.5f, 1 + 0.5},
+    };
+    for (const Case& c : cases) {
+        auto e = world();
+        auto& sky = sprite(*e, "white", {0, 0}, {40, 20}, {0.4f, 0.6f, 1, 0.5f});
+        sky.sortingOrder = -10;
+        sprite(*e, "red", {c.groundWidth == 40 ? 0.f : 2.f, -2.5f}, {c.groundWidth, 5}, {1, 1, 1, c.groundAlpha});
+        e->frame(1.0 / 60);
+        const bs::Picture p = render(*e);
+        EXPECT_NEAR(e->drawStats().screensBlended, c.blended, 0.02) << c.what;
+        // What shows is the same either way: sky above, ground below.
+        EXPECT_GT(p.at(160, 40).b, 100) << c.what;
+        if (c.groundAlpha == 1) {
+            EXPECT_EQ(p.at(300, 170).r, 255) << c.what;
         }
     }
 }

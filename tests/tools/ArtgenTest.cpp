@@ -173,7 +173,8 @@ std::vector<Required> requiredSprites() {
     r.push_back({"white", 4, 4});
     r.push_back({"logo", 512, 256});
     r.push_back({"background_sky", 512, 256});
-    r.push_back({"hills", 512, 256});
+    r.push_back({"clouds", 2048, 320});
+    r.push_back({"hills", 1024, 512});
     return r;
 }
 

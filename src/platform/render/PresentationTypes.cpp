@@ -40,6 +40,7 @@ const TypeInfo& SpriteRenderer::typeInfo() {
                                   .field<&SpriteRenderer::flipX>("flipX")
                                   .field<&SpriteRenderer::flipY>("flipY")
                                   .field<&SpriteRenderer::drawMode>("drawMode")
+                                  .field<&SpriteRenderer::pixelsPerUnit>("pixelsPerUnit")
                                   .field<&SpriteRenderer::enabled>("enabled");
     return t;
 }

@@ -4,11 +4,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "core/Engine.h"
 #include "render/Camera.h"
 #include "render/CopyClip.h"
+#include "render/SdlMemory.h"
 #include "render/TextCache.h"
+#include "render/TextureAtlas.h"
 #include "render/UiPainter.h"
 #include "render/WorldPainter.h"
 #include "sprites/SpriteLibrary.h"
@@ -21,6 +24,9 @@ struct Renderer::Batch {
 };
 
 namespace {
+// Before SDL allocates: its temporary surfaces come from blocks freed before.
+[[maybe_unused]] const bool g_sdlMemory = installSdlMemory();
+
 SDL_Color toSdl(Color c) {
     return {Renderer::channel(c.r), Renderer::channel(c.g), Renderer::channel(c.b), Renderer::channel(c.a)};
 }
@@ -39,14 +45,17 @@ Texture makePlaceholder(SDL_Renderer* r) {
     return {t, 4, 4, true};
 }
 
-bool everyPixelOpaque(const SDL_Surface* s) {
-    for (int y = 0; y < s->h; ++y) {
+// Rows at the bottom with every alpha full: what a backdrop layer hides
+// of the layers behind it.
+int opaqueRowsAtBottom(const SDL_Surface* s) {
+    int rows = 0;
+    for (int y = s->h - 1; y >= 0; --y, ++rows) {
         const auto* row =
             reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + ptrdiff_t(y) * s->pitch);
         for (int x = 0; x < s->w; ++x)
-            if ((row[x] >> 24) != 0xFF) return false;
+            if ((row[x] >> 24) != 0xFF) return rows;
     }
-    return true;
+    return rows;
 }
 
 uint32_t packRgb(const SDL_Color& c) { return uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | c.b; }
@@ -64,6 +73,7 @@ unsigned char Renderer::channel(float v) {
 
 Renderer::Renderer(SDL_Renderer* target)
     : m_sdl(target),
+      m_atlas(std::make_unique<TextureAtlas>(target)),
       m_batch(std::make_unique<Batch>()),
       m_text(std::make_unique<TextCache>()),
       m_world(std::make_unique<WorldPainter>(*this)),
@@ -78,8 +88,9 @@ Renderer::Renderer(SDL_Renderer* target)
 Renderer::~Renderer() {
     m_text->clear();
     for (const Texture& t : m_textures)
-        if (t) SDL_DestroyTexture(t.sdl);
-    for (const Baked& b : m_baked) SDL_DestroyTexture(b.texture.sdl);
+        if (t && !t.onPage) SDL_DestroyTexture(t.sdl);
+    for (const Baked& b : m_baked)
+        if (!b.texture.onPage) SDL_DestroyTexture(b.texture.sdl);
     if (m_scratch) SDL_DestroyTexture(m_scratch.sdl);
     if (m_worldTarget) SDL_DestroyTexture(m_worldTarget.sdl);
     if (m_placeholder) SDL_DestroyTexture(m_placeholder.sdl);
@@ -91,21 +102,26 @@ Texture Renderer::texture(const SpriteImage* image) {
     if (image->id >= m_textures.size()) m_textures.resize(image->id + 1);
     Texture& t = m_textures[image->id];
     if (!t) {
+        const int rows = opaqueRowsAtBottom(image->surface);
+        const bool opaque = rows == image->surface->h;
+        t = m_atlas->place(image->surface, opaque);
+        t.opaqueRows = rows;
+        if (t) return t;
         SDL_Texture* made = SDL_CreateTextureFromSurface(m_sdl, image->surface);
         if (!made) return m_placeholder;
         SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(made, SDL_ScaleModeLinear);
-        t = {made, image->surface->w, image->surface->h, everyPixelOpaque(image->surface)};
+        t = {made, image->surface->w, image->surface->h, opaque};
+        t.opaqueRows = rows;
     }
     return t;
 }
 
 Texture Renderer::texture(const SpriteImage* image, Color& tint) {
-    const Texture plain = texture(image);
-    if (!plain || isPlaceholder(plain)) return plain;
+    if (!image || image->missing()) return texture(image);
     const SDL_Color c = toSdl(tint);
     const uint32_t rgb = packRgb(c);
-    if (rgb == 0xFFFFFF) return plain;
+    if (rgb == 0xFFFFFF) return texture(image);
     for (const Baked& b : m_baked)
         if (b.image == image->id && b.rgb == rgb) {
             tint = {1, 1, 1, tint.a};
@@ -113,41 +129,62 @@ Texture Renderer::texture(const SpriteImage* image, Color& tint) {
         }
     // A tint that keeps changing would fill memory with textures: past the
     // cap, tints are modulated as they come.
-    if (m_baked.size() >= kMaxBakedTints) return plain;
+    if (m_baked.size() >= kMaxBakedTints) return texture(image);
     const Texture made = bake(*image, rgb);
-    if (!made) return plain;
+    if (!made) return texture(image);
     m_baked.push_back({image->id, rgb, made});
     tint = {1, 1, 1, tint.a};
     return made;
 }
 
 // The sprite's pixels times the tint with SDL's own arithmetic (channel *
-// tint / 255), so the baked copy draws what modulation drew.
+// tint / 255), so the baked copy draws what modulation drew. Small sprites go
+// onto an atlas page like untinted ones; a large one is tinted a band of rows
+// at a time into a texture of its own (no second copy of it in memory).
 Texture Renderer::bake(const SpriteImage& image, uint32_t rgb) {
-    SDL_Surface* s = SDL_ConvertSurfaceFormat(image.surface, SDL_PIXELFORMAT_ARGB8888, 0);
-    if (!s) return {};
+    const SDL_Surface* from = image.surface;
+    const int w = from->w, h = from->h, rows = opaqueRowsAtBottom(from);
     const uint32_t mr = rgb >> 16 & 0xFF, mg = rgb >> 8 & 0xFF, mb = rgb & 0xFF;
-    for (int y = 0; y < s->h; ++y) {
-        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + ptrdiff_t(y) * s->pitch);
-        for (int x = 0; x < s->w; ++x) {
+    auto tint = [&](int y, uint32_t* out) {
+        const auto* row =
+            reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(from->pixels) + ptrdiff_t(y) * from->pitch);
+        for (int x = 0; x < w; ++x) {
             const uint32_t v = row[x];
-            row[x] = (v & 0xFF000000u) | ((v >> 16 & 0xFF) * mr / 255) << 16 | ((v >> 8 & 0xFF) * mg / 255) << 8 |
+            out[x] = (v & 0xFF000000u) | ((v >> 16 & 0xFF) * mr / 255) << 16 | ((v >> 8 & 0xFF) * mg / 255) << 8 |
                      ((v & 0xFF) * mb / 255);
         }
+    };
+    if (w <= TextureAtlas::kLargest && h <= TextureAtlas::kLargest) {
+        if (SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888)) {
+            for (int y = 0; y < h; ++y)
+                tint(y, reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + ptrdiff_t(y) * s->pitch));
+            Texture t = m_atlas->place(s, rows == h);
+            SDL_FreeSurface(s);
+            t.opaqueRows = rows;
+            if (t) return t;
+        }
     }
-    SDL_Texture* made = SDL_CreateTextureFromSurface(m_sdl, s);
-    const Texture plain = m_textures[image.id];
-    SDL_FreeSurface(s);
+    SDL_Texture* made = SDL_CreateTexture(m_sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
     if (!made) return {};
+    constexpr int kBand = 32;
+    std::vector<uint32_t> band(size_t(w) * kBand);
+    for (int y0 = 0; y0 < h; y0 += kBand) {
+        const int n = std::min(kBand, h - y0);
+        for (int k = 0; k < n; ++k) tint(y0 + k, band.data() + size_t(k) * size_t(w));
+        const SDL_Rect part{0, y0, w, n};
+        SDL_UpdateTexture(made, &part, band.data(), w * 4);
+    }
     SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(made, SDL_ScaleModeLinear);
-    return {made, plain.width, plain.height, plain.opaque};
+    Texture baked{made, w, h, rows == h};
+    baked.opaqueRows = rows;
+    return baked;
 }
 
 // A copy's whole texels may reach past the screen: only its pixels on it count.
 float Renderer::seenArea(Rect r) const {
-    const float x0 = std::max(r.x, m_viewport.x), x1 = std::min(r.x + r.w, m_viewport.x + m_viewport.w);
-    const float y0 = std::max(r.y, m_viewport.y), y1 = std::min(r.y + r.h, m_viewport.y + m_viewport.h);
+    const float x0 = std::max(r.x, m_visible.x), x1 = std::min(r.x + r.w, m_visible.x + m_visible.w);
+    const float y0 = std::max(r.y, m_visible.y), y1 = std::min(r.y + r.h, m_visible.y + m_visible.h);
     return x1 > x0 && y1 > y0 ? (x1 - x0) * (y1 - y0) : 0.f;
 }
 
@@ -163,9 +200,14 @@ void Renderer::count(DrawKind kind, SDL_Texture* t, bool blended, float pixels) 
     m_last.any = true;
 }
 
+void Renderer::coverFrom(float y) {
+    m_visible = m_viewport;
+    if (y < m_viewport.y + m_viewport.h) m_visible.h = std::max(0.f, y - m_viewport.y);
+}
+
 void Renderer::copy(const Texture& t, const Rect* src, Rect dst, Color tint, float degrees, Vec2 pivot, bool flipX,
                     bool flipY) {
-    if (!t || dst.w <= 0 || dst.h <= 0 || tint.a <= 0) return;
+    if (!t || dst.w <= 0 || dst.h <= 0 || tint.a <= 0 || m_visible.h <= 0) return;
     SDL_Rect s;
     if (src) {
         s = {int(std::lround(src->x)), int(std::lround(src->y)), std::max(1, int(std::lround(src->w))),
@@ -175,12 +217,16 @@ void Renderer::copy(const Texture& t, const Rect* src, Rect dst, Color tint, flo
     }
     Rect d = dst;
     if (degrees == 0) {
-        const auto cut = clipCopy({float(s.x), float(s.y), float(s.w), float(s.h)}, dst, m_viewport, flipX, flipY);
+        const auto cut = clipCopy({float(s.x), float(s.y), float(s.w), float(s.h)}, dst, m_visible, flipX, flipY);
         if (!cut) return;
         s = {int(cut->src.x), int(cut->src.y), int(cut->src.w), int(cut->src.h)};
         d = cut->dst;
-    } else if (!turnedBounds(dst, degrees, pivot).overlaps(m_viewport)) {
+    } else if (!turnedBounds(dst, degrees, pivot).overlaps(m_visible)) {
         return;
+    }
+    if (t.onPage) {
+        s.x += t.x;
+        s.y += t.y;
     }
     const SDL_Color c = toSdl(tint);
     SDL_SetTextureColorMod(t.sdl, c.r, c.g, c.b);
@@ -307,8 +353,13 @@ void Renderer::triangle(const Vec2 p[3], const Vec2 uv[3], Color c) {
     }
 }
 
-void Renderer::flush(SDL_Texture* t) {
+void Renderer::flush(const Texture& tex) {
     auto& b = *m_batch;
+    SDL_Texture* t = tex.sdl;
+    if (tex.onPage)
+        for (SDL_Vertex& v : b.vertices)
+            v.tex_coord = {(float(tex.x) + v.tex_coord.x * float(tex.width)) / float(tex.pageWidth),
+                           (float(tex.y) + v.tex_coord.y * float(tex.height)) / float(tex.pageHeight)};
     if (!b.indices.empty()) {
         // Vertex colours fade: geometry always blends.
         if (t) {
@@ -333,6 +384,7 @@ void Renderer::flush(SDL_Texture* t) {
 void Renderer::syncViewport() {
     int w = 0, h = 0;
     if (SDL_GetRendererOutputSize(m_sdl, &w, &h) == 0) m_viewport = {0, 0, float(w), float(h)};
+    m_visible = m_viewport;
 }
 
 void Renderer::draw(Engine& e) {
@@ -347,6 +399,7 @@ void Renderer::draw(Engine& e) {
     SDL_RenderClear(m_sdl);
     m_world->draw(e, cam);
     if (scaled) endScaledWorld();
+    m_visible = m_viewport;
     m_ui->draw(e);
     m_text->endFrame();
     const double screen = double(m_viewport.w) * double(m_viewport.h);

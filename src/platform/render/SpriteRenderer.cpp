@@ -12,7 +12,8 @@ Vec2 SpriteRenderer::worldSize() const {
     if (size.x != 0 || size.y != 0) return size;
     const SpriteImage* img = image();
     if (!img) return {1, 1};
-    return {float(img->width) / kPixelsPerUnit, float(img->height) / kPixelsPerUnit};
+    const float ppu = pixelsPerUnit > 0 ? pixelsPerUnit : kPixelsPerUnit;
+    return {float(img->width) / ppu, float(img->height) / ppu};
 }
 
 void SpriteRenderer::dumpInto(Json& object) const {

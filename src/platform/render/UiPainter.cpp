@@ -74,6 +74,10 @@ void UiPainter::image(const Image& im, Rect r, Color tint, float degrees, Vec2 p
         pivot = {pivot.x * w / r.w, pivot.y * h / r.h};
         r = {r.x + (r.w - w) / 2, r.y + (r.h - h) / 2, w, h};
     }
+    if (tex && si && !placeholder && im.tiled && si->width > 0 && si->height > 0) {
+        tiles(tex, *si, r, c, scale);
+        return;
+    }
     if (tex && si && !placeholder && im.cover && si->width > 0 && si->height > 0 && im.fill == ImageFill::None) {
         // The middle of the sprite at the rect's shape: a backdrop never stretches.
         const float k = std::max(r.w / float(si->width), r.h / float(si->height));
@@ -93,6 +97,21 @@ void UiPainter::image(const Image& im, Rect r, Color tint, float degrees, Vec2 p
         return;
     }
     if (amount > 0) partial(im, r, c, amount);
+}
+
+// Whole copies from the bottom-left corner; the top row and the right column
+// show the part of the sprite that touches the copy before them.
+void UiPainter::tiles(const Texture& tex, const SpriteImage& si, Rect r, Color c, float scale) {
+    const float tw = float(si.width) * scale, th = float(si.height) * scale;
+    if (tw < 1 || th < 1) return;
+    for (float y1 = r.y + r.h; y1 > r.y; y1 -= th) {
+        const float h = std::min(th, y1 - r.y);
+        for (float x0 = r.x; x0 < r.x + r.w; x0 += tw) {
+            const float w = std::min(tw, r.x + r.w - x0);
+            const Rect src{0, float(si.height) * (1 - h / th), float(si.width) * w / tw, float(si.height) * h / th};
+            m_r.copy(tex, &src, Rect{x0, y1 - h, w, h}, c);
+        }
+    }
 }
 
 // A horizontal, vertical or radial fill of less than the whole image.
@@ -145,7 +164,7 @@ void UiPainter::radial(const Texture& tex, Rect r, Color c, float amount) {
         const Vec2 uv[3] = {uvOf(pts[0]), uvOf(pts[1]), uvOf(pts[2])};
         m_r.triangle(pts, uv, c);
     }
-    m_r.flush(tex.sdl);
+    m_r.flush(tex);
 }
 
 void UiPainter::slider(const Slider& s, Rect r, Color tint, float scale) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "core/Engine.h"
 #include "render/Camera.h"
@@ -45,7 +46,10 @@ void WorldPainter::draw(Engine& e, const Camera* cam) {
         if (a.age != b.age) return a.age < b.age;
         return a.index < b.index;
     });
-    for (const Item& it : m_items) {
+    findCovers();
+    for (size_t i = 0; i < m_items.size(); ++i) {
+        const Item& it = m_items[i];
+        m_r.coverFrom(m_cover[i]);
         switch (it.kind) {
             case kSprite:
                 sprite(*static_cast<const SpriteRenderer*>(it.what));
@@ -58,6 +62,45 @@ void WorldPainter::draw(Engine& e, const Camera* cam) {
                 break;
         }
     }
+    m_r.coverFrom(std::numeric_limits<float>::infinity());
+}
+
+// From the front back: each item learns how far up the opaque art in front of
+// it covers the screen, from the bottom, across the whole width.
+void WorldPainter::findCovers() {
+    m_cover.resize(m_items.size());
+    float top = std::numeric_limits<float>::infinity();
+    for (size_t i = m_items.size(); i-- > 0;) {
+        m_cover[i] = top;
+        if (m_items[i].kind == kSprite) top = coveredFrom(*static_cast<const SpriteRenderer*>(m_items[i].what), top);
+    }
+}
+
+// The screen row from which the sprite's full-alpha bottom rows, with what is
+// covered below them already, hide everything behind: only an unturned,
+// unmirrored-upright sprite at full alpha that spans the screen's width.
+float WorldPainter::coveredFrom(const SpriteRenderer& s, float below) const {
+    const GameObject& o = s.gameObject();
+    Color tint = s.color;
+    if (o.rotation() != 0 || tint.a < 1) return below;
+    const SpriteImage* img = s.image();
+    const Texture tex = m_r.texture(img, tint);
+    if (!tex || !img || m_r.isPlaceholder(tex) || tex.opaqueRows <= 0 || tex.height <= 0) return below;
+    const Vec2 scale = o.lossyScale();
+    if (s.flipY != (scale.y < 0)) return below;
+    const Vec2 base = s.worldSize();
+    const float ppu = m_view.ppu, w = base.x * std::abs(scale.x) * ppu, h = base.y * std::abs(scale.y) * ppu;
+    const Vec2 c = m_view.toScreen({o.position().x, o.position().y});
+    const float left = c.x - w / 2, right = c.x + w / 2, top = c.y - h / 2, bottom = c.y + h / 2;
+    if (left > 0 || right < m_view.screenW) return below;
+    if (bottom + 1 < std::min(below, m_view.screenH)) return below;  // a gap above what is covered already
+    // A tiled sprite's bottom row is a whole tile: its opaque rows are the tile's.
+    const float density = s.pixelsPerUnit > 0 ? s.pixelsPerUnit : SpriteRenderer::kPixelsPerUnit;
+    const float row = s.tiled() ? float(img->height) / density * std::abs(scale.y) * ppu : h;
+    const float band =
+        tex.opaqueRows >= tex.height && s.tiled() ? top : bottom - row * float(tex.opaqueRows) / float(tex.height);
+    // Two pixels of margin: SDL places copies on whole pixels.
+    return std::min(below, std::max(band, top) + 2);
 }
 
 namespace {
@@ -98,8 +141,9 @@ void WorldPainter::sprite(const SpriteRenderer& s) {
     }
     // Tiled: copies at the sprite's own size from the bottom-left corner, the
     // last row and column cut to fit.
-    const float tw = float(img->width) / SpriteRenderer::kPixelsPerUnit * std::abs(scale.x);
-    const float th = float(img->height) / SpriteRenderer::kPixelsPerUnit * std::abs(scale.y);
+    const float density = s.pixelsPerUnit > 0 ? s.pixelsPerUnit : SpriteRenderer::kPixelsPerUnit;
+    const float tw = float(img->width) / density * std::abs(scale.x);
+    const float th = float(img->height) / density * std::abs(scale.y);
     if (tw <= 0 || th <= 0) return;
     const int nx = std::min(4096, int(std::ceil(w / tw - 1e-4f))), ny = std::min(4096, int(std::ceil(h / th - 1e-4f)));
     const TileRange seen = visibleTiles(centre, rot, fx, fy, {w, h}, {tw, th}, nx, ny);
@@ -153,7 +197,7 @@ void WorldPainter::particles(const ParticleSystem& ps) {
         for (Vec2& k : corners) k = m_view.toScreen(k);
         m_r.quad(corners, uv, c);
     }
-    m_r.flush(tex.sdl);
+    m_r.flush(tex);
 }
 
 void WorldPainter::trail(const Trail& t) {
@@ -184,7 +228,7 @@ void WorldPainter::trail(const Trail& t) {
         const Color colors[4] = {ca, cb, cb, ca};
         m_r.quadColors(corners, uv, colors);
     }
-    m_r.flush(nullptr);
+    m_r.flush(Texture{});
 }
 
 }  // namespace bs

@@ -58,6 +58,7 @@ const TypeInfo& Image::typeInfo() {
                                   .field<&Image::raycastTarget>("raycastTarget")
                                   .field<&Image::preserveAspect>("preserveAspect")
                                   .field<&Image::cover>("cover")
+                                  .field<&Image::tiled>("tiled")
                                   .field<&Image::border>("border");
     return t;
 }

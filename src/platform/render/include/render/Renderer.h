@@ -15,6 +15,7 @@ namespace bs {
 
 class Engine;
 class TextCache;
+class TextureAtlas;
 class UiPainter;
 class WorldPainter;
 struct SpriteImage;
@@ -56,6 +57,9 @@ public:
     void copy(const Texture& t, const Rect* src, Rect dst, Color tint, float degrees = 0, Vec2 pivot = {},
               bool flipX = false, bool flipY = false);
     void fill(Rect dst, Color c);
+    // Copies from now on leave out the screen rows from y down: opaque art
+    // drawn after them covers those rows. Infinity draws everything again.
+    void coverFrom(float y);
     // Nine-slice: the border (texture pixels) keeps its size times scale.
     void copySliced(const Texture& t, Vec2 border, float scale, Rect dst, Color tint);
     // Triangles gathered and drawn with one call: corners and texture
@@ -63,7 +67,8 @@ public:
     void quad(const Vec2 corners[4], const Vec2 uv[4], Color c);
     void quadColors(const Vec2 corners[4], const Vec2 uv[4], const Color colors[4]);
     void triangle(const Vec2 p[3], const Vec2 uv[3], Color c);
-    void flush(SDL_Texture* t);
+    // The gathered triangles under the texture (none: untextured).
+    void flush(const Texture& t);
 
     static unsigned char channel(float v);
     // The counts of the last frame drawn.
@@ -89,7 +94,8 @@ private:
     // The scaled world's target, made current with its scale; false: none.
     bool beginScaledWorld();
     void endScaledWorld();
-    Rect m_viewport{};  // the target's pixels, what every copy is cut to
+    Rect m_viewport{};  // the target's pixels
+    Rect m_visible{};   // what copies are cut to: the viewport less the rows covered later
     SDL_Renderer* m_sdl;
     bool m_software = false;  // SDL's software renderer: stretches go through m_scratch
     Texture m_scratch;
@@ -105,6 +111,7 @@ private:
         bool blended = false, any = false;
         double blendedPixels = 0;
     } m_last;
+    std::unique_ptr<TextureAtlas> m_atlas;  // small sprites, packed as first drawn
     std::unique_ptr<Batch> m_batch;
     std::unique_ptr<TextCache> m_text;
     std::unique_ptr<WorldPainter> m_world;

@@ -15,6 +15,7 @@ namespace bs {
 class SpriteRenderer : public Component {
 public:
     BS_TYPE()
+    static constexpr float kPixelsPerUnit = 128;
     std::string sprite;  // resource name: assets/sprites/<sprite>.png
     Color color{1, 1, 1, 1};
     Vec2 size;  // world units; (0, 0): the sprite's own size
@@ -22,6 +23,9 @@ public:
     bool flipX = false;
     bool flipY = false;
     std::string drawMode = "simple";  // simple (stretched), tiled (repeated at the sprite's own size)
+    // The sprite's own size: its pixels over this. Backdrops are drawn at
+    // twice the density so they stay sharp on the tallest phone screens.
+    float pixelsPerUnit = kPixelsPerUnit;
     bool enabled = true;
 
     void setSprite(const std::string& name) { sprite = name; }
@@ -39,8 +43,6 @@ public:
     void onAttach() override { m_attached.join(this); }
     void onRelease() override { m_attached.leave(); }
     void dumpInto(Json& object) const override;
-
-    static constexpr float kPixelsPerUnit = 128;
 
 private:
     SpriteSlot m_image;

@@ -13,6 +13,7 @@ class Image;
 class Label;
 class Renderer;
 class Slider;
+struct SpriteImage;
 
 // The UI pass: every shown element in the UI's draw order (the order its
 // hit-testing follows), each element's image, then slider, then label. A
@@ -26,6 +27,7 @@ public:
 private:
     Color tintOf(const GameObject& o) const;
     void image(const Image& im, Rect r, Color tint, float degrees, Vec2 pivot, float scale);
+    void tiles(const Texture& tex, const SpriteImage& si, Rect r, Color c, float scale);
     void partial(const Image& im, Rect r, Color c, float amount);
     void radial(const Texture& tex, Rect r, Color c, float amount);
     void slider(const Slider& s, Rect r, Color tint, float scale);

@@ -15,7 +15,9 @@ class Trail;
 
 // The world pass: every shown sprite, particle system and trail, sorted by
 // sorting order, then depth (farther first), then age, seen through the
-// camera. Anything wholly off screen is skipped.
+// camera. Anything wholly off screen is skipped, and so are the rows of a
+// sprite that full-width opaque art drawn after it hides (the sky behind the
+// ground and the foot of the hills).
 class WorldPainter {
 public:
     explicit WorldPainter(Renderer& r) : m_r(r) {}
@@ -44,11 +46,14 @@ private:
     };
     TileRange visibleTiles(Vec2 centre, float rot, bool fx, bool fy, Vec2 size, Vec2 tile, int nx, int ny) const;
     void sprite(const SpriteRenderer& s);
+    void findCovers();
+    float coveredFrom(const SpriteRenderer& s, float below) const;
     void particles(const ParticleSystem& p);
     void trail(const Trail& t);
     Renderer& m_r;
     View m_view{};
     std::vector<Item> m_items;
+    std::vector<float> m_cover;  // by item: the screen rows from this y down are hidden by opaque art drawn later
 };
 
 }  // namespace bs

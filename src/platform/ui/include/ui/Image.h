@@ -27,7 +27,9 @@ public:
     bool raycastTarget = true;
     bool preserveAspect = false;  // fit the sprite inside the rect, centred
     bool cover = false;           // fill the rect at the sprite's own shape, cropping what overflows (backdrops)
-    Vec2 border;                  // nine-slice: sprite pixels kept unstretched left/right (x) and top/bottom (y)
+    bool tiled = false;  // repeat at the sprite's own pixels times the canvas scale from the bottom-left, cut at the
+                         // top and right
+    Vec2 border;         // nine-slice: sprite pixels kept unstretched left/right (x) and top/bottom (y)
 
     const SpriteImage* image() const;
 
