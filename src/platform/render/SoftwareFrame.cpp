@@ -29,18 +29,23 @@ void SoftwareFrame::make(int width, int height) {
 }
 
 void SoftwareFrame::drop() {
+    dropRenderer();
+    if (m_surface) SDL_FreeSurface(m_surface);
+    m_surface = nullptr;
+}
+
+void SoftwareFrame::dropRenderer() {
     m_renderer.reset();
     if (m_sdl) SDL_DestroyRenderer(m_sdl);
-    if (m_surface) SDL_FreeSurface(m_surface);
     m_sdl = nullptr;
-    m_surface = nullptr;
 }
 
 int SoftwareFrame::width() const { return m_surface->w; }
 int SoftwareFrame::height() const { return m_surface->h; }
 
 void SoftwareFrame::render(Engine& e) {
-    if (e.screenWidth() != m_surface->w || e.screenHeight() != m_surface->h) make(e.screenWidth(), e.screenHeight());
+    if (!m_renderer || e.screenWidth() != m_surface->w || e.screenHeight() != m_surface->h)
+        make(e.screenWidth(), e.screenHeight());
     m_renderer->draw(e);
     SDL_RenderPresent(m_sdl);
 }
@@ -97,6 +102,9 @@ Picture SoftwareFrame::picture() const {
 void SoftwareFrame::screenshot(Engine& e, const std::filesystem::path& file) {
     SoftwareFrame f(e.screenWidth(), e.screenHeight());
     f.render(e);
+    // Encoding needs only the pixels: the sprites' textures are not kept
+    // alive beside the converted copy and the PNG.
+    f.dropRenderer();
     f.savePng(file);
 }
 

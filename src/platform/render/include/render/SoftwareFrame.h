@@ -38,6 +38,8 @@ public:
 private:
     void make(int width, int height);
     void drop();
+    // Textures, pages and the scratch target go; the drawn surface stays.
+    void dropRenderer();
     SDL_Surface* m_surface = nullptr;
     SDL_Renderer* m_sdl = nullptr;
     std::unique_ptr<Renderer> m_renderer;
