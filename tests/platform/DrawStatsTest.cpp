@@ -9,6 +9,7 @@
 #include "render/Renderer.h"
 #include "render/SoftwareFrame.h"
 #include "render/SpriteRenderer.h"
+#include "support/RenderWorld.h"
 #include "support/RunApp.h"
 #include "support/TempDir.h"
 #include "support/TestEngine.h"
@@ -17,30 +18,9 @@ using namespace testing_support;
 using bs::GameObject;
 
 namespace {
-// 320x180, camera at the origin 5 units up: 18 px a unit.
-std::unique_ptr<bs::Engine> world() {
-    auto e = makeEngine(FIXTURES_DIR "/render");
-    e->setScreenSize(320, 180);
-    GameObject& cam = e->createObject("Main Camera");
-    cam.setPosition({0, 0, -10});
-    cam.add<bs::Camera>().backgroundColor = {0, 0, 0, 1};
-    return e;
-}
-
+// Drawn at depth 0, named as its image.
 bs::SpriteRenderer& sprite(bs::Engine& e, const char* image, bs::Vec2 at, bs::Vec2 size, bs::Color c = {1, 1, 1, 1}) {
-    GameObject& o = e.createObject(image);
-    o.setPosition({at.x, at.y, 0});
-    auto& s = o.add<bs::SpriteRenderer>();
-    s.sprite = image;
-    s.size = size;
-    s.color = c;
-    return s;
-}
-
-bs::Picture render(bs::Engine& e) {
-    bs::SoftwareFrame f(e.screenWidth(), e.screenHeight());
-    f.render(e);
-    return f.picture();
+    return addSprite(e, image, image, {at.x, at.y, 0}, size, c);
 }
 }  // namespace
 
@@ -70,7 +50,7 @@ TEST(DrawStats, CopiesInARowOfOneTextureAreOneCallAndOnlyBlendedPixelsCount) {
         {"see-through copies blend", {white, white, red}, 0.5f, 1, 1, 3 * one},
     };
     for (const Case& c : cases) {
-        auto e = world();
+        auto e = renderWorld();
         for (size_t i = 0; i < c.sprites.size(); ++i) {
             bs::Color tint = c.sprites[i].tint;
             tint.a = c.alpha;
@@ -78,7 +58,7 @@ TEST(DrawStats, CopiesInARowOfOneTextureAreOneCallAndOnlyBlendedPixelsCount) {
         }
         e->frame(1.0 / 60);
         EXPECT_EQ(e->drawStats().framesDrawn, 0) << c.what << ": nothing drawn yet";
-        render(*e);
+        renderFrame(*e);
         const bs::DrawStats& d = e->drawStats();
         EXPECT_EQ(d.drawCalls, c.drawCalls) << c.what;
         EXPECT_EQ(d.textureSwitches, c.switches) << c.what;
@@ -88,17 +68,17 @@ TEST(DrawStats, CopiesInARowOfOneTextureAreOneCallAndOnlyBlendedPixelsCount) {
 }
 
 TEST(DrawStats, AFullScreenSeeThroughSpriteIsOneScreenBlended) {
-    auto e = world();
+    auto e = renderWorld();
     sprite(*e, "white", {0, 0}, {40, 20}, {1, 1, 1, 0.5f});  // past every edge: cut to the screen
     e->frame(1.0 / 60);
-    render(*e);
+    renderFrame(*e);
     EXPECT_NEAR(e->drawStats().screensBlended, 1.0, 1e-3);
 }
 
 // More tints than are baked: the ones past the cap are modulated as before;
 // every one draws channel * tint / 255, as SDL's modulation does.
 TEST(BakedTints, EveryTintDrawsTheColourModulationDrew) {
-    auto e = world();
+    auto e = renderWorld();
     constexpr int kCols = 10, kRows = 8;
     static_assert(kCols * kRows > int(bs::Renderer::kMaxBakedTints));
     struct Cell {
@@ -116,7 +96,7 @@ TEST(BakedTints, EveryTintDrawsTheColourModulationDrew) {
             cells.push_back({160 + int(at.x * 18), 90 - int(at.y * 18), ch(c.r), ch(c.g), ch(c.b)});
         }
     e->frame(1.0 / 60);
-    const bs::Picture p = render(*e);
+    const bs::Picture p = renderFrame(*e);
     for (const Cell& c : cells) {
         const auto px = p.at(c.x, c.y);
         EXPECT_LE(std::abs(px.r - c.r), 1) << c.x << "," << c.y;
@@ -161,12 +141,12 @@ TEST(DrawStats, ABackdropIsCutWhereOpaqueArtAcrossTheScreenHidesIt) {
         {"see-through", 40, 0.5f, 1 + 0.5},
     };
     for (const Case& c : cases) {
-        auto e = world();
+        auto e = renderWorld();
         auto& sky = sprite(*e, "white", {0, 0}, {40, 20}, {0.4f, 0.6f, 1, 0.5f});
         sky.sortingOrder = -10;
         sprite(*e, "red", {c.groundWidth == 40 ? 0.f : 2.f, -2.5f}, {c.groundWidth, 5}, {1, 1, 1, c.groundAlpha});
         e->frame(1.0 / 60);
-        const bs::Picture p = render(*e);
+        const bs::Picture p = renderFrame(*e);
         EXPECT_NEAR(e->drawStats().screensBlended, c.blended, 0.02) << c.what;
         // What shows is the same either way: sky above, ground below.
         EXPECT_GT(p.at(160, 40).b, 100) << c.what;

@@ -8,6 +8,7 @@
 #include "render/CopyClip.h"
 #include "render/SoftwareFrame.h"
 #include "render/SpriteRenderer.h"
+#include "support/RenderWorld.h"
 #include "support/TestEngine.h"
 
 using namespace testing_support;
@@ -88,12 +89,6 @@ std::unique_ptr<bs::Engine> world(float camX) {
     cam.add<bs::Camera>().backgroundColor = {0, 0, 0, 1};
     return e;
 }
-
-bs::Picture render(bs::Engine& e) {
-    bs::SoftwareFrame f(e.screenWidth(), e.screenHeight());
-    f.render(e);
-    return f.picture();
-}
 }  // namespace
 
 TEST(CopyClip, AStretchedSpriteFarWiderThanTheScreenShowsItsOwnTexels) {
@@ -106,7 +101,7 @@ TEST(CopyClip, AStretchedSpriteFarWiderThanTheScreenShowsItsOwnTexels) {
         s.sprite = "halves";
         s.size = {400, 4};
         s.flipX = flip;
-        const bs::Picture p = render(*e);
+        const bs::Picture p = renderFrame(*e);
         const int seam = 640 - int(std::lround(0.013f * 72));
         EXPECT_TRUE(flip ? is(p.at(0, 360), 0, 0, 255) : is(p.at(0, 360), 255, 0, 0)) << "flip " << flip;
         // A texel is 450 px wide and filtered: pure a texel's half from the seam, mixed at it.
@@ -130,7 +125,7 @@ TEST(CopyClip, AFloorOfManyTilesLeavesNoSeamAtTheScreenEdges) {
         s.sprite = "red";
         s.drawMode = "tiled";
         s.size = {400, 1};
-        const bs::Picture p = render(*e);
+        const bs::Picture p = renderFrame(*e);
         int gaps = 0;
         for (int x = 0; x < 1280; ++x) gaps += !is(p.at(x, 360), 255, 0, 0);
         EXPECT_EQ(gaps, 0) << "camera x " << camX;

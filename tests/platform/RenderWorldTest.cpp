@@ -5,6 +5,7 @@
 #include "render/Camera.h"
 #include "render/SoftwareFrame.h"
 #include "render/SpriteRenderer.h"
+#include "support/RenderWorld.h"
 #include "support/TestEngine.h"
 
 using namespace testing_support;
@@ -12,33 +13,6 @@ using bs::GameObject;
 using Px = bs::Picture::Pixel;
 
 namespace {
-// 320x180 with the camera at the origin, 5 units up: 18 px to a unit, and
-// world (0, 0) at pixel (160, 90).
-std::unique_ptr<bs::Engine> world() {
-    auto e = makeEngine(FIXTURES_DIR "/render");
-    e->setScreenSize(320, 180);
-    GameObject& cam = e->createObject("Main Camera");
-    cam.setPosition({0, 0, -10});
-    auto& c = cam.add<bs::Camera>();
-    c.backgroundColor = {0, 0, 0, 1};
-    return e;
-}
-
-bs::SpriteRenderer& sprite(bs::Engine& e, const char* name, const char* image, bs::Vec3 at, bs::Vec2 size = {1, 1}) {
-    GameObject& o = e.createObject(name);
-    o.setPosition(at);
-    auto& s = o.add<bs::SpriteRenderer>();
-    s.sprite = image;
-    s.size = size;
-    return s;
-}
-
-bs::Picture render(bs::Engine& e) {
-    bs::SoftwareFrame f(e.screenWidth(), e.screenHeight());
-    f.render(e);
-    return f.picture();
-}
-
 bool is(Px p, int r, int g, int b) {
     return std::abs(p.r - r) <= 3 && std::abs(p.g - g) <= 3 && std::abs(p.b - b) <= 3;
 }
@@ -60,25 +34,25 @@ TEST(World, OverlapsAreDrawnBySortingOrderThenDepthThenAge) {
         {"same order and depth: newer on top", 0, 0, 0, 0, false, true},
     };
     for (const Case& c : cases) {
-        auto e = world();
+        auto e = renderWorld();
         auto make = [&](bool red) {
-            auto& s = sprite(*e, red ? "Red" : "Blue", red ? "red" : "white", {0, 0, red ? c.zRed : c.zBlue});
+            auto& s = addSprite(*e, red ? "Red" : "Blue", red ? "red" : "white", {0, 0, red ? c.zRed : c.zBlue});
             s.sortingOrder = red ? c.orderRed : c.orderBlue;
             if (!red) s.color = {0, 0, 1, 1};
         };
         make(c.redFirst);
         make(!c.redFirst);
-        const Px p = render(*e).at(160, 90);
+        const Px p = renderFrame(*e).at(160, 90);
         EXPECT_TRUE(c.redOnTop ? is(p, 255, 0, 0) : is(p, 0, 0, 255)) << c.what;
     }
 }
 
 TEST(World, CameraPositionSizeRotationAndScalePlaceTheSprite) {
-    auto e = world();
+    auto e = renderWorld();
     // A 2x1 sprite turned a quarter: 1 wide and 2 high on screen.
-    auto& s = sprite(*e, "Bar", "red", {2, 0, 0}, {2, 1});
+    auto& s = addSprite(*e, "Bar", "red", {2, 0, 0}, {2, 1});
     s.gameObject().setRotation(90);
-    bs::Picture p = render(*e);
+    bs::Picture p = renderFrame(*e);
     EXPECT_TRUE(is(p.at(196, 90 - 16), 255, 0, 0)) << "top of the turned bar";
     EXPECT_TRUE(is(p.at(196, 90 + 16), 255, 0, 0));
     EXPECT_TRUE(is(p.at(196 + 14, 90), 0, 0, 0)) << "the turned bar is 1 unit wide";
@@ -89,7 +63,7 @@ TEST(World, CameraPositionSizeRotationAndScalePlaceTheSprite) {
     ASSERT_TRUE(cam);
     cam->gameObject().setPosition({2, 0, -10});
     cam->orthographicSize = 10;
-    p = render(*e);
+    p = renderFrame(*e);
     EXPECT_TRUE(is(p.at(160, 90), 255, 0, 0));
     EXPECT_TRUE(is(p.at(160 + 8, 90), 255, 0, 0));
     EXPECT_TRUE(is(p.at(160 + 10, 90), 0, 0, 0)) << "2 units at 9 px a unit end 9 px from the centre";
@@ -97,14 +71,14 @@ TEST(World, CameraPositionSizeRotationAndScalePlaceTheSprite) {
 
     // Object scale multiplies the size; a negative scale mirrors without moving it.
     s.gameObject().setLocalScale({-2, 1, 1});
-    p = render(*e);
+    p = renderFrame(*e);
     EXPECT_TRUE(is(p.at(160 + 17, 90), 255, 0, 0));
     EXPECT_TRUE(is(p.at(160 - 17, 90), 255, 0, 0));
 }
 
 TEST(World, DisabledRenderersAndHiddenObjectsDrawNothing) {
-    auto e = world();
-    auto& off = sprite(*e, "Off", "red", {-4, 0, 0});
+    auto e = renderWorld();
+    auto& off = addSprite(*e, "Off", "red", {-4, 0, 0});
     off.enabled = false;
     GameObject& parent = e->createObject("Parent");
     GameObject& child = e->createObject("Child", &parent);
@@ -112,28 +86,28 @@ TEST(World, DisabledRenderersAndHiddenObjectsDrawNothing) {
     child.add<bs::SpriteRenderer>().sprite = "red";
     child.get<bs::SpriteRenderer>()->size = {1, 1};
     parent.setActive(false);
-    auto& gone = sprite(*e, "Gone", "red", {4, 0, 0});
+    auto& gone = addSprite(*e, "Gone", "red", {4, 0, 0});
     e->destroy(gone.gameObject());
-    bs::Picture p = render(*e);
+    bs::Picture p = renderFrame(*e);
     for (int x : {160 - 72, 160, 160 + 72}) EXPECT_TRUE(is(p.at(x, 90), 0, 0, 0)) << x;
 
     // Shown again, they draw.
     off.enabled = true;
     parent.setActive(true);
-    p = render(*e);
+    p = renderFrame(*e);
     EXPECT_TRUE(is(p.at(160 - 72, 90), 255, 0, 0));
     EXPECT_TRUE(is(p.at(160, 90), 255, 0, 0));
 }
 
 TEST(World, TiledSpriteRepeatsAtItsOwnSizeAndStopsAtItsEdge) {
-    auto e = world();
+    auto e = renderWorld();
     e->setScreenSize(1280, 720);  // 72 px a unit
     // "halves" is 64x16 px, red then blue: half a unit by an eighth. Tiled over
     // 1.25 x 0.2 units it repeats red, blue every quarter unit, the last copy cut
     // after its red half; stretched it would be red then blue.
-    auto& s = sprite(*e, "Strip", "halves", {0, 0, 0}, {1.25f, 0.2f});
+    auto& s = addSprite(*e, "Strip", "halves", {0, 0, 0}, {1.25f, 0.2f});
     s.drawMode = "tiled";
-    bs::Picture p = render(*e);
+    bs::Picture p = renderFrame(*e);
     const int left = 640 - 45, y = 360;  // 1.25 units = 90 px
     const bool expectRed[] = {true, false, true, false, true};
     for (int q = 0; q < 5; ++q) {
@@ -146,12 +120,12 @@ TEST(World, TiledSpriteRepeatsAtItsOwnSizeAndStopsAtItsEdge) {
 }
 
 TEST(World, MissingSpriteDrawsThePlaceholderAndWarnsOnce) {
-    auto e = world();
-    sprite(*e, "Ghost", "no_such_sprite_here", {0, 0, 0}, {2, 2});
-    sprite(*e, "Sneaky", "../frame", {4, 0, 0}, {2, 2});
+    auto e = renderWorld();
+    addSprite(*e, "Ghost", "no_such_sprite_here", {0, 0, 0}, {2, 2});
+    addSprite(*e, "Sneaky", "../frame", {4, 0, 0}, {2, 2});
     ::testing::internal::CaptureStderr();
-    bs::Picture p = render(*e);
-    render(*e);
+    bs::Picture p = renderFrame(*e);
+    renderFrame(*e);
     const std::string err = ::testing::internal::GetCapturedStderr();
     // Magenta and black checks, never the tint, wherever the sprite is.
     int magenta = 0, black = 0;
@@ -173,12 +147,12 @@ TEST(World, MissingSpriteDrawsThePlaceholderAndWarnsOnce) {
 }
 
 TEST(World, SpriteChangesByNameTakeEffectOnTheNextFrame) {
-    auto e = world();
-    auto& s = sprite(*e, "Skin", "red", {0, 0, 0});
-    EXPECT_TRUE(is(render(*e).at(160, 90), 255, 0, 0));
+    auto e = renderWorld();
+    auto& s = addSprite(*e, "Skin", "red", {0, 0, 0});
+    EXPECT_TRUE(is(renderFrame(*e).at(160, 90), 255, 0, 0));
     s.setSprite("blue");
-    EXPECT_TRUE(is(render(*e).at(160, 90), 0, 0, 255));
+    EXPECT_TRUE(is(renderFrame(*e).at(160, 90), 0, 0, 255));
     s.sprite = "white";  // a plain write works as well
     s.color = {1, 1, 0, 1};
-    EXPECT_TRUE(is(render(*e).at(160, 90), 255, 255, 0));
+    EXPECT_TRUE(is(renderFrame(*e).at(160, 90), 255, 255, 0));
 }
