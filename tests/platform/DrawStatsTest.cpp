@@ -15,7 +15,6 @@
 #include "support/TestEngine.h"
 
 using namespace testing_support;
-using bs::GameObject;
 
 namespace {
 // Drawn at depth 0, named as its image.
