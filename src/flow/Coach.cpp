@@ -57,6 +57,10 @@ void Coach::runStarted() {
     e.setParent(copy, taphint->parent());
     copy.setActive(true);
     m_hintCopy = copy;
+    if (bs::GameObject* finger = copy.findChild("finger")) {
+        m_hintFinger = *finger;
+        m_fingerSize = finger->require<bs::UiRect>().size.x;
+    }
 }
 
 void Coach::passedGate() {
@@ -125,7 +129,15 @@ void Coach::onFrame() {
     // Real time: the tips and the hand go on while the game is slowed.
     const float dt = e.time().unscaledDelta;
     tickTip(dt);
+    if (m_hintFinger) pulse(m_hintFinger->require<bs::UiRect>(), m_fingerSize);
     if (coaching) coachWall(dt);
+}
+
+// A hand that beats gently: the eye finds what moves.
+void Coach::pulse(bs::UiRect& r, float size) {
+    const float wave = std::sin(float(bs::engine().time().unscaledTime) * 2 * kPi * kPulseHz);
+    const float now = size * (1 + kPulse * wave);
+    r.size = {now, now};
 }
 
 void Coach::coachWall(float dt) {
@@ -144,9 +156,7 @@ void Coach::coachWall(float dt) {
         scale = 0;
     else
         scale = std::max(slowScale, scale - kEasePerSecond * dt);
-    const float wave = std::sin(float(e.time().unscaledTime) * 2 * kPi * kPulseHz);
-    const float size = m_handSize * (1 + kPulse * wave);
-    hand->require<bs::UiRect>().size = {size, size};
+    pulse(hand->require<bs::UiRect>(), m_handSize);
 }
 
 void Coach::endWall() {

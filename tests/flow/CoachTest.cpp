@@ -18,6 +18,7 @@
 #include "support/LevelScene.h"
 #include "support/RunApp.h"
 #include "support/TempDir.h"
+#include "ui/UiRect.h"
 
 using namespace testing_support;
 namespace keys = state::keys;
@@ -38,15 +39,16 @@ float firstWallFace(Level& L) {
 // What a script shows on level 1, frame by frame.
 struct Seen {
     bool hint = false, gateTip = false, fireTip = false, hand = false;
+    float hintHandMin = 1e9f, hintHandMax = 0;  // the overlay's hand, while shown
     float lowestScale = 1;
     int frozenFrames = 0;
     bool gameOver = false;
 };
 
-bool hintShown(Level& L) {
+bs::GameObject* hintShown(Level& L) {
     for (bs::GameObject* o : L.at("HUD/coach").children())
-        if (o->name() == "taphint" && o->shown()) return true;
-    return false;
+        if (o->name() == "taphint" && o->shown()) return o;
+    return nullptr;
 }
 
 Seen watch(Level& L, const std::string& script, int frames) {
@@ -55,7 +57,12 @@ Seen watch(Level& L, const std::string& script, int frames) {
     for (int k = 1; k <= frames; ++k) {
         s.applyInput(k, L.e());
         L.e().frame(1.0 / 60);
-        w.hint = w.hint || hintShown(L);
+        if (bs::GameObject* hint = hintShown(L)) {
+            w.hint = true;
+            const float size = hint->findChild("finger")->require<bs::UiRect>().size.x;
+            w.hintHandMin = std::min(w.hintHandMin, size);
+            w.hintHandMax = std::max(w.hintHandMax, size);
+        }
         if (L.shown("HUD/coach/tip")) {
             const std::string& t = L.text("HUD/coach/tip/tiptext");
             w.gateTip = w.gateTip || t.find("Checkpoint") != std::string::npos;
@@ -77,6 +84,7 @@ TEST(Coach, AFreshStoreIsShownEveryTipAndAReturningOneNoneOfThemWithTheSameScrip
         Level fresh(1, kFresh);
         const Seen f = watch(fresh, script, 900);
         EXPECT_TRUE(f.hint) << "Tap and hold to stack, from PLAY";
+        EXPECT_GT(f.hintHandMax, f.hintHandMin * 1.1f) << "the overlay's hand pulses";
         EXPECT_TRUE(f.gateTip);
         EXPECT_TRUE(f.fireTip);
         EXPECT_TRUE(f.hand);

@@ -4,6 +4,7 @@
 namespace bs {
 class Engine;
 class Label;
+class UiRect;
 }  // namespace bs
 
 // The first-play tips, each shown once and remembered in the store
@@ -54,9 +55,12 @@ private:
     void tickTip(float dt);
     void coachWall(float dt);
     void endWall();
+    static void pulse(bs::UiRect& r, float size);
     int m_blocksBefore = 0;
     const char* m_waitingTip = nullptr;
     float m_tipShownFor = 0;
     float m_handSize = 0;
     bs::ObjectRef m_hintCopy;
+    bs::ObjectRef m_hintFinger;  // the copy's hand, pulsing until the first press takes the copy
+    float m_fingerSize = 0;
 };
