@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/Dump.h"
+#include "app/GameTypes.h"
 #include "app/Options.h"
 #include "app/Runner.h"
 #include "app/Script.h"
@@ -11,9 +12,14 @@
 #include "app/WindowLoop.h"
 #include "base/Errors.h"
 #include "core/Engine.h"
+#include "core/Registry.h"
 #include "device/GameWindow.h"
+#include "physics/PhysicsTypes.h"
+#include "render/PresentationTypes.h"
 #include "scene/Scenes.h"
+#include "store/PrefStore.h"
 #include "ui/Ui.h"
+#include "ui/UiTypes.h"
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
@@ -89,6 +95,36 @@ void runInBrowser(bs::Engine& e, const Options& o, const FrameInputs& in, const 
 // Calls from the page and the browser test. Each returns text that stays
 // valid until the next call.
 extern "C" {
+
+// Before main, one call a task: the store's SQL on a throwaway database in
+// the page's memory-only /tmp, so that compiling SQLite's code does not all
+// fall in main's own task. 1 while there is more to run.
+// Then the type tables main registers, into a registry that is thrown away
+// (the tables themselves are made once and kept).
+EMSCRIPTEN_KEEPALIVE int blockstep_warm_up(int part) {
+    static int storeParts = -1;  // known once the store's have run out
+    if (storeParts < 0) {
+        if (!bs::PrefStore::warmUp(part, "/tmp/blockstep-warm-up.sqlite")) storeParts = part + 1;
+        return 1;
+    }
+    try {
+        bs::Registry r;
+        switch (part - storeParts) {
+            case 0:
+                bs::registerUiTypes(r);
+                bs::registerPhysicsTypes(r);
+                bs::registerPresentationTypes(r);
+                return 1;
+            case 1:
+                app::registerGameTypes(r);
+                return 1;
+            default:
+                return 0;
+        }
+    } catch (const std::exception&) {
+        return 0;  // main meets it again and reports it
+    }
+}
 
 EMSCRIPTEN_KEEPALIVE const char* blockstep_dump() {
     static std::string text;

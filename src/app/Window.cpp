@@ -8,6 +8,7 @@
 #include "core/Engine.h"
 #include "device/GameWindow.h"
 #include "device/SdlDevice.h"
+#include "render/FontLibrary.h"
 #include "scene/Scenes.h"
 
 namespace app {
@@ -26,7 +27,7 @@ WindowLoop::WindowLoop(bs::Engine& e, const Options& o, const FrameInputs& in,
     {
         const std::jthread art([&e] { e.scenes().preloadCurrent(); });
         startStep();
-        m_step = Step::Sound;
+        m_step = Step::Sound;  // the art is in; the text's warm-up only shortens a browser's tasks
     }
     startStep();
 #endif
@@ -45,8 +46,10 @@ void WindowLoop::startStep() {
             m_step = Step::Art;
             break;
         case Step::Art:
-            m_engine.scenes().preloadCurrent();
-            m_step = Step::Sound;
+            if (!m_engine.scenes().preloadRoot(m_artRoot++)) m_step = Step::Text;  // a root a pass
+            break;
+        case Step::Text:
+            if (!bs::FontLibrary::shared().warmUp()) m_step = Step::Sound;  // a part a pass
             break;
         case Step::Sound:
             m_device = std::make_unique<bs::SdlDevice>(m_engine.config().assets / "sounds");

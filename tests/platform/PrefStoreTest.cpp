@@ -81,6 +81,23 @@ protected:
     fs::path m_dir, m_file;
 };
 
+// The browser's warm-up runs on a scratch file of its own: every part runs,
+// the last says so, and nothing is left behind, not even a stale scratch file.
+TEST_F(PrefStoreTest, WarmUpRunsEveryPartAndLeavesNoFile) {
+    const fs::path scratch = m_dir / "warm.sqlite";
+    writeBytes(scratch, "left from before");
+    int parts = 0;
+    while (PrefStore::warmUp(parts, scratch)) ++parts;
+    EXPECT_GE(parts, 1);
+    EXPECT_FALSE(PrefStore::warmUp(parts + 1, scratch));
+    EXPECT_TRUE(fs::is_empty(m_dir));
+    auto store = open();
+    store->setInt("k", 7);
+    store->commit();
+    store.reset();
+    EXPECT_EQ(open()->getInt("k"), 7);
+}
+
 TEST_F(PrefStoreTest, ReadsGiveTheWrittenTypeAndZeroForMissingOrOtherTypes) {
     auto write = [](PrefStore& s) {
         s.setInt("int", -7);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 
 #include "base/Printable.h"
 
@@ -56,6 +57,7 @@ FontLibrary& FontLibrary::shared() {
 FontLibrary::~FontLibrary() {
     for (auto& [key, f] : m_fonts)
         if (f) TTF_CloseFont(f);
+    if (m_warming) TTF_CloseFont(m_warming);
     if (m_ttfReady) TTF_Quit();
 }
 
@@ -126,6 +128,31 @@ TTF_Font* FontLibrary::get(int pixelSize, bool bold, int outline) {
     }
     m_fonts.emplace(key, f);
     return f;
+}
+
+bool FontLibrary::warmUp() {
+    constexpr int kParts = 3;  // per face: open, plain, outlined
+    find();
+    if (!m_ttfReady) m_ttfReady = TTF_Init() == 0;
+    const fs::path* faces[] = {&m_regular, &m_bold};
+    constexpr int kAll = kParts * int(std::size(faces));
+    if (!m_ttfReady || m_warmPart >= kAll) return false;
+    const int part = m_warmPart++ % kParts;
+    if (part == 0) {
+        const fs::path& file = *faces[(m_warmPart - 1) / kParts];
+        m_warming = file.empty() ? nullptr : TTF_OpenFont(file.string().c_str(), 24);  // get() reports a failure
+    } else if (m_warming) {
+        TTF_SetFontOutline(m_warming, part == 1 ? 0 : 2);
+        int w = 0, h = 0;
+        TTF_SizeUTF8(m_warming, "Ag0", &w, &h);
+        if (SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(m_warming, "Ag0", SDL_Color{255, 255, 255, 255}, 0))
+            SDL_FreeSurface(s);
+    }
+    if (part == kParts - 1 && m_warming) {
+        TTF_CloseFont(m_warming);
+        m_warming = nullptr;
+    }
+    return m_warmPart < kAll;
 }
 
 }  // namespace bs

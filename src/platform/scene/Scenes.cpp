@@ -67,6 +67,12 @@ void Scenes::preloadCurrent() const {
     for (const GameObject* r : EngineAccess::roots(m_engine)) EngineAccess::preloadAssets(m_engine, *r);
 }
 
+bool Scenes::preloadRoot(size_t root) const {
+    const auto& roots = EngineAccess::roots(m_engine);
+    if (root < roots.size()) EngineAccess::preloadAssets(m_engine, *roots[root]);
+    return root + 1 < roots.size();
+}
+
 void Scenes::load(int index) {
     if (validIndex(index, "load scene")) m_requested = index;
 }

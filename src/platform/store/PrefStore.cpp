@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <iostream>
+#include <iterator>
 #include <system_error>
 
 #include "OpenChecks.h"
@@ -158,6 +159,59 @@ PrefStore::~PrefStore() {
 }
 
 std::unique_ptr<PrefStore> PrefStore::inMemory() { return std::unique_ptr<PrefStore>(new PrefStore({})); }
+
+bool PrefStore::warmUp(int part, const fs::path& scratch) {
+    static sqlite3* db = nullptr;
+    // The same statements, in the same order, as opening a new file and
+    // committing to it.
+    static constexpr const char* kParts[] = {
+        "SELECT 1",
+        "SELECT type || ' ' || name || ': ' || ifnull(sql, '') FROM sqlite_master",
+        "PRAGMA application_id; PRAGMA user_version",
+        "PRAGMA integrity_check",
+        nullptr,  // the table, as createSchema makes it
+        "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; SELECT key, type, value, typeof(value) FROM prefs",
+        nullptr,  // a write, as commit() makes it
+    };
+    constexpr int kCount = int(std::size(kParts));
+    if (part < 0 || part >= kCount) return false;
+    static constexpr const char* kSideFiles[] = {"", "-wal", "-shm", "-journal"};
+    auto removeScratch = [&] {
+        std::error_code ec;
+        for (const char* side : kSideFiles) fs::remove(fs::path(scratch) += side, ec);
+    };
+    if (part == 0 && !db) {
+        removeScratch();
+        if (sqlite3_open_v2(scratch.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+            sqlite3_close_v2(db);
+            db = nullptr;
+            removeScratch();
+        }
+    }
+    if (!db) return false;
+    if (part == 4) {
+        const std::string create = std::string("BEGIN IMMEDIATE; ") + kCreateTable + "; COMMIT;";
+        sqlite3_exec(db, create.c_str(), nullptr, nullptr, nullptr);
+    } else if (part == 6) {
+        sqlite3_stmt* st = nullptr;
+        sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        if (sqlite3_prepare_v3(db, kUpsert, -1, SQLITE_PREPARE_PERSISTENT, &st, nullptr) == SQLITE_OK) {
+            sqlite3_bind_text(st, 1, "warm", -1, SQLITE_STATIC);
+            sqlite3_bind_text(st, 2, "int", -1, SQLITE_STATIC);
+            sqlite3_bind_int64(st, 3, 1);
+            sqlite3_step(st);
+        }
+        sqlite3_finalize(st);
+        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    } else {
+        sqlite3_exec(db, kParts[part], nullptr, nullptr, nullptr);
+    }
+    if (part + 1 < kCount) return true;
+    sqlite3_close_v2(db);
+    db = nullptr;
+    removeScratch();
+    return false;
+}
 
 // The file stays as it is; the game plays on in memory and every commit
 // reports its keys as unsaved.

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -24,8 +25,8 @@ public:
     enum class Pass { Starting, Ran, Paused, Done };
     // Now: the constructor starts everything. InPasses: each of the first
     // passes takes one step of the start-up (the scene, the window, its art,
-    // the sound), so a browser gives each a task of its own and the page
-    // stays responsive between them.
+    // the text code's first run, the sound), so a browser gives each a task
+    // of its own and the page stays responsive between them.
     enum class StartUp { Now, InPasses };
 
     // Throws bs::DataError when there is no display.
@@ -45,7 +46,7 @@ public:
     const Options& options() const { return m_options; }
 
 private:
-    enum class Step { Scene, Window, Art, Sound, Started };
+    enum class Step { Scene, Window, Art, Text, Sound, Started };
     void startStep();
 
     bs::Engine& m_engine;
@@ -55,6 +56,7 @@ private:
     Step m_step = Step::Scene;
     std::unique_ptr<bs::GameWindow> m_window;
     std::unique_ptr<bs::SdlDevice> m_device;
+    size_t m_artRoot = 0;  // the next root whose art the start-up decodes
     int m_frame = 1;
     bool m_wasPaused = false;
 };

@@ -18,6 +18,12 @@ public:
 
     // Null when no font was found (reported once).
     TTF_Font* get(int pixelSize, bool bold, int outline);
+    // One part of drawing a few letters in both faces, plain and outlined,
+    // and throwing them away (open a face, draw plain, draw outlined), so
+    // that the text code's first run (in a browser, where each function
+    // compiles on its first call) is not part of the first frame. True while
+    // parts are left.
+    bool warmUp();
     const std::filesystem::path& regularFile();
     const std::filesystem::path& boldFile();
 
@@ -30,6 +36,8 @@ private:
     void find();
     bool m_searched = false;
     bool m_ttfReady = false;
+    int m_warmPart = 0;             // the next part warmUp() runs
+    TTF_Font* m_warming = nullptr;  // the face it draws in
     std::filesystem::path m_regular, m_bold;
     std::map<long, TTF_Font*> m_fonts;
 };

@@ -51,6 +51,10 @@ public:
     // Touches only the asset libraries, so it may run on another thread while
     // the window opens.
     void preloadCurrent() const;
+    // The same for the current scene's root number `root` and what is below
+    // it: one part at a time, for a start-up that yields between parts. True
+    // while roots after it are left.
+    bool preloadRoot(size_t root) const;
     // Replaces the scene at the end of this frame.
     void load(int index);
     // Starts loading across frames; the same load is returned while it runs.

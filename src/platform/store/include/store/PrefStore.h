@@ -46,6 +46,12 @@ public:
     static std::unique_ptr<PrefStore> open(const std::filesystem::path& file, std::string* warning);
     // A store that lives only in memory, for tests that need no file.
     static std::unique_ptr<PrefStore> inMemory();
+    // Runs part `part` (from 0) of what open() and the first commit ask of
+    // SQLite on a throwaway database at scratch (removed after the last
+    // part); false once there is no such part. A browser compiles each
+    // function of the game on its first call: calling these one per task
+    // before open() spreads that cost over small tasks.
+    static bool warmUp(int part, const std::filesystem::path& scratch);
 
     // Commits what is left; when even that is refused, leaves an empty
     // "<file>.unsaved" beside the file (a name costs no data blocks on a full
