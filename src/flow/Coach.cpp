@@ -28,6 +28,7 @@ const bs::TypeInfo& Coach::typeInfo() {
                                       .field<&T::tiptext>("tiptext")
                                       .field<&T::wallhand>("wallhand")
                                       .field<&T::hand>("hand")
+                                      .field<&T::starthint>("starthint")
                                       .field<&T::slowScale>("slowScale")
                                       .field<&T::tipSeconds>("tipSeconds")
                                       .field<&T::coaching>("coaching")
@@ -90,9 +91,12 @@ void Coach::nearWall(float stopAtX, float groundY) {
     wallhand->setActive(true);
 }
 
+void Coach::startPanelShown() { starthint->setActive(state::tipSeen(prefs(), state::Tip::StartHint)); }
+
 void Coach::showtipsagain() {
     state::showTipsAgain(prefs());
     showTip(kTipsAgainLine);
+    startPanelShown();  // the overlay will say it after PLAY
 }
 
 void Coach::showTip(const char* text) {

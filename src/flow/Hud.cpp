@@ -104,7 +104,10 @@ void Hud::onFrame() {
 void Hud::personnageselect() { hud::panels::showCharacterShop(*this); }
 void Hud::Plateformeselection() { hud::panels::showPlatformShop(*this); }
 void Hud::Floorselection() { hud::panels::showFloorShop(*this); }
-void Hud::backtoprefrence() { hud::panels::backToStart(*this); }
+void Hud::backtoprefrence() {
+    hud::panels::backToStart(*this);
+    if (auto* coach = gameObject().get<Coach>()) coach->startPanelShown();
+}
 void Hud::firstlevel() { hud::panels::levelStart(*this); }
 void Hud::selectiondupersonnage() { hud::panels::afterCharacterChoice(*this); }
 void Hud::refreshskins() { hud::panels::reloadLevel(); }

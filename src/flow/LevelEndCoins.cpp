@@ -30,9 +30,12 @@ const bs::TypeInfo& LevelEndCoins::typeInfo() {
 
 namespace {
 bs::Vec2 centreOf(const bs::Rect& r) { return {r.x + r.w / 2, r.y + r.h / 2}; }
-// Up in an arc, slowing as it nears the counter.
+// Out to the side first, then up, slowing as it nears the counter: the arc
+// bends about the point level with the start and under the counter, so the
+// coins climb beside the panel's window rather than over its title (an arc
+// lifted over the middle crossed the title at 4:3).
 bs::Vec2 along(bs::Vec2 a, bs::Vec2 b, float u) {
-    const bs::Vec2 lift{(a.x + b.x) / 2, std::min(a.y, b.y) - 0.25f * std::abs(b.x - a.x)};
+    const bs::Vec2 lift{b.x, a.y};
     const float e = 1 - (1 - u) * (1 - u);
     const float k = 1 - e;
     return {k * k * a.x + 2 * k * e * lift.x + e * e * b.x, k * k * a.y + 2 * k * e * lift.y + e * e * b.y};

@@ -38,6 +38,7 @@ float firstWallFace(Level& L) {
 
 // What a script shows on level 1, frame by frame.
 struct Seen {
+    bool startLine = false;  // the start panel's "Tap and hold" line, before PLAY
     bool hint = false, gateTip = false, fireTip = false, hand = false;
     float hintHandMin = 1e9f, hintHandMax = 0;  // the overlay's hand, while shown
     float lowestScale = 1;
@@ -57,6 +58,7 @@ Seen watch(Level& L, const std::string& script, int frames) {
     for (int k = 1; k <= frames; ++k) {
         s.applyInput(k, L.e());
         L.e().frame(1.0 / 60);
+        if (L.shown("HUD/startpanel")) w.startLine = L.shown("HUD/startpanel/hint");
         if (bs::GameObject* hint = hintShown(L)) {
             w.hint = true;
             const float size = hint->findChild("finger")->require<bs::UiRect>().size.x;
@@ -83,6 +85,7 @@ TEST(Coach, AFreshStoreIsShownEveryTipAndAReturningOneNoneOfThemWithTheSameScrip
     {
         Level fresh(1, kFresh);
         const Seen f = watch(fresh, script, 900);
+        EXPECT_FALSE(f.startLine) << "the overlay after PLAY says it: not twice in a row";
         EXPECT_TRUE(f.hint) << "Tap and hold to stack, from PLAY";
         EXPECT_GT(f.hintHandMax, f.hintHandMin * 1.1f) << "the overlay's hand pulses";
         EXPECT_TRUE(f.gateTip);
@@ -95,6 +98,7 @@ TEST(Coach, AFreshStoreIsShownEveryTipAndAReturningOneNoneOfThemWithTheSameScrip
 
     Level back(1, kReturning);
     const Seen r = watch(back, script, 900);
+    EXPECT_TRUE(r.startLine) << "no overlay for a returning player: the start panel reminds";
     EXPECT_FALSE(r.hint);
     EXPECT_FALSE(r.gateTip);
     EXPECT_FALSE(r.fireTip);
@@ -184,6 +188,7 @@ TEST(Coach, AStoreFromBeforeTheTipsWithProgressIsReturningAndTheSettingShowsThem
     EXPECT_FALSE(hintShown(L)) << "a player who reached level 4 knows how to stack";
     L.hud().Restart();
     L.frames(3);
+    EXPECT_TRUE(L.shown("HUD/startpanel/hint"));
     app::Script tips = app::Script::parseText("1 click showtipsagain\n", "tips");
     for (int k = 1; k <= 3; ++k) {
         tips.applyInput(k, L.e());
@@ -191,6 +196,7 @@ TEST(Coach, AStoreFromBeforeTheTipsWithProgressIsReturningAndTheSettingShowsThem
     }
     EXPECT_EQ(L.pref(keys::Onboarding), state::kTipsAgain);
     EXPECT_TRUE(L.shown("HUD/coach/tip")) << "the setting says it was heard";
+    EXPECT_FALSE(L.shown("HUD/startpanel/hint")) << "the overlay will say it after PLAY";
     L.startRun();
     L.frames(2);
     EXPECT_TRUE(hintShown(L));

@@ -110,3 +110,29 @@ TEST(LevelEndCoins, NothingOfTheFlightStaysOnceThePanelHides) {
     EXPECT_FALSE(M.at("HUD/NextLevel/counter").activeSelf());
     EXPECT_TRUE(nextTakesClicks(M));
 }
+
+// Every frame of the flight, at 16:9, 19.5:9 and 4:3, no coin crosses the
+// panel's title on the way to the counter.
+TEST(LevelEndCoins, TheCoinsKeepOffThePanelsTitleAtEveryAspect) {
+    for (const auto& [w, h] : std::vector<std::pair<int, int>>{{1920, 1080}, {2340, 1080}, {1440, 1080}}) {
+        const std::string where = std::to_string(w) + "x" + std::to_string(h);
+        Level L(1);
+        L.e().setScreenSize(w, h);
+        L.frames(2);
+        hud_states::finish(L);
+        const bs::Rect title = L.e().ui().rectOf(L.at("HUD/NextLevel/window/title"));
+        int framesFlying = 0;
+        for (int f = 0; f < 120 && !nextTakesClicks(L); ++f) {
+            for (bs::GameObject* c : L.at("HUD/NextLevel/flight").children()) {
+                if (!c->shown()) continue;
+                ++framesFlying;
+                const bs::Rect r = L.e().ui().rectOf(*c);
+                EXPECT_FALSE(r.x < title.x + title.w && title.x < r.x + r.w && r.y < title.y + title.h &&
+                             title.y < r.y + r.h)
+                    << c->name() << " over the title at (" << r.x << ", " << r.y << ") in " << where;
+            }
+            L.frames(1);
+        }
+        EXPECT_GT(framesFlying, 20) << "the coins flew in " << where;
+    }
+}

@@ -24,6 +24,9 @@ public:
     bs::Ref<bs::Label> tiptext;
     bs::ObjectRef wallhand;  // the hand and its line at the first wall
     bs::ObjectRef hand;      // the image that pulses
+    // The start panel's "Tap and hold" line: only for a player who has had the
+    // overlay, so a new one is not told twice in a row.
+    bs::ObjectRef starthint;
     float slowScale = 0.3f;  // the time scale the wall eases into
     float tipSeconds = 2.6f;
     // The state, dumped: the wall coaching, where time stops, the tip's time left.
@@ -47,6 +50,8 @@ public:
     // time stops (the character's x), `groundY` the y of a character on the
     // ground there.
     void nearWall(float stopAtX, float groundY);
+    // The start panel has just been put up.
+    void startPanelShown();
     // The settings' "show tips again" (UI action).
     void showtipsagain();
 
