@@ -143,7 +143,12 @@ void ShopGrid::build() {
             sel.require<bs::Button>().onClick = {binding(b, "attribuevaleur"), binding(self, "markChosen")};
             entry.select = sel;
         } else {
-            e.destroy(sel);  // a locked item that nothing can select
+            // A locked item that nothing can select: no select button, but
+            // the card still shows what it sells.
+            e.destroy(sel);
+            bs::GameObject& preview = part(c, "preview");
+            preview.require<bs::Image>().sprite = std::to_string(t.picture + n);
+            preview.setActive(true);
         }
 
         bs::GameObject& buy = part(c, "AP");

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "support/ShopScene.h"
+#include "ui/Image.h"
 #include "ui/Label.h"
 
 using namespace testing_support;
@@ -16,6 +19,16 @@ bool inside(const bs::Rect& r, const bs::Rect& in) {
 
 using Boxes = std::vector<std::pair<std::string, bs::Rect>>;
 
+// The shown image on the card that shows the item's own sprite, or null.
+const bs::GameObject* pictureOf(bs::GameObject& card, const std::string& sprite) {
+    for (bs::GameObject* o : card.children()) {
+        const auto* im = o->get<bs::Image>();
+        if (o->shown() && im && im->sprite == sprite) return o;
+        if (const bs::GameObject* inner = pictureOf(*o, sprite)) return inner;
+    }
+    return nullptr;
+}
+
 // The cards (each large enough, its buy and select buttons inside it) and the
 // panel's own buttons and coin count.
 Boxes panelBoxes(ShopScene& S, const ShopPanel& panel, const std::string& where, float scale) {
@@ -28,6 +41,15 @@ Boxes panelBoxes(ShopScene& S, const ShopPanel& panel, const std::string& where,
             if (S.has(b)) {
                 EXPECT_TRUE(inside(ui.rectOf(S.at(b)), card)) << b << " in " << where;
             }
+        // Every card shows what it sells, locked or not, drawn by artgen.
+        const std::string sprite = std::to_string(panel.base + n);
+        const bs::GameObject* picture = pictureOf(S.at(S.card(n)), sprite);
+        if (picture) {
+            const bs::Rect r = ui.rectOf(*picture);
+            EXPECT_TRUE(inside(r, card) && r.w > card.w / 2 && r.h > card.h / 3) << "picture of card " << n;
+        }
+        EXPECT_TRUE(picture) << "card " << n << " shows no sprite " << sprite << " in " << where;
+        EXPECT_TRUE(std::filesystem::exists(std::string(ASSETS_DIR) + "/sprites/" + sprite + ".png")) << sprite;
         boxes.push_back({"card " + std::to_string(n), card});
     }
     for (const char* b : {"backtoprefrence", "selectiondupersonnage", "coins"})
@@ -48,8 +70,8 @@ void expectInsideAndApart(const Boxes& boxes, const bs::Rect& window, const std:
 
 // Every card of the three shops, the panel's buttons and its coin count are on
 // screen and inside the window, no two apart from a card's own buy and select
-// buttons overlap, and every card is a touch target of at least 100 reference
-// pixels, at 16:9, 19.5:9 and 4:3.
+// buttons overlap, every card is a touch target of at least 100 reference
+// pixels and shows the picture of its item, at 16:9, 19.5:9 and 4:3.
 TEST(ShopLayout, CardsFitTheWindowApartAndLargeAtEveryAspectRatio) {
     for (auto [w, h] : std::vector<std::pair<int, int>>{{1920, 1080}, {2340, 1080}, {1440, 1080}}) {
         for (const ShopPanel* panel : {&kCharacters, &kPlatforms, &kFloors}) {

@@ -151,7 +151,7 @@ std::vector<Required> requiredSprites() {
     }
     for (int id = 200; id <= 235; ++id) r.push_back({std::to_string(id), 128, 128});
     for (int id = 500; id <= 519; ++id) r.push_back({std::to_string(id), 256, 128});
-    for (int id = 600; id <= 621; ++id) r.push_back({std::to_string(id), 128, 128});
+    for (int id = 600; id <= 625; ++id) r.push_back({std::to_string(id), 128, 128});
     for (const char* n : {"ground", "ground_top", "wall", "rock", "spikes", "saw", "lava"}) r.push_back({n, 128, 128});
     for (const char* n : kGroundLooks) r.push_back({n, 128, 128});
     r.push_back({"beam", 256, 64});

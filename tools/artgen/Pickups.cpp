@@ -11,6 +11,7 @@ using namespace shape;
 
 namespace {
 
+constexpr int kFloorCount = 26;  // every floor the shop sells
 constexpr FlameColours kBlue{{0.16, 0.45, 1.0, 1.0}, {0.35, 0.75, 1.0, 1.0}, {0.85, 0.97, 1.0, 1.0}};
 constexpr FlameColours kGreen{{0.2, 0.72, 0.22, 1.0}, {0.52, 0.92, 0.3, 1.0}, {0.9, 1.0, 0.65, 1.0}};
 constexpr FlameColours kPurple{{0.55, 0.25, 0.95, 1.0}, {0.78, 0.5, 1.0, 1.0}, {0.96, 0.88, 1.0, 1.0}};
@@ -41,6 +42,74 @@ void gem(Canvas& c, Rgba colour, const FlameColours& f) {
     c.fill(polygon({{56, 44}, {72, 44}, {64, 110}}), lighter(colour, 0.1));
     drawFlame(c, {64, 66}, 11, f, 0.0, false);
     c.fill(capsule({44, 34}, {50, 28}, 2.5), withAlpha(kWhite, 0.8));
+}
+
+// The floors nothing can select yet: each still shows what the shop holds.
+void crownOfFire(Canvas& c) {
+    const Rgba gold = hex(0xFFC21E);
+    drawFlame(c, {64, 62}, 17, kRed, 0.0);
+    const Sdf crown = roundPolygon({{28, 108}, {28, 60}, {46, 80}, {64, 52}, {82, 80}, {100, 60}, {100, 108}}, 3);
+    style::sticker(c, crown, style::vertical(52, lighter(gold, 0.3), 108, gold), outlineFor(gold), 5);
+    c.fill(rect(31, 96, 97, 104), darker(gold, 0.2));
+    for (const Vec2 p : {Vec2{28, 58}, Vec2{64, 50}, Vec2{100, 58}}) c.fill(circle(p, 5), lighter(gold, 0.5));
+    style::sticker(c, circle({64, 86}, 7), hex(0xE8383D), kInk, 3);
+    style::sticker(c, circle({44, 88}, 5), hex(0x3D6BFF), kInk, 3);
+    style::sticker(c, circle({84, 88}, 5), hex(0x2FBF71), kInk, 3);
+}
+
+void sunFlame(Canvas& c) {
+    const Rgba gold = hex(0xFFB31A);
+    glow(c, {64, 64}, 56, kGold.middle);
+    style::sticker(c, star({64, 64}, 60, 40, 12, 0), hex(0xFF8A1E), outlineFor(hex(0xFF8A1E)), 4);
+    style::sticker(c, circle({64, 64}, 34), style::radial({56, 54}, 44, lighter(gold, 0.45), gold), outlineFor(gold),
+                   5);
+    drawFlame(c, {64, 78}, 14, kRed, 0.0, false);
+    style::gloss(c, {48, 46}, 7, 4, 0.6);
+}
+
+void frostFlame(Canvas& c) {
+    const Rgba ice = hex(0xBFEFFF);
+    glow(c, {64, 64}, 54, kCyan.middle);
+    std::vector<Sdf> arms;
+    for (int k = 0; k < 6; ++k) {
+        const double a = kPi / 3 * k + kPi / 6;
+        const Vec2 dir{std::cos(a), std::sin(a)};
+        const Vec2 tip = Vec2{64, 64} + dir * 50;
+        const Vec2 fork = Vec2{64, 64} + dir * 34;
+        const Vec2 side{-dir.y, dir.x};
+        arms.push_back(capsule({64, 64}, tip, 5));
+        arms.push_back(capsule(fork, fork + (dir + side) * 10, 4));
+        arms.push_back(capsule(fork, fork + (dir - side) * 10, 4));
+    }
+    style::sticker(c, unite(std::move(arms)), ice, outlineFor(hex(0x4FB6E0)), 4);
+    style::sticker(c, circle({64, 64}, 20), hex(0xE9FAFF), outlineFor(hex(0x4FB6E0)), 4);
+    drawFlame(c, {64, 74}, 10, kBlue, 0.0, false);
+}
+
+void trophyFlame(Canvas& c) {
+    const Rgba gold = hex(0xFFC21E), ink = outlineFor(gold);
+    drawFlame(c, {64, 44}, 15, kOrangeFlame, 0.05);
+    c.fill(arc({36, 58}, 13, kPi * 0.5, kPi * 1.5, 6), ink);
+    c.fill(arc({92, 58}, 13, -kPi * 0.5, kPi * 0.5, 6), ink);
+    const Sdf cup = roundPolygon({{32, 44}, {96, 44}, {86, 80}, {70, 90}, {58, 90}, {42, 80}}, 4);
+    style::sticker(c, cup, style::vertical(44, lighter(gold, 0.35), 90, gold), ink, 5);
+    style::sticker(c, roundRect({64, 98}, {7, 8}, 2), darker(gold, 0.1), ink, 4);
+    style::sticker(c, roundRect({64, 112}, {24, 7}, 3), darker(gold, 0.15), ink, 4);
+    style::sticker(c, star({64, 64}, 11, 5, 5, 0), lighter(gold, 0.55), ink, 3);
+    style::gloss(c, {46, 54}, 5, 8, 0.55);
+}
+
+void wingedFlame(Canvas& c) {
+    glow(c, {64, 64}, 54, kGold.middle);
+    for (int side = -1; side <= 1; side += 2) {
+        std::vector<Sdf> feathers;
+        for (int k = 0; k < 3; ++k) {
+            const Vec2 p{64 + side * (26.0 + k * 10), 60.0 - k * 8};
+            feathers.push_back(rotateAbout(ellipse(p, 16, 6), p, side * (0.5 + k * 0.25)));
+        }
+        style::sticker(c, unite(std::move(feathers)), kGold.outer, outlineFor(kGold.outer), 4);
+    }
+    drawFlame(c, {64, 90}, 26, kGold, 0.0);
 }
 
 Canvas pickup(int i) {
@@ -182,24 +251,26 @@ Canvas pickup(int i) {
             style::gloss(c, {44, 46}, 8, 4, 0.35);
             break;
         }
-        default: {
-            glow(c, {64, 64}, 54, kGold.middle);
-            for (int side = -1; side <= 1; side += 2) {
-                std::vector<Sdf> feathers;
-                for (int k = 0; k < 3; ++k) {
-                    const Vec2 p{64 + side * (26.0 + k * 10), 60.0 - k * 8};
-                    feathers.push_back(rotateAbout(ellipse(p, 16, 6), p, side * (0.5 + k * 0.25)));
-                }
-                style::sticker(c, unite(std::move(feathers)), kGold.outer, outlineFor(kGold.outer), 4);
-            }
-            drawFlame(c, {64, 90}, 26, kGold, 0.0);
+        case 21:
+            wingedFlame(c);
             break;
-        }
+        case 22:
+            crownOfFire(c);
+            break;
+        case 23:
+            sunFlame(c);
+            break;
+        case 24:
+            frostFlame(c);
+            break;
+        default:
+            trophyFlame(c);
+            break;
     }
     return c;
 }
 
-const char* const kShows[22] = {
+const char* const kShows[kFloorCount] = {
     "orange flame",
     "blue flame",
     "green flame",
@@ -222,16 +293,20 @@ const char* const kShows[22] = {
     "rainbow flame",
     "ember orb with glowing cracks",
     "golden winged flame (locked item)",
+    "golden crown under a red flame (locked item)",
+    "sun with a red flame (locked item)",
+    "snowflake with a blue flame (locked item)",
+    "golden trophy with a flame (locked item)",
 };
 
 }  // namespace
 
 void addPickups(SpriteSet& set) {
     set.beginGroup("Fire pickups",
-                   "Resource names `600` to `621` (floor item n = `600 + n`), shown by every fire pickup. 128x128 "
-                   "for a pickup of one world unit (128 px per unit); soft glow included, shown at half opacity once "
-                   "collected.");
-    for (int i = 0; i < 22; ++i) set.add(std::to_string(600 + i), kShows[i], pickup(i));
+                   "Resource names `600` to `625` (floor item n = `600 + n`), shown by every fire pickup and on the "
+                   "floor shop's cards (22 to 25 only there: nothing selects them yet). 128x128 for a pickup of one "
+                   "world unit (128 px per unit); soft glow included, shown at half opacity once collected.");
+    for (int i = 0; i < kFloorCount; ++i) set.add(std::to_string(600 + i), kShows[i], pickup(i));
 }
 
 }  // namespace artgen
