@@ -70,6 +70,7 @@ inline std::function<void(Level&)> running(int fire) {
 inline const std::vector<State>& all() {
     static const std::vector<State> s = {
         {"start", 1, {}, [](Level&) {}},
+        {"start-new", 1, {{std::string(state::keys::Onboarding), 0}}, [](Level&) {}},  // no line under PLAY
         {"heroes", 1, {}, [](Level& L) { L.hud().personnageselect(); }},
         {"blocks", 1, {}, [](Level& L) { L.hud().Plateformeselection(); }},
         {"fire", 1, {}, [](Level& L) { L.hud().Floorselection(); }},
