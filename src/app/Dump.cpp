@@ -15,9 +15,9 @@ Json prefValue(const bs::PrefStore::Value& v) {
     return std::visit([](const auto& x) { return Json(x); }, v);
 }
 
-// Arithmetic can leave -0 where the value is plain 0 (a child placed at x 0
-// under an unturned parent at 0 keeps the sign of the subtraction); the dump
-// is compared as text, so every zero is written as 0.
+// Arithmetic can leave -0 where the value is plain 0 (a child at local x -0
+// under an unturned parent at -0, a velocity negated from rest); the dump is
+// compared as text, so every zero is written as 0.
 void unsignZeros(Json& j) {
     if (j.is_number_float()) {
         if (j.get<double>() == 0) j = 0.0;
