@@ -241,15 +241,25 @@ void LabelsChangingEveryFrame(benchmark::State& state) {
         std::sort(ms.begin(), ms.end());
         return ms[ms.size() / 2];
     };
-    double still = 0, changing = 0;
-    long stillAllocs = 0, changingAllocs = 0;
+    // The same texts in a dark colour: what SDL's software renderer pays to
+    // modulate glyphs (a white label's copies take the plain blended blit).
+    auto colouredMedian = [&](long* allocs) {
+        for (bs::Label* l : labels) l->color = {0.24f, 0.16f, 0.33f, 1};
+        const double ms = median(false, allocs);
+        for (bs::Label* l : labels) l->color = {1, 1, 1, 1};
+        return ms;
+    };
+    double still = 0, changing = 0, coloured = 0;
+    long stillAllocs = 0, changingAllocs = 0, colouredAllocs = 0;
     for (auto _ : state) {
         still = median(false, &stillAllocs);
         changing = median(true, &changingAllocs);
+        coloured = colouredMedian(&colouredAllocs);
     }
     state.counters["unchanged_ms"] = still;
     state.counters["changing_ms"] = changing;
     state.counters["changing_over_unchanged"] = changing / still;
+    state.counters["coloured_over_unchanged"] = coloured / still;
     state.counters["allocs/frame"] = double(changingAllocs) / kFrames;
     state.counters["draw_calls"] = e->drawStats().drawCalls;
     state.counters["texture_switches"] = e->drawStats().textureSwitches;
