@@ -195,7 +195,9 @@ for n in [1, 2, 3]:
 lines += ["", "The screenshot's software renderer keeps a copy of every sprite it draws as its own texture. "
           "The clouds and hills drawn at twice the density (2048x320 and 1024x512 against the 512x256 hills "
           "before) take about 8 MB more, decoded and as software textures, and the atlas pages (4 MB each) hold "
-          "some room not yet filled; before them a screenshot added 30 to 31 MB.", ""]
+          "some room not yet filled; before them a screenshot added 30 to 31 MB. The glyph pages (1 MB each, one "
+          "for level 1's screens) replaced a texture per label: about 1 MB more at the peak, in runs beside the "
+          "code before them.", ""]
 
 pc, pf, pm = (pacing[n + "/iterations:1"] for n in ["PacedByCounter", "PacedByCounterFixedMargin",
                                                      "PacedByWholeMilliseconds"])

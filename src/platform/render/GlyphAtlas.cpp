@@ -29,7 +29,7 @@ SDL_Rect inked(const SDL_Surface* s) {
 }
 }  // namespace
 
-GlyphAtlas::GlyphAtlas(SDL_Renderer* r) : m_sdl(r), m_pages(std::make_unique<TextureAtlas>(r)) {}
+GlyphAtlas::GlyphAtlas(SDL_Renderer* r) : m_sdl(r), m_pages(std::make_unique<TextureAtlas>(r, kPageSize)) {}
 
 GlyphAtlas::~GlyphAtlas() {
     for (SDL_Texture* t : m_own) SDL_DestroyTexture(t);
@@ -131,7 +131,7 @@ Texture GlyphAtlas::place(SDL_Surface* s) {
 }
 
 void GlyphAtlas::dropImages() {
-    m_pages = std::make_unique<TextureAtlas>(m_sdl);
+    m_pages = std::make_unique<TextureAtlas>(m_sdl, kPageSize);
     for (SDL_Texture* t : m_own) SDL_DestroyTexture(t);
     m_own.clear();
     for (auto& [key, f] : m_faces) {

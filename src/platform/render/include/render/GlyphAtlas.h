@@ -52,9 +52,12 @@ public:
     const Glyph& glyph(Face& f, uint32_t codepoint, bool image);
     static int kerning(const Face& f, uint32_t previous, uint32_t codepoint);
 
+    // Small pages: a screen's glyphs take one or two (1 MB each), where a
+    // sprite page would hold 4 MB mostly empty.
+    static constexpr int kPageSize = 512;
     // Every image made so far is dropped when the pages reach this many:
     // sizes that keep changing (a resized window) do not fill memory.
-    static constexpr int kMaxPages = 4;
+    static constexpr int kMaxPages = 8;
     // Changes when images were dropped: layouts made before hold dead textures.
     uint64_t generation() const { return m_generation; }
     int pages() const;
