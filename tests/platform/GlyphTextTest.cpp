@@ -129,6 +129,24 @@ TEST_F(GlyphText, WidthMatchesTtfSizeAndEmptyTextHasNone) {
     EXPECT_TRUE(b.quads.empty());
 }
 
+// A counter counting up renders each digit once per face; after that a new
+// number is a layout of glyphs already made.
+TEST_F(GlyphText, AChangedTextRendersNoGlyphAgain) {
+    bs::GlyphAtlas::Face* face = atlas->face(48, true, 0);
+    ASSERT_TRUE(face);
+    bs::TextBlock b;
+    ASSERT_TRUE(layout.build(*atlas, *face, "0123456789", 0, bs::TextAlign::Right, b));
+    const long made = atlas->imagesMade();
+    EXPECT_EQ(made, 10);
+    for (int n = 0; n < 2000; n += 37) {
+        const std::string text = std::to_string(n * 7919);
+        ASSERT_TRUE(layout.build(*atlas, *face, text, 0, bs::TextAlign::Right, b));
+        EXPECT_EQ(b.quads.size(), text.size());
+    }
+    EXPECT_EQ(atlas->imagesMade(), made);
+    EXPECT_EQ(atlas->pages(), 1);
+}
+
 // Many sizes fill the pages; past the cap they are dropped and a layout
 // made after that points at live textures only.
 TEST_F(GlyphText, PagesPastTheCapAreDroppedAndLayoutsMadeAgain) {

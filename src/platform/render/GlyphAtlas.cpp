@@ -99,6 +99,7 @@ void GlyphAtlas::measure(Face& f, uint32_t codepoint, Glyph& g) {
 // gives such a string (past a box reaching left of the pen, past the outline).
 void GlyphAtlas::makeImage(Face& f, uint32_t codepoint, Glyph& g) {
     g.imaged = true;
+    ++m_imagesMade;
     SDL_Surface* s = TTF_RenderGlyph32_Blended(f.font, codepoint, SDL_Color{255, 255, 255, 255});
     if (!s) return;
     const SDL_Rect ink = inked(s);

@@ -61,6 +61,8 @@ public:
     // Changes when images were dropped: layouts made before hold dead textures.
     uint64_t generation() const { return m_generation; }
     int pages() const;
+    // Glyph images rendered so far, in all faces.
+    long imagesMade() const { return m_imagesMade; }
 
 private:
     bool kernsStrings(Face& f);
@@ -73,6 +75,7 @@ private:
     std::vector<SDL_Texture*> m_own;  // glyphs too large for a page
     std::map<long, std::unique_ptr<Face>> m_faces;
     uint64_t m_generation = 0;
+    long m_imagesMade = 0;
 };
 
 }  // namespace bs
