@@ -3,11 +3,13 @@
 // each of the game's levels mid-run, backdrop and all, against that synthetic
 // frame measured in the same run; and the CPU time of a windowed frame apart
 // from drawing: events, the engine's frame with its particles, trail and
-// animators. Each counts the heap allocations a steady frame makes.
+// animators; and a HUD whose texts change every frame against the same HUD
+// unchanged. Each counts the heap allocations a steady frame makes.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <vector>
@@ -174,6 +176,95 @@ void LevelFrameSoftware1080p(benchmark::State& state) {
     state.counters["screens_blended"] = d.screensBlended;
 }
 BENCHMARK(LevelFrameSoftware1080p)->DenseRange(1, 12)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// A HUD whose texts change every frame (a score counting, a countdown, a
+// coin balance that shrinks to fit) against the same HUD with its texts
+// left alone, in one run: what a text change costs the software frame, and
+// that it allocates nothing.
+std::unique_ptr<bs::Engine> hudScene(std::vector<bs::Label*>& labels) {
+    bs::EngineConfig cfg;
+    cfg.assets = ASSETS_DIR;
+    auto e = bs::createEngine(cfg, bs::PrefStore::inMemory());
+    bs::GameObject& cam = e->createObject("Main Camera");
+    cam.add<bs::Camera>();
+    bs::GameObject& canvas = e->createObject("Canvas");
+    canvas.add<bs::Canvas>();
+    for (int i = 0; i < 12; ++i) {
+        bs::GameObject& o = e->createObject(std::string("hud") + std::to_string(i), &canvas);
+        auto& r = o.add<bs::UiRect>();
+        const int row = i / 4;
+        r.anchorMin = r.anchorMax = {0.15f + float(i % 4) * 0.23f, 0.2f + float(row) * 0.3f};
+        r.size = {380, 110};
+        auto& l = o.add<bs::Label>();
+        l.fontSize = 56;
+        l.bold = i % 2 == 0;
+        l.outline = i % 3 == 0 ? 3.f : 0.f;
+        l.fit = i % 4 == 3;
+        l.text = "0";
+        labels.push_back(&l);
+    }
+    return e;
+}
+
+void LabelsChangingEveryFrame(benchmark::State& state) {
+    constexpr int kFrames = 120;
+    std::vector<bs::Label*> labels;
+    auto e = hudScene(labels);
+    e->setScreenSize(1920, 1080);
+    bs::SoftwareFrame f(1920, 1080);
+    int counter = 0;
+    // Every digit drawn once in each label's face before timing.
+    auto setTexts = [&](int n) {
+        for (size_t i = 0; i < labels.size(); ++i) {
+            char text[32];
+            std::snprintf(text, sizeof text, i % 3 == 1 ? "%d:%02d" : "%d", (n + int(i) * 7919) % 100000, n % 60);
+            labels[i]->text = text;
+        }
+    };
+    for (int i = 0; i < 100; ++i) {
+        setTexts(i * 1111);
+        f.render(*e);
+    }
+    auto median = [&](bool changing, long* allocs) {
+        std::vector<double> ms;
+        ms.reserve(kFrames);
+        long counted = 0;
+        for (int i = 0; i < kFrames; ++i) {
+            if (changing) setTexts(++counter);
+            const long before = bench::allocations();
+            const auto t0 = std::chrono::steady_clock::now();
+            f.render(*e);
+            ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+            counted += bench::allocations() - before;
+        }
+        *allocs = counted;
+        std::sort(ms.begin(), ms.end());
+        return ms[ms.size() / 2];
+    };
+    // The same texts in a dark colour: what SDL's software renderer pays to
+    // modulate glyphs (a white label's copies take the plain blended blit).
+    auto colouredMedian = [&](long* allocs) {
+        for (bs::Label* l : labels) l->color = {0.24f, 0.16f, 0.33f, 1};
+        const double ms = median(false, allocs);
+        for (bs::Label* l : labels) l->color = {1, 1, 1, 1};
+        return ms;
+    };
+    double still = 0, changing = 0, coloured = 0;
+    long stillAllocs = 0, changingAllocs = 0, colouredAllocs = 0;
+    for (auto _ : state) {
+        still = median(false, &stillAllocs);
+        changing = median(true, &changingAllocs);
+        coloured = colouredMedian(&colouredAllocs);
+    }
+    state.counters["unchanged_ms"] = still;
+    state.counters["changing_ms"] = changing;
+    state.counters["changing_over_unchanged"] = changing / still;
+    state.counters["coloured_over_unchanged"] = coloured / still;
+    state.counters["allocs/frame"] = double(changingAllocs) / kFrames;
+    state.counters["draw_calls"] = e->drawStats().drawCalls;
+    state.counters["texture_switches"] = e->drawStats().textureSwitches;
+}
+BENCHMARK(LabelsChangingEveryFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void WindowedFrameCpuWithoutDrawing(benchmark::State& state) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);

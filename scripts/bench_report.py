@@ -124,6 +124,7 @@ lines += ["", "Each clone block carries two triggers: `colllclone` (it slows and
           "allocator and takes the rest from the heap every step, on the raw side as much as on the engine's: "
           "that is the allocation at 500 and 1000.", ""]
 
+hud = render["LabelsChangingEveryFrame/iterations:1"]
 levels = [v for k, v in sorted(((k, v) for k, v in render.items() if k.startswith("LevelFrameSoftware1080p/")),
                                key=lambda kv: int(kv[0].split("/")[1]))]
 lines += ["## Drawing", "",
@@ -156,6 +157,24 @@ lines += ["", "Opaque art is copied without blending, tinted sprites are tinted 
           "The sky is cut where full-width opaque art drawn after it (the ground's depth, the opaque foot of the "
           "hills) hides it: with the clouds layer added and the whole sky drawn, the level frames took 0.95 to 1.03 "
           "times the synthetic frame in one run, 0.66 to 0.78 with the cut.", "",
+          "Label text is drawn from glyph pages (docs/presentation.md, Text): each glyph rendered once per face "
+          "and packed, a label a run of copies from one page, so consecutive labels make one call. In one run of "
+          "the code before them, beside the code after, the level frames made 19 to 25 draw calls with 15 to 17 "
+          "texture switches, 16 to 22 with 12 to 13 after.", "",
+          "A HUD of 12 labels at 56 px (every third outlined, every fourth shrunk to fit its rect), drawn in "
+          "software at 1920x1080 (`RenderBench`'s `LabelsChangingEveryFrame`): medians of 120 frames with the "
+          "texts unchanged, changing every frame (numbers counting up, a countdown), and unchanged in a dark "
+          "colour, in one run.", "",
+          "| unchanged ms | changing ms | changing / unchanged | dark / unchanged | draw calls | allocs a frame |",
+          "|---|---|---|---|---|---|",
+          f"| {fmt(hud['unchanged_ms'], 2)} | {fmt(hud['changing_ms'], 2)} | {fmt(hud['changing_over_unchanged'], 2)} "
+          f"| {fmt(hud['coloured_over_unchanged'], 2)} | {int(hud['draw_calls'])} | {fmt(hud['allocs/frame'], 1)} |", "",
+          "A changed text is laid out again from glyphs already on the page: nothing is rendered, uploaded or "
+          "allocated. With a texture per label (the code before the glyph pages, the same case in one run beside "
+          "it) the HUD took 1.68 to 1.70 ms unchanged and 1.91 to 1.92 ms changing (1.13 to 1.16 times), with "
+          "162 allocations and 16 draw calls a frame. The dark labels cost what SDL's software renderer's "
+          "modulating blit costs over the glyphs' pixels (it took 2.36 to 2.39 times over whole label textures "
+          "before); the GPU paths send the colour with the vertices, and copies of any colour batch.", "",
           "SDL's software renderer still makes a temporary surface for every blended triangle (particles, the "
           "character's trail) and every turned or mirrored copy, and frees it after the draw: 177 to 255 heap "
           "allocations a frame. SDL's memory now comes from lists of freed blocks the engine keeps per size class "
@@ -176,7 +195,9 @@ for n in [1, 2, 3]:
 lines += ["", "The screenshot's software renderer keeps a copy of every sprite it draws as its own texture. "
           "The clouds and hills drawn at twice the density (2048x320 and 1024x512 against the 512x256 hills "
           "before) take about 8 MB more, decoded and as software textures, and the atlas pages (4 MB each) hold "
-          "some room not yet filled; before them a screenshot added 30 to 31 MB.", ""]
+          "some room not yet filled; before them a screenshot added 30 to 31 MB. The glyph pages (1 MB each, one "
+          "for level 1's screens) replaced a texture per label: about 1 MB more at the peak, in runs beside the "
+          "code before them.", ""]
 
 pc, pf, pm = (pacing[n + "/iterations:1"] for n in ["PacedByCounter", "PacedByCounterFixedMargin",
                                                      "PacedByWholeMilliseconds"])

@@ -142,10 +142,13 @@ bool FontLibrary::warmUp() {
         const fs::path& file = *faces[(m_warmPart - 1) / kParts];
         m_warming = file.empty() ? nullptr : TTF_OpenFont(file.string().c_str(), 24);  // get() reports a failure
     } else if (m_warming) {
+        // What the glyph atlas calls: a string's size, a glyph's metrics and its image.
         TTF_SetFontOutline(m_warming, part == 1 ? 0 : 2);
         int w = 0, h = 0;
-        TTF_SizeUTF8(m_warming, "Ag0", &w, &h);
-        if (SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(m_warming, "Ag0", SDL_Color{255, 255, 255, 255}, 0))
+        TTF_SizeUTF8(m_warming, "AV", &w, &h);
+        TTF_GlyphMetrics32(m_warming, 'g', nullptr, nullptr, nullptr, nullptr, &w);
+        TTF_GetFontKerningSizeGlyphs32(m_warming, 'A', 'V');
+        if (SDL_Surface* s = TTF_RenderGlyph32_Blended(m_warming, 'g', SDL_Color{255, 255, 255, 255}))
             SDL_FreeSurface(s);
     }
     if (part == kParts - 1 && m_warming) {

@@ -1,74 +1,59 @@
 #include "render/TextCache.h"
 
-#include <SDL.h>
-#include <SDL_ttf.h>
-
 #include <algorithm>
 
-#include "render/FontLibrary.h"
 #include "ui/Label.h"
 
 namespace bs {
-namespace {
-int alignOf(TextAlign a) {
-    switch (a) {
-        case TextAlign::Left:
-            return TTF_WRAPPED_ALIGN_LEFT;
-        case TextAlign::Right:
-            return TTF_WRAPPED_ALIGN_RIGHT;
-        case TextAlign::Center:
-            break;
+
+TextCache::~TextCache() = default;
+
+GlyphAtlas& TextCache::glyphs(SDL_Renderer* r) {
+    if (!m_glyphs) m_glyphs = std::make_unique<GlyphAtlas>(r);
+    return *m_glyphs;
+}
+
+// The fill, then the outline in its own face, which SDL_ttf drew wider by
+// the outline on each side.
+bool TextCache::layOut(SDL_Renderer* r, const Label& l, Slot& s) {
+    GlyphAtlas& atlas = glyphs(r);
+    GlyphAtlas::Face* fill = atlas.face(s.pixelSize, l.bold, 0);
+    if (!fill || !m_layout.build(atlas, *fill, l.text, s.wrapWidth, l.align, s.drawn.fill)) return false;
+    s.drawn.outline.quads.clear();
+    s.drawn.outline.width = s.drawn.outline.height = 0;
+    s.drawn.outlinePx = 0;
+    if (s.outlinePx > 0) {
+        if (GlyphAtlas::Face* outline = atlas.face(s.pixelSize, l.bold, s.outlinePx)) {
+            m_layout.build(atlas, *outline, l.text, s.wrapWidth > 0 ? s.wrapWidth + 2 * s.outlinePx : 0, l.align,
+                           s.drawn.outline);
+            s.drawn.outlinePx = s.outlinePx;
+        }
     }
-    return TTF_WRAPPED_ALIGN_CENTER;
-}
-
-Texture render(SDL_Renderer* r, TTF_Font* f, const std::string& text, int align, int wrap) {
-    if (!f) return {};
-    TTF_SetFontWrappedAlign(f, align);
-    SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), SDL_Color{255, 255, 255, 255}, Uint32(wrap));
-    if (!s) return {};
-    const Texture t{SDL_CreateTextureFromSurface(r, s), s->w, s->h};
-    SDL_FreeSurface(s);
-    if (!t) return {};
-    SDL_SetTextureBlendMode(t.sdl, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(t.sdl, SDL_ScaleModeLinear);
-    return t;
-}
-}  // namespace
-
-void TextCache::release(Text& t) {
-    if (t.fill) SDL_DestroyTexture(t.fill.sdl);
-    if (t.outline) SDL_DestroyTexture(t.outline.sdl);
-    t = {};
+    return true;
 }
 
 const TextCache::Text* TextCache::get(SDL_Renderer* r, const Label& l, int pixelSize, int outlinePx, int wrapWidth) {
     if (l.text.empty() || pixelSize < 1) return nullptr;
     Slot& s = m_slots[&l];
     s.used = m_frame;
-    const int align = alignOf(l.align);
-    if (s.drawn.fill && s.text == l.text && s.pixelSize == pixelSize && s.outlinePx == outlinePx &&
-        s.wrapWidth == wrapWidth && s.align == align && s.bold == l.bold)
-        return &s.drawn;
-    release(s.drawn);
+    const uint64_t generation = glyphs(r).generation();
+    if (s.generation == generation && s.text == l.text && s.pixelSize == pixelSize && s.outlinePx == outlinePx &&
+        s.wrapWidth == wrapWidth && s.align == l.align && s.bold == l.bold)
+        return s.drawable ? &s.drawn : nullptr;
     s.text = l.text;
     s.pixelSize = pixelSize;
     s.outlinePx = outlinePx;
     s.wrapWidth = wrapWidth;
-    s.align = align;
+    s.align = l.align;
     s.bold = l.bold;
-    FontLibrary& fonts = FontLibrary::shared();
-    s.drawn.fill = render(r, fonts.get(pixelSize, l.bold, 0), l.text, align, wrapWidth);
-    if (!s.drawn.fill) return nullptr;
-    if (outlinePx > 0) {
-        s.drawn.outline = render(r, fonts.get(pixelSize, l.bold, outlinePx), l.text, align,
-                                 wrapWidth > 0 ? wrapWidth + 2 * outlinePx : 0);
-        s.drawn.outlinePx = outlinePx;
-    }
-    return &s.drawn;
+    s.drawable = layOut(r, l, s);
+    // Pages dropped while this layout was made leave it pointing at dead textures.
+    if (glyphs(r).generation() != generation) s.drawable = layOut(r, l, s);
+    s.generation = glyphs(r).generation();
+    return s.drawable ? &s.drawn : nullptr;
 }
 
-int TextCache::fittingSize(const Label& l, int pixelSize, int outlinePx, int width) {
+int TextCache::fittingSize(SDL_Renderer* r, const Label& l, int pixelSize, int outlinePx, int width) {
     if (l.text.empty() || pixelSize < 1) return pixelSize;
     Slot& s = m_slots[&l];
     s.used = m_frame;
@@ -80,12 +65,10 @@ int TextCache::fittingSize(const Label& l, int pixelSize, int outlinePx, int wid
     s.fitOutline = outlinePx;
     s.fitWidth = width;
     s.fitBold = l.bold;
-    FontLibrary& fonts = FontLibrary::shared();
+    GlyphAtlas& atlas = glyphs(r);
     auto widthAt = [&](int px) {
-        int w = 0, h = 0;
-        TTF_Font* f = fonts.get(px, l.bold, 0);
-        if (!f || TTF_SizeUTF8(f, l.text.c_str(), &w, &h) != 0) return 0;
-        return w + 2 * outlinePx;
+        GlyphAtlas::Face* f = atlas.face(px, l.bold, 0);
+        return f ? TextLayout::width(atlas, *f, l.text) + 2 * outlinePx : 0;
     };
     int px = pixelSize;
     const int full = widthAt(px);
@@ -100,18 +83,13 @@ int TextCache::fittingSize(const Label& l, int pixelSize, int outlinePx, int wid
 void TextCache::endFrame() {
     ++m_frame;
     for (auto it = m_slots.begin(); it != m_slots.end();) {
-        if (m_frame - it->second.used > kKeepFrames) {
-            release(it->second.drawn);
+        if (m_frame - it->second.used > kKeepFrames)
             it = m_slots.erase(it);
-        } else {
+        else
             ++it;
-        }
     }
 }
 
-void TextCache::clear() {
-    for (auto& [label, slot] : m_slots) release(slot.drawn);
-    m_slots.clear();
-}
+void TextCache::clear() { m_slots.clear(); }
 
 }  // namespace bs

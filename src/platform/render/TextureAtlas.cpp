@@ -15,8 +15,8 @@ TextureAtlas::~TextureAtlas() {
 
 // Fits in the current row, or in a new row below it.
 bool TextureAtlas::room(const Page& p, int w, int h) const {
-    if (p.cursorX + w <= kPageSize && p.rowY + h <= kPageSize) return true;
-    return p.rowY + p.rowHeight + h <= kPageSize;
+    if (p.cursorX + w <= m_pageSize && p.rowY + h <= m_pageSize) return true;
+    return p.rowY + p.rowHeight + h <= m_pageSize;
 }
 
 Texture TextureAtlas::place(SDL_Surface* s, bool opaque) {
@@ -24,14 +24,14 @@ Texture TextureAtlas::place(SDL_Surface* s, bool opaque) {
     const int w = s->w + 2, h = s->h + 2;
     if (m_pages.empty() || !room(m_pages.back(), w, h)) {
         SDL_Texture* t =
-            SDL_CreateTexture(m_sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kPageSize, kPageSize);
+            SDL_CreateTexture(m_sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, m_pageSize, m_pageSize);
         if (!t) return {};
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
         m_pages.push_back({t});
     }
     Page& p = m_pages.back();
-    if (p.cursorX + w > kPageSize) {
+    if (p.cursorX + w > m_pageSize) {
         p.rowY += p.rowHeight;
         p.rowHeight = 0;
         p.cursorX = 0;
@@ -44,7 +44,7 @@ Texture TextureAtlas::place(SDL_Surface* s, bool opaque) {
     t.onPage = true;
     t.x = x + 1;
     t.y = y + 1;
-    t.pageWidth = t.pageHeight = kPageSize;
+    t.pageWidth = t.pageHeight = m_pageSize;
     return t;
 }
 

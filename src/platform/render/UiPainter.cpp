@@ -193,7 +193,7 @@ void UiPainter::label(const Label& l, Rect r, Color tint, float canvasScale, Vec
     const int width = std::max(1, int(std::floor(r.w / localScale.x)));
     int wrap = l.wrap ? width : 0;
     if (l.fit) {
-        px = m_r.text().fittingSize(l, px, outlinePx, width);
+        px = m_r.text().fittingSize(m_r.sdl(), l, px, outlinePx, width);
         wrap = 0;
     }
     const TextCache::Text* t = m_r.text().get(m_r.sdl(), l, px, outlinePx, wrap);
@@ -210,13 +210,21 @@ void UiPainter::label(const Label& l, Rect r, Color tint, float canvasScale, Vec
         x = std::round(x);
         y = std::round(y);
     }
-    if (t->outline) {
+    if (!t->outline.quads.empty()) {
         const float o = float(t->outlinePx);
-        const Rect od{x - o * localScale.x, y - o * localScale.y, float(t->outline.width) * localScale.x,
-                      float(t->outline.height) * localScale.y};
-        m_r.copy(t->outline, nullptr, od, times(l.outlineColor, Color{1, 1, 1, c.a}));
+        glyphs(t->outline, {x - o * localScale.x, y - o * localScale.y}, localScale,
+               times(l.outlineColor, Color{1, 1, 1, c.a}));
     }
-    m_r.copy(t->fill, nullptr, Rect{x, y, w, h}, c);
+    glyphs(t->fill, {x, y}, localScale, c);
+}
+
+// One copy a glyph, all from the glyph pages: consecutive ones are one draw call.
+void UiPainter::glyphs(const TextBlock& b, Vec2 at, Vec2 scale, Color c) {
+    for (const TextBlock::Quad& q : b.quads) {
+        const Rect dst{at.x + float(q.x) * scale.x, at.y + float(q.y) * scale.y, float(q.image.width) * scale.x,
+                       float(q.image.height) * scale.y};
+        m_r.copy(q.image, nullptr, dst, c);
+    }
 }
 
 }  // namespace bs

@@ -18,8 +18,8 @@ public:
 
     // Null when no font was found (reported once).
     TTF_Font* get(int pixelSize, bool bold, int outline);
-    // One part of drawing a few letters in both faces, plain and outlined,
-    // and throwing them away (open a face, draw plain, draw outlined), so
+    // One part of drawing a glyph in both faces, plain and outlined, and
+    // throwing it away (open a face, draw plain, draw outlined), so
     // that the text code's first run (in a browser, where each function
     // compiles on its first call) is not part of the first frame. True while
     // parts are left.

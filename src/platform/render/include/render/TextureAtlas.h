@@ -15,7 +15,7 @@ namespace bs {
 // the edge of a copy never reads its neighbour on the page.
 class TextureAtlas {
 public:
-    explicit TextureAtlas(SDL_Renderer* r) : m_sdl(r) {}
+    explicit TextureAtlas(SDL_Renderer* r, int pageSize = kPageSize) : m_sdl(r), m_pageSize(pageSize) {}
     ~TextureAtlas();
     TextureAtlas(const TextureAtlas&) = delete;
     TextureAtlas& operator=(const TextureAtlas&) = delete;
@@ -37,6 +37,7 @@ private:
     bool room(const Page& p, int w, int h) const;
     bool upload(SDL_Texture* page, SDL_Surface* s, int x, int y);
     SDL_Renderer* m_sdl;
+    int m_pageSize;
     std::vector<Page> m_pages;
 };
 

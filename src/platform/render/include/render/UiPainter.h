@@ -14,6 +14,7 @@ class Label;
 class Renderer;
 class Slider;
 struct SpriteImage;
+struct TextBlock;
 
 // The UI pass: every shown element in the UI's draw order (the order its
 // hit-testing follows), each element's image, then slider, then label. A
@@ -32,6 +33,7 @@ private:
     void radial(const Texture& tex, Rect r, Color c, float amount);
     void slider(const Slider& s, Rect r, Color tint, float scale);
     void label(const Label& l, Rect r, Color tint, float canvasScale, Vec2 localScale);
+    void glyphs(const TextBlock& b, Vec2 at, Vec2 scale, Color c);
     Renderer& m_r;
     std::vector<GameObject*> m_order;
     const Button* m_held = nullptr;
