@@ -180,18 +180,15 @@ def section(medians, rounds, seconds):
              'the column "world drawn at" says where that settled; the UI stays at the device\'s. Game / floor is '
              'the median of each round\'s ratio (a game run beside the floor run before it). Goal: at least 0.9 '
              'times the floor\'s frame rate, and at least 55 fps where the floor reaches 60.', '',
-             'Where the time goes: on SwiftShader a frame\'s cost is the textured pixels it fills. A frame that '
-             'changes the canvas at all costs about 18 ms here at ratio 3 (clearing, compositing), and each '
-             'full-canvas textured quad about 9 ms more, half again when blended (measured with variants of the '
-             'floor page: no quad 60 fps, one 36.5, two 27.5, one blended 31.7, one sampled nearest 39.0). The '
-             'floor is one such quad. At a lower world ratio the game fills one as well (the world\'s target '
-             'stretched over the canvas, sampled nearest at a whole ratio), plus the UI (0.33 canvases blended '
-             'at ratio 3) and the world\'s own pass into its target. That target keeps its pixels: while the '
-             'world\'s drawables draw what they drew into it (the level behind the start panel; only the '
-             'character moves), it is not drawn again, and what moves is drawn over it on the canvas '
-             '(docs/presentation.md). The column "world drawn again" is the share of frames that drew it; '
-             'a scrolling view draws it every frame. Both pages\' WebGL contexts have the same attributes '
-             '(no alpha, no antialiasing, a depth buffer, the drawing buffer not kept); the bench checks it.', '',
+             'At a lower world ratio the game fills one full-canvas quad as the floor does (the world\'s target '
+             'stretched over the canvas, sampled nearest at a whole ratio), plus the UI at the device\'s ratio and '
+             'the world\'s own pass into its target. That target keeps its pixels: while the world\'s drawables '
+             'draw what they drew into it (the level behind the start panel, where only the character moves), it '
+             'is not drawn again, and what moves is drawn over it on the canvas (docs/presentation.md). The column '
+             '"world drawn again" is the share of frames that drew the world; a scrolling view draws it every '
+             'frame, and so does a world at the device\'s ratio (no target). Both pages\' WebGL contexts are made '
+             'with the same attributes (no alpha, no antialiasing, a depth buffer, the drawing buffer not kept); '
+             'the bench stops if they differ.', '',
              'The column "world held at the device\'s" is the game with that rule off (`?fullscale`).', '',
              '| pixel ratio | canvas | floor fps | game fps | game / floor | dropped a second, floor / game | '
              'work a frame, floor / game | world drawn at | world drawn again | '

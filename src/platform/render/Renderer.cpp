@@ -527,9 +527,9 @@ size_t Renderer::holdWorld(const Camera* cam) {
 }
 
 // Back to the output (its own scale of 1), and the world stretched over it:
-// opaque. At a whole ratio each world pixel is a square of output pixels:
-// nearest sampling fills it with the same colour as filtering would at its
-// middle, for fewer texel reads.
+// opaque. At a whole ratio nearest sampling makes each world pixel a square
+// of output pixels in its colour, as a screen of the world's ratio shows it,
+// for a quarter of filtering's texel reads.
 void Renderer::endScaledWorld() {
     SDL_SetRenderTarget(m_sdl, nullptr);
     const float kx = m_viewport.w / float(m_worldTarget.width), ky = m_viewport.h / float(m_worldTarget.height);
