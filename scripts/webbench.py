@@ -88,8 +88,12 @@ window.benchStats = function () { return { frames: frames, busyMs: busy, width: 
 """
 
 GAME_STATS = ("(function () { var s = JSON.parse(Module.ccall('blockstep_stats', 'string', [], []));"
-              " return { frames: s.frames, busyMs: s.busyMs, width: s.width, worldRatio: s.worldRatio }; })()")
+              " return { frames: s.frames, busyMs: s.busyMs, width: s.width, worldRatio: s.worldRatio,"
+              " drawn: s.framesDrawn, worldPasses: s.worldPasses }; })()")
 FLOOR_STATS = 'window.benchStats()'
+# The canvas's WebGL context attributes: the floor is only a floor when they are the game's.
+CONTEXT = ("(function () { var c = document.querySelector('canvas');"
+           " var g = c.getContext('webgl') || c.getContext('webgl2'); return g && g.getContextAttributes(); })()")
 
 
 def dropped(ticks):
@@ -106,15 +110,20 @@ def measure(b, url, stats, ready, ratio, seconds, warmup):
     time.sleep(seconds)
     last = b.js(f'({{ s: {stats}, now: performance.now(), ticks: window.benchTicks.filter(function (t) {{'
                 f' return t >= {first["now"]}; }}) }})')
+    context = b.js(CONTEXT)
     b.errors.clear()  # the browser test judges the console; this only measures
     span = (last['now'] - first['now']) / 1000
     frames = last['s']['frames'] - first['s']['frames']
     if last['s']['width'] != round(WIDTH * ratio):
         raise bt.Failure(f'the canvas is {last["s"]["width"]} wide at pixel ratio {ratio}, '
                          f'not {round(WIDTH * ratio)}')
+    passes = None
+    if 'worldPasses' in last['s']:  # the share of drawn frames that drew the world again
+        passes = ((last['s']['worldPasses'] - first['s']['worldPasses']) /
+                  max(1, last['s']['drawn'] - first['s']['drawn']))
     return {'fps': frames / span, 'dropped': dropped(last['ticks']) / span,
             'work': (last['s']['busyMs'] - first['s']['busyMs']) / max(1, frames),
-            'world': last['s'].get('worldRatio')}
+            'world': last['s'].get('worldRatio'), 'passes': passes, 'context': json.dumps(context, sort_keys=True)}
 
 
 def run(site, rounds, seconds, out):
@@ -139,6 +148,10 @@ def run(site, rounds, seconds, out):
                     pages.append(('full', game_url + '&fullscale', GAME_STATS, game_ready, 4))
                 for name, url, stats, ready, warmup in pages:
                     r = measure(b, url, stats, ready, ratio, seconds, warmup)
+                    floor_context = results[('floor', ratio)][-1]['context'] if name != 'floor' else r['context']
+                    if r['context'] != floor_context:
+                        raise bt.Failure(f'the {name} page\'s WebGL context is not made as the floor\'s: '
+                                         f'{r["context"]} against {floor_context}')
                     results.setdefault((name, ratio), []).append(r)
                     if name == 'game':
                         pair = {'fps': r['fps'] / results[('floor', ratio)][-1]['fps']}
@@ -150,7 +163,8 @@ def run(site, rounds, seconds, out):
         game_server.shutdown()
         floor_server.shutdown()
         shutil.rmtree(floor_dir, ignore_errors=True)
-    return {k: {m: statistics.median(r[m] for r in v) if v[0][m] is not None else None for m in v[0]}
+    return {k: {m: statistics.median(r[m] for r in v) if v[0][m] is not None and m != 'context' else None
+                for m in v[0]}
             for k, v in results.items()}
 
 
@@ -166,10 +180,20 @@ def section(medians, rounds, seconds):
              'the column "world drawn at" says where that settled; the UI stays at the device\'s. Game / floor is '
              'the median of each round\'s ratio (a game run beside the floor run before it). Goal: at least 0.9 '
              'times the floor\'s frame rate, and at least 55 fps where the floor reaches 60.', '',
+             'At a lower world ratio the game fills one full-canvas quad as the floor does (the world\'s target '
+             'stretched over the canvas, sampled nearest at a whole ratio), plus the UI at the device\'s ratio and '
+             'the world\'s own pass into its target. That target keeps its pixels: while the world\'s drawables '
+             'draw what they drew into it (the level behind the start panel, where only the character moves), it '
+             'is not drawn again, and what moves is drawn over it on the canvas (docs/presentation.md). The column '
+             '"world drawn again" is the share of frames that drew the world; a scrolling view draws it every '
+             'frame, and so does a world at the device\'s ratio (no target). Both pages\' WebGL contexts are made '
+             'with the same attributes (no alpha, no antialiasing, a depth buffer, the drawing buffer not kept); '
+             'the bench stops if they differ.', '',
              'The column "world held at the device\'s" is the game with that rule off (`?fullscale`).', '',
              '| pixel ratio | canvas | floor fps | game fps | game / floor | dropped a second, floor / game | '
-             'work a frame, floor / game | world drawn at | world held at the device\'s: fps | goal |',
-             '|---|---|---|---|---|---|---|---|---|---|']
+             'work a frame, floor / game | world drawn at | world drawn again | '
+             'world held at the device\'s: fps | goal |',
+             '|---|---|---|---|---|---|---|---|---|---|---|']
     for ratio in (1, 2, 3):
         f, g = medians[('floor', ratio)], medians[('game', ratio)]
         full = medians.get(('full', ratio))
@@ -179,7 +203,7 @@ def section(medians, rounds, seconds):
         lines.append(f'| {ratio} | {round(WIDTH * ratio)}x{round(HEIGHT * ratio)} | {f["fps"]:.1f} | {g["fps"]:.1f} | '
                      f'{pair:.2f} | {f["dropped"]:.1f} / {g["dropped"]:.1f} | '
                      f'{f["work"]:.2f} ms / {g["work"]:.2f} ms | {g["world"]:g} | '
-                     f'{held} | '
+                     f'{100 * g["passes"]:.0f} % of frames | {held} | '
                      f'{"met" if met else "**not met**"} |')
     lines.append(END)
     return '\n'.join(lines)

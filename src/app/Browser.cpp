@@ -157,7 +157,10 @@ EMSCRIPTEN_KEEPALIVE const char* blockstep_stats() {
                     {"height", has ? bs::Engine::current().screenHeight() : 0},
                     // The world's pixels per CSS pixel, and the canvas's (the device pixel ratio).
                     {"worldRatio", started ? app::g_loop->window().outputScale().ratio() : 0},
-                    {"deviceRatio", started ? app::g_loop->window().outputScale().deviceRatio() : 0}}
+                    {"deviceRatio", started ? app::g_loop->window().outputScale().deviceRatio() : 0},
+                    // Frames drawn, and those that drew the world (a still world is drawn again as it was).
+                    {"framesDrawn", has ? bs::Engine::current().drawStats().framesDrawn : 0},
+                    {"worldPasses", has ? bs::Engine::current().drawStats().worldPasses : 0}}
                .dump();
     return text.c_str();
 }

@@ -392,6 +392,14 @@ def play(site_url, server, out, figures):
         g.wait_frames(5)
         b.screenshot('2-ratio3.png')
         print(f"ratio 3: {fps:.0f} fps at first, the world drawn at ratio {g.stats()['worldRatio']}")
+        # Below the device's ratio a still world's target is kept; a running
+        # level's view scrolls, so its world is drawn again frame after frame.
+        a = g.stats()
+        g.wait_frames(10)
+        z = g.stats()
+        drawn, passes = z['framesDrawn'] - a['framesDrawn'], z['worldPasses'] - a['worldPasses']
+        if passes < drawn / 2:
+            raise Failure(f'the running level drew its world in {passes} of {drawn} frames')
         b.call('Emulation.setSafeAreaInsetsOverride', insets={'top': 0, 'left': 0, 'right': 0, 'bottom': 0})
         b.size(844, 390, 2)
         b.js("window.dispatchEvent(new Event('resize'))")

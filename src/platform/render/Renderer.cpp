@@ -58,6 +58,13 @@ int opaqueRowsAtBottom(const SDL_Surface* s) {
     return rows;
 }
 
+// FNV-1a over a value's bytes: the world pass's fingerprint.
+template <class T>
+void sign(uint64_t& h, const T& v) {
+    const auto* p = reinterpret_cast<const unsigned char*>(&v);
+    for (size_t i = 0; i < sizeof(T); ++i) h = (h ^ p[i]) * 1099511628211ull;
+}
+
 uint32_t packRgb(const SDL_Color& c) { return uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | c.b; }
 
 // Twice the signed area of a triangle of the batch.
@@ -200,6 +207,17 @@ void Renderer::count(DrawKind kind, SDL_Texture* t, bool blended, float pixels) 
     m_last.any = true;
 }
 
+void Renderer::signCopy(const Texture& t, const Rect* src, Rect dst, Color tint, float degrees, Vec2 pivot, int flips) {
+    const Rect whole{0, 0, float(t.width), float(t.height)};
+    for (const auto& v : {src ? *src : whole, dst, m_visible}) sign(m_signature, v);
+    sign(m_signature, reinterpret_cast<uintptr_t>(t.sdl));
+    sign(m_signature, tint);
+    sign(m_signature, degrees);
+    sign(m_signature, pivot);
+    sign(m_signature, flips);
+    m_signedArea += seenArea(dst);
+}
+
 void Renderer::coverFrom(float y) {
     m_visible = m_viewport;
     if (y < m_viewport.y + m_viewport.h) m_visible.h = std::max(0.f, y - m_viewport.y);
@@ -208,6 +226,10 @@ void Renderer::coverFrom(float y) {
 void Renderer::copy(const Texture& t, const Rect* src, Rect dst, Color tint, float degrees, Vec2 pivot, bool flipX,
                     bool flipY) {
     if (!t || dst.w <= 0 || dst.h <= 0 || tint.a <= 0 || m_visible.h <= 0) return;
+    if (m_signing) {
+        signCopy(t, src, dst, tint, degrees, pivot, int(flipX) | int(flipY) << 1);
+        return;
+    }
     SDL_Rect s;
     if (src) {
         s = {int(std::lround(src->x)), int(std::lround(src->y)), std::max(1, int(std::lround(src->w))),
@@ -296,6 +318,12 @@ void Renderer::stretchThroughScratch(const Texture& t, const SDL_Rect& src, cons
 
 void Renderer::fill(Rect dst, Color c) {
     if (dst.w <= 0 || dst.h <= 0 || c.a <= 0 || !dst.overlaps(m_viewport)) return;
+    if (m_signing) {
+        sign(m_signature, dst);
+        sign(m_signature, c);
+        m_signedArea += seenArea(dst);
+        return;
+    }
     const SDL_Color k = toSdl(c);
     SDL_SetRenderDrawColor(m_sdl, k.r, k.g, k.b, k.a);
     const bool blended = k.a < 255;
@@ -356,6 +384,18 @@ void Renderer::triangle(const Vec2 p[3], const Vec2 uv[3], Color c) {
 void Renderer::flush(const Texture& tex) {
     auto& b = *m_batch;
     SDL_Texture* t = tex.sdl;
+    if (m_signing) {
+        sign(m_signature, reinterpret_cast<uintptr_t>(t));
+        for (const SDL_Vertex& v : b.vertices) sign(m_signature, v);
+        for (int i : b.indices) sign(m_signature, i);
+        for (size_t i = 0; i + 2 < b.indices.size(); i += 3)
+            m_signedArea += std::abs(twiceArea(b.vertices[size_t(b.indices[i])], b.vertices[size_t(b.indices[i + 1])],
+                                               b.vertices[size_t(b.indices[i + 2])])) /
+                            2;
+        b.vertices.clear();
+        b.indices.clear();
+        return;
+    }
     if (tex.onPage)
         for (SDL_Vertex& v : b.vertices)
             v.tex_coord = {(float(tex.x) + v.tex_coord.x * float(tex.width)) / float(tex.pageWidth),
@@ -391,14 +431,31 @@ void Renderer::draw(Engine& e) {
     syncViewport();
     m_stats = {};
     m_stats.framesDrawn = e.drawStats().framesDrawn + 1;
+    m_stats.worldPasses = e.drawStats().worldPasses;
     m_last = {};
     const Camera* cam = Camera::main();
     const Color bg = cam ? cam->backgroundColor : Color{0, 0, 0, 1};
     SDL_SetRenderDrawColor(m_sdl, channel(bg.r), channel(bg.g), channel(bg.b), 255);
-    const bool scaled = beginScaledWorld();
-    SDL_RenderClear(m_sdl);
-    m_world->draw(e, cam);
-    if (scaled) endScaledWorld();
+    m_world->prepare(e, cam);
+    const size_t items = m_world->items();
+    if (beginScaledWorld()) {
+        const size_t held = holdWorld(cam);
+        if (held != m_held) {
+            SDL_RenderClear(m_sdl);
+            m_world->drawItems(0, held);
+            ++m_stats.worldPasses;
+        }
+        m_held = held;
+        endScaledWorld();
+        // What moves over a still world: drawn straight on, at the output's size.
+        m_visible = m_viewport;
+        m_world->drawItems(held, items);
+    } else {
+        m_held = kNoneHeld;
+        SDL_RenderClear(m_sdl);
+        m_world->drawItems(0, items);
+        ++m_stats.worldPasses;
+    }
     m_visible = m_viewport;
     m_ui->draw(e);
     m_text->endFrame();
@@ -417,18 +474,67 @@ bool Renderer::beginScaledWorld() {
         if (m_worldTarget) SDL_DestroyTexture(m_worldTarget.sdl);
         SDL_Texture* made = SDL_CreateTexture(m_sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
         m_worldTarget = made ? Texture{made, w, h, true} : Texture{};
+        m_held = kNoneHeld;
         if (!made) return false;
         SDL_SetTextureScaleMode(made, SDL_ScaleModeLinear);
         SDL_SetTextureBlendMode(made, SDL_BLENDMODE_NONE);
     }
-    if (SDL_SetRenderTarget(m_sdl, m_worldTarget.sdl) != 0) return false;
+    if (SDL_SetRenderTarget(m_sdl, m_worldTarget.sdl) != 0) {
+        m_held = kNoneHeld;
+        return false;
+    }
     SDL_RenderSetScale(m_sdl, float(w) / m_viewport.w, float(h) / m_viewport.h);
     return true;
 }
 
-// Back to the output (its own scale of 1), and the world stretched over it: opaque.
+// The scaled world's target keeps its pixels between frames. Each frame the
+// world's drawables are walked with their draws only fingerprinted (the CPU
+// pays a fraction of what drawing costs the GPU). While the drawables the
+// target holds draw what they drew into it, it is stretched again as it is,
+// and the rest are drawn over it on the output. Otherwise it is drawn again:
+// with the drawables that did not change since the last frame when those
+// after them are small on screen (a character standing over a still level, a
+// menu's level behind it), else with all of them (a scrolling view).
+// Returns how many it is to hold: m_held (what it holds) to keep it.
+size_t Renderer::holdWorld(const Camera* cam) {
+    const size_t n = m_world->items();
+    m_itemSignatures.swap(m_lastSignatures);
+    m_itemSignatures.resize(n);
+    m_itemAreas.resize(n);
+    m_signing = true;
+    for (size_t i = 0; i < n; ++i) {
+        m_signature = 14695981039346656037ull;
+        m_signedArea = 0;
+        m_world->drawItems(i, i + 1);
+        m_itemSignatures[i] = m_signature;
+        m_itemAreas[i] = m_signedArea;
+    }
+    m_signing = false;
+    m_visible = m_viewport;
+    const uint32_t bg = packRgb(toSdl(cam ? cam->backgroundColor : Color{0, 0, 0, 1}));
+    const bool sameClear = m_heldBackground == bg;
+    m_heldBackground = bg;
+    size_t same = 0;
+    if (sameClear)
+        while (same < n && same < m_lastSignatures.size() && m_itemSignatures[same] == m_lastSignatures[same]) ++same;
+    if (m_held != kNoneHeld && m_held <= same) return m_held;
+    double above = 0;
+    for (size_t i = same; i < n; ++i) above += m_itemAreas[i];
+    const size_t held = same > 0 && above <= kSmallOverWorld * double(m_viewport.w) * double(m_viewport.h) ? same : n;
+    // Drawn again whatever it held: the count alone must not say it is kept.
+    if (held == m_held) m_held = kNoneHeld;
+    return held;
+}
+
+// Back to the output (its own scale of 1), and the world stretched over it:
+// opaque. At a whole ratio nearest sampling makes each world pixel a square
+// of output pixels in its colour, as a screen of the world's ratio shows it,
+// for a quarter of filtering's texel reads.
 void Renderer::endScaledWorld() {
     SDL_SetRenderTarget(m_sdl, nullptr);
+    const float kx = m_viewport.w / float(m_worldTarget.width), ky = m_viewport.h / float(m_worldTarget.height);
+    const bool whole = kx == ky && kx == std::round(kx);
+    SDL_SetTextureScaleMode(m_worldTarget.sdl, whole ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     count(DrawKind::Copy, m_worldTarget.sdl, false, m_viewport.w * m_viewport.h);
     SDL_RenderCopy(m_sdl, m_worldTarget.sdl, nullptr, nullptr);
 }

@@ -23,7 +23,7 @@ Color mix(Color a, Color b, float t) {
 }
 }  // namespace
 
-void WorldPainter::draw(Engine& e, const Camera* cam) {
+void WorldPainter::prepare(Engine& e, const Camera* cam) {
     const float sw = float(e.screenWidth()), sh = float(e.screenHeight());
     const float size = cam ? std::max(cam->orthographicSize, 1e-4f) : 5.f;
     const Vec2 c = cam ? cam->viewCentre() + cam->shake : Vec2{};
@@ -47,7 +47,10 @@ void WorldPainter::draw(Engine& e, const Camera* cam) {
         return a.index < b.index;
     });
     findCovers();
-    for (size_t i = 0; i < m_items.size(); ++i) {
+}
+
+void WorldPainter::drawItems(size_t from, size_t to) {
+    for (size_t i = from; i < std::min(to, m_items.size()); ++i) {
         const Item& it = m_items[i];
         m_r.coverFrom(m_cover[i]);
         switch (it.kind) {

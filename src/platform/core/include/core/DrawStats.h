@@ -17,6 +17,9 @@ struct DrawStats {
     double screensBlended = 0;
     // Frames drawn so far.
     long framesDrawn = 0;
+    // Of those, the frames that drew the world: not those that stretched a
+    // still world's target again as it was.
+    long worldPasses = 0;
 };
 
 }  // namespace bs

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -13,6 +14,7 @@ struct SDL_FRect;
 
 namespace bs {
 
+class Camera;
 class Engine;
 class TextCache;
 class TextureAtlas;
@@ -87,6 +89,8 @@ private:
     // One SDL draw: merged into the draw call before when it continues it.
     void count(DrawKind kind, SDL_Texture* t, bool blended, float pixels);
     float seenArea(Rect r) const;
+    // While the world is walked for its fingerprints: a copy's part of them.
+    void signCopy(const Texture& t, const Rect* src, Rect dst, Color tint, float degrees, Vec2 pivot, int flips);
     Texture bake(const SpriteImage& image, uint32_t rgb);
     bool stretchesThroughScratch(const SDL_Rect& src, const SDL_FRect& dst, bool blendedOrTinted);
     void stretchThroughScratch(const Texture& t, const SDL_Rect& src, const SDL_FRect& dst);
@@ -94,6 +98,8 @@ private:
     // The scaled world's target, made current with its scale; false: none.
     bool beginScaledWorld();
     void endScaledWorld();
+    // How many of the world's drawables the scaled target is to hold.
+    size_t holdWorld(const Camera* cam);
     Rect m_viewport{};  // the target's pixels
     Rect m_visible{};   // what copies are cut to: the viewport less the rows covered later
     SDL_Renderer* m_sdl;
@@ -101,6 +107,16 @@ private:
     Texture m_scratch;
     float m_worldScale = 1;
     Texture m_worldTarget;  // the world at m_worldScale, while below 1
+    static constexpr size_t kNoneHeld = ~size_t(0);
+    // Drawables over a held world of at most this many screens are drawn on the output.
+    static constexpr double kSmallOverWorld = 0.1;
+    size_t m_held = kNoneHeld;                                 // drawables the target holds, from the first
+    uint32_t m_heldBackground = 0;                             // what it was cleared to
+    std::vector<uint64_t> m_itemSignatures, m_lastSignatures;  // by drawable, this frame and the last
+    std::vector<double> m_itemAreas;                           // screen pixels each drawable covers
+    uint64_t m_signature = 0;                                  // of the drawable being walked
+    double m_signedArea = 0;
+    bool m_signing = false;  // draws only add to m_signature and m_signedArea
     Texture m_placeholder;
     std::vector<Texture> m_textures;  // by SpriteImage::id
     std::vector<Baked> m_baked;       // few: one per sprite and constant tint

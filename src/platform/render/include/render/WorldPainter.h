@@ -22,7 +22,15 @@ class WorldPainter {
 public:
     explicit WorldPainter(Renderer& r) : m_r(r) {}
     // cam null: a view centred on the origin, 5 units from centre to top.
-    void draw(Engine& e, const Camera* cam);
+    void draw(Engine& e, const Camera* cam) {
+        prepare(e, cam);
+        drawItems(0, items());
+    }
+    // The frame's drawables, sorted, and what covers each; then a run of them
+    // drawn in order (the renderer keeps a still world's first ones).
+    void prepare(Engine& e, const Camera* cam);
+    size_t items() const { return m_items.size(); }
+    void drawItems(size_t from, size_t to);
 
 private:
     struct Item {
