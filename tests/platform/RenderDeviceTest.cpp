@@ -7,6 +7,9 @@
 #include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <vector>
+
+#include <SDL.h>
 
 #include "app/Runner.h"
 #include "core/Describe.h"
@@ -128,6 +131,44 @@ TEST(ScenePreload, SceneLoadedAcrossFramesHasItsSpritesDecodedBeforeItShows) {
     ASSERT_NE(img, nullptr) << "decoded while the scene was held back";
     EXPECT_FALSE(img->missing());
     EXPECT_EQ(img->width, 16);
+}
+
+// A renderer lets a sprite's decoded pixels go once its texture holds them;
+// asked again (a new tint, a second renderer), the file is decoded again to
+// the same pixels, and a file that no longer decodes gives no pixels and one
+// warning however often it is asked, never the old ones or a crash.
+TEST(SpritePixels, LetGoPixelsComeBackFromTheFileTheSameOrNotAtAll) {
+    testing_support::TempDir d;
+    fs::copy_file(fs::path(ASSETS_DIR) / "sprites" / "hills.png", d.path / "hills.png");
+    bs::SpriteLibrary& lib = bs::SpriteLibrary::shared();
+    const bs::SpriteImage& img = lib.get(d.path, "hills");
+    ASSERT_FALSE(img.missing());
+    ASSERT_NE(img.surface, nullptr);
+    auto bytes = [](const SDL_Surface* s) {
+        const auto* p = static_cast<const unsigned char*>(s->pixels);
+        return std::vector<unsigned char>(p, p + size_t(s->pitch) * size_t(s->h));
+    };
+    const std::vector<unsigned char> first = bytes(img.surface);
+
+    lib.letGo(img);
+    EXPECT_EQ(img.surface, nullptr);
+    EXPECT_FALSE(img.missing()) << "let go is not missing: the renderers keep its texture";
+    SDL_Surface* again = lib.pixels(img);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->w, img.width);
+    EXPECT_EQ(again->h, img.height);
+    EXPECT_TRUE(bytes(again) == first) << "decoded again to other pixels";
+    EXPECT_EQ(lib.pixels(img), again) << "kept until let go again";
+
+    lib.letGo(img);
+    std::ofstream(d.path / "hills.png", std::ios::binary | std::ios::trunc) << "not a picture any more";
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(lib.pixels(img), nullptr);
+    EXPECT_EQ(lib.pixels(img), nullptr);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(img.missing()) << "drawn as the placeholder from now on";
+    EXPECT_NE(err.find("cannot be read again"), std::string::npos) << err;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
 }
 
 // A PNG whose header claims more pixels than a sprite may have is never

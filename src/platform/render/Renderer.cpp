@@ -58,6 +58,11 @@ int opaqueRowsAtBottom(const SDL_Surface* s) {
     return rows;
 }
 
+// Kept blocks this large or larger go back to the heap once a sprite is
+// uploaded: the PNG as read. A frame seldom wants one; one that does takes it
+// from the heap once and keeps it again.
+constexpr size_t kHandBackFrom = size_t(256) << 10;
+
 uint32_t packRgb(const SDL_Color& c) { return uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | c.b; }
 
 // Twice the signed area of a triangle of the batch.
@@ -102,18 +107,29 @@ Texture Renderer::texture(const SpriteImage* image) {
     if (image->id >= m_textures.size()) m_textures.resize(image->id + 1);
     Texture& t = m_textures[image->id];
     if (!t) {
-        const int rows = opaqueRowsAtBottom(image->surface);
-        const bool opaque = rows == image->surface->h;
-        t = m_atlas->place(image->surface, opaque);
-        t.opaqueRows = rows;
-        if (t) return t;
-        SDL_Texture* made = SDL_CreateTextureFromSurface(m_sdl, image->surface);
-        if (!made) return m_placeholder;
-        SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(made, SDL_ScaleModeLinear);
-        t = {made, image->surface->w, image->surface->h, opaque};
-        t.opaqueRows = rows;
+        SpriteLibrary& lib = SpriteLibrary::shared();
+        SDL_Surface* px = lib.pixels(*image);
+        if (!px) return m_placeholder;
+        t = upload(px);
+        if (!t) return m_placeholder;
+        lib.letGo(*image);
+        handBackKeptBlocks(kHandBackFrom);
     }
+    return t;
+}
+
+Texture Renderer::upload(SDL_Surface* px) {
+    const int rows = opaqueRowsAtBottom(px);
+    const bool opaque = rows == px->h;
+    Texture t = m_atlas->place(px, opaque);
+    t.opaqueRows = rows;
+    if (t) return t;
+    SDL_Texture* made = SDL_CreateTextureFromSurface(m_sdl, px);
+    if (!made) return {};
+    SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(made, SDL_ScaleModeLinear);
+    t = {made, px->w, px->h, opaque};
+    t.opaqueRows = rows;
     return t;
 }
 
@@ -142,7 +158,18 @@ Texture Renderer::texture(const SpriteImage* image, Color& tint) {
 // onto an atlas page like untinted ones; a large one is tinted a band of rows
 // at a time into a texture of its own (no second copy of it in memory).
 Texture Renderer::bake(const SpriteImage& image, uint32_t rgb) {
-    const SDL_Surface* from = image.surface;
+    SpriteLibrary& lib = SpriteLibrary::shared();
+    const SDL_Surface* from = lib.pixels(image);
+    if (!from) return {};
+    const Texture made = bakeFrom(from, rgb);
+    if (made) {
+        lib.letGo(image);
+        handBackKeptBlocks(kHandBackFrom);
+    }
+    return made;
+}
+
+Texture Renderer::bakeFrom(const SDL_Surface* from, uint32_t rgb) {
     const int w = from->w, h = from->h, rows = opaqueRowsAtBottom(from);
     const uint32_t mr = rgb >> 16 & 0xFF, mg = rgb >> 8 & 0xFF, mb = rgb & 0xFF;
     auto tint = [&](int y, uint32_t* out) {

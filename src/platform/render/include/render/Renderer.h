@@ -7,6 +7,7 @@
 #include "render/Texture.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 struct SDL_Rect;
 struct SDL_FRect;
@@ -88,6 +89,9 @@ private:
     void count(DrawKind kind, SDL_Texture* t, bool blended, float pixels);
     float seenArea(Rect r) const;
     Texture bake(const SpriteImage& image, uint32_t rgb);
+    Texture bakeFrom(const SDL_Surface* from, uint32_t rgb);
+    // The decoded pixels on an atlas page or in a texture of their own; empty when SDL fails.
+    Texture upload(SDL_Surface* px);
     bool stretchesThroughScratch(const SDL_Rect& src, const SDL_FRect& dst, bool blendedOrTinted);
     void stretchThroughScratch(const Texture& t, const SDL_Rect& src, const SDL_FRect& dst);
     bool ensureScratch(int w, int h);
