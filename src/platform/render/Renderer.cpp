@@ -6,6 +6,10 @@
 #include <cmath>
 #include <vector>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "core/Engine.h"
 #include "render/Camera.h"
 #include "render/CopyClip.h"
@@ -112,8 +116,7 @@ Texture Renderer::texture(const SpriteImage* image) {
         if (!px) return m_placeholder;
         t = upload(px);
         if (!t) return m_placeholder;
-        lib.letGo(*image);
-        handBackKeptBlocks(kHandBackFrom);
+        letGo(*image);
     }
     return t;
 }
@@ -158,14 +161,10 @@ Texture Renderer::texture(const SpriteImage* image, Color& tint) {
 // onto an atlas page like untinted ones; a large one is tinted a band of rows
 // at a time into a texture of its own (no second copy of it in memory).
 Texture Renderer::bake(const SpriteImage& image, uint32_t rgb) {
-    SpriteLibrary& lib = SpriteLibrary::shared();
-    const SDL_Surface* from = lib.pixels(image);
+    const SDL_Surface* from = SpriteLibrary::shared().pixels(image);
     if (!from) return {};
     const Texture made = bakeFrom(from, rgb);
-    if (made) {
-        lib.letGo(image);
-        handBackKeptBlocks(kHandBackFrom);
-    }
+    if (made) letGo(image);
     return made;
 }
 
@@ -414,7 +413,27 @@ void Renderer::syncViewport() {
     m_visible = m_viewport;
 }
 
+// The decoded pixels go as soon as the texture holds them, or every sprite
+// of a scene would be in memory twice by the end of its first frame.
+void Renderer::letGo(const SpriteImage& image) {
+    SpriteLibrary::shared().letGo(image);
+    handBackKeptBlocks(kHandBackFrom);
+    m_trimHeap = true;
+}
+
+void Renderer::trimHeap() {
+    if (!m_trimHeap) return;
+    m_trimHeap = false;
+#ifdef __GLIBC__
+    // The pixels were decoded on the art thread, in that thread's heap, which
+    // keeps freed pages unless told to give them back. A frame later: the
+    // present that showed them first does not wait for it.
+    malloc_trim(0);
+#endif
+}
+
 void Renderer::draw(Engine& e) {
+    trimHeap();
     syncViewport();
     m_stats = {};
     m_stats.framesDrawn = e.drawStats().framesDrawn + 1;

@@ -92,6 +92,8 @@ private:
     Texture bakeFrom(const SDL_Surface* from, uint32_t rgb);
     // The decoded pixels on an atlas page or in a texture of their own; empty when SDL fails.
     Texture upload(SDL_Surface* px);
+    void letGo(const SpriteImage& image);
+    void trimHeap();
     bool stretchesThroughScratch(const SDL_Rect& src, const SDL_FRect& dst, bool blendedOrTinted);
     void stretchThroughScratch(const Texture& t, const SDL_Rect& src, const SDL_FRect& dst);
     bool ensureScratch(int w, int h);
@@ -108,6 +110,7 @@ private:
     Texture m_placeholder;
     std::vector<Texture> m_textures;  // by SpriteImage::id
     std::vector<Baked> m_baked;       // few: one per sprite and constant tint
+    bool m_trimHeap = false;          // pixels were let go in the frame drawn last
     DrawStats m_stats;
     struct {
         DrawKind kind = DrawKind::Fill;
