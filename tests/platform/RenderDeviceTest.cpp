@@ -14,6 +14,8 @@
 #include "app/Runner.h"
 #include "core/Describe.h"
 #include "core/Engine.h"
+#include "device/MixerLibrary.h"
+#include "device/SdlDevice.h"
 #include "scene/Scenes.h"
 #include "sprites/SpriteLibrary.h"
 #include "support/RunApp.h"
@@ -131,6 +133,35 @@ TEST(ScenePreload, SceneLoadedAcrossFramesHasItsSpritesDecodedBeforeItShows) {
     ASSERT_NE(img, nullptr) << "decoded while the scene was held back";
     EXPECT_FALSE(img->missing());
     EXPECT_EQ(img->width, 16);
+}
+
+// SDL_mixer comes in when the device first wants it, not with the game: the
+// device opens SDL's dummy audio through it and plays the game's own clips
+// (a missing clip is named once and skipped).
+TEST(SoundDevice, OpensAudioThroughTheMixerLoadedOnDemandAndPlaysClips) {
+    const char* before = SDL_getenv("SDL_AUDIODRIVER");
+    const std::string saved = before ? before : "";
+    SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+    std::string why;
+    ASSERT_NE(bs::MixerLibrary::get(&why), nullptr) << why;
+    {
+        testing::internal::CaptureStderr();
+        bs::SdlDevice device(fs::path(ASSETS_DIR) / "sounds");
+        EXPECT_TRUE(device.hasAudio());
+        device.playSound("click");
+        device.playLoop("music");
+        device.pauseLoop(true);
+        device.playSound("no_such_clip");
+        device.playSound("no_such_clip");
+        device.stopLoop();
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+        EXPECT_NE(err.find("no_such_clip"), std::string::npos) << err;
+    }
+    if (before)
+        SDL_setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
+    else
+        SDL_setenv("SDL_AUDIODRIVER", "", 1);
 }
 
 // A renderer lets a sprite's decoded pixels go once its texture holds them;
