@@ -191,15 +191,25 @@ TEST(SpritePixels, LetGoPixelsComeBackFromTheFileTheSameOrNotAtAll) {
     EXPECT_TRUE(bytes(again) == first) << "decoded again to other pixels";
     EXPECT_EQ(lib.pixels(img), again) << "kept until let go again";
 
-    lib.letGo(img);
-    std::ofstream(d.path / "hills.png", std::ios::binary | std::ios::trunc) << "not a picture any more";
-    testing::internal::CaptureStderr();
-    EXPECT_EQ(lib.pixels(img), nullptr);
-    EXPECT_EQ(lib.pixels(img), nullptr);
-    const std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_TRUE(img.missing()) << "drawn as the placeholder from now on";
-    EXPECT_NE(err.find("cannot be read again"), std::string::npos) << err;
-    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    // Replaced meanwhile by what is not a PNG, or by a header claiming
+    // 20000 x 20000 px (refused before any memory is taken for it).
+    std::string huge("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\x4e\x20\0\0\x4e\x20\x08\x06\0\0\0", 29);
+    huge += std::string(2000, '\0');
+    for (const std::string& replaced : {std::string("not a picture any more"), huge}) {
+        const std::string name = "again" + std::to_string(replaced.size());
+        fs::copy_file(d.path / "hills.png", d.path / (name + ".png"));
+        const bs::SpriteImage& other = lib.get(d.path, name);
+        ASSERT_NE(other.surface, nullptr);
+        lib.letGo(other);
+        std::ofstream(d.path / (name + ".png"), std::ios::binary | std::ios::trunc) << replaced;
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(lib.pixels(other), nullptr);
+        EXPECT_EQ(lib.pixels(other), nullptr);
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_TRUE(other.missing()) << "drawn as the placeholder from now on";
+        EXPECT_NE(err.find("cannot be read again"), std::string::npos) << err;
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    }
 }
 
 // A PNG whose header claims more pixels than a sprite may have is never

@@ -90,7 +90,8 @@ SDL_Surface* SpriteLibrary::pixels(const SpriteImage& image) {
     if (image.missing() || image.id >= m_byId.size()) return nullptr;
     SpriteImage& own = *m_byId[image.id];
     if (!own.surface) {
-        SDL_Surface* again = decode(m_files[own.id]);
+        // Read again only what the first read would have taken.
+        SDL_Surface* again = refusal(m_files[own.id]).empty() ? decode(m_files[own.id]) : nullptr;
         // The same size as first read, or the renderers' sums would be wrong.
         if (again && (again->w != own.width || again->h != own.height)) {
             release(again);
