@@ -7,6 +7,7 @@
 #include "app/WindowLoop.h"
 #include "core/Engine.h"
 #include "device/GameWindow.h"
+#include "device/MixerLibrary.h"
 #include "device/SdlDevice.h"
 #include "render/FontLibrary.h"
 #include "scene/Scenes.h"
@@ -25,7 +26,11 @@ WindowLoop::WindowLoop(bs::Engine& e, const Options& o, const FrameInputs& in,
     // context open (about 0.1 s), so the first draw only uploads it.
     startStep();
     {
-        const std::jthread art([&e] { e.scenes().preloadCurrent(); });
+        // SDL_mixer too: the game does not link it at start (device/MixerLibrary.h).
+        const std::jthread art([&e] {
+            e.scenes().preloadCurrent();
+            bs::MixerLibrary::get();
+        });
         startStep();
         m_step = Step::Sound;  // the art is in; the text's warm-up only shortens a browser's tasks
     }

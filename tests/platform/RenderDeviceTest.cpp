@@ -7,10 +7,15 @@
 #include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <vector>
+
+#include <SDL.h>
 
 #include "app/Runner.h"
 #include "core/Describe.h"
 #include "core/Engine.h"
+#include "device/MixerLibrary.h"
+#include "device/SdlDevice.h"
 #include "scene/Scenes.h"
 #include "sprites/SpriteLibrary.h"
 #include "support/RunApp.h"
@@ -128,6 +133,83 @@ TEST(ScenePreload, SceneLoadedAcrossFramesHasItsSpritesDecodedBeforeItShows) {
     ASSERT_NE(img, nullptr) << "decoded while the scene was held back";
     EXPECT_FALSE(img->missing());
     EXPECT_EQ(img->width, 16);
+}
+
+// SDL_mixer comes in when the device first wants it, not with the game: the
+// device opens SDL's dummy audio through it and plays the game's own clips
+// (a missing clip is named once and skipped).
+TEST(SoundDevice, OpensAudioThroughTheMixerLoadedOnDemandAndPlaysClips) {
+    const char* before = SDL_getenv("SDL_AUDIODRIVER");
+    const std::string saved = before ? before : "";
+    SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+    std::string why;
+    ASSERT_NE(bs::MixerLibrary::get(&why), nullptr) << why;
+    {
+        testing::internal::CaptureStderr();
+        bs::SdlDevice device(fs::path(ASSETS_DIR) / "sounds");
+        EXPECT_TRUE(device.hasAudio());
+        device.playSound("click");
+        device.playLoop("music");
+        device.pauseLoop(true);
+        device.playSound("no_such_clip");
+        device.playSound("no_such_clip");
+        device.stopLoop();
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+        EXPECT_NE(err.find("no_such_clip"), std::string::npos) << err;
+    }
+    if (before)
+        SDL_setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
+    else
+        SDL_setenv("SDL_AUDIODRIVER", "", 1);
+}
+
+// A renderer lets a sprite's decoded pixels go once its texture holds them;
+// asked again (a new tint, a second renderer), the file is decoded again to
+// the same pixels, and a file that no longer decodes gives no pixels and one
+// warning however often it is asked, never the old ones or a crash.
+TEST(SpritePixels, LetGoPixelsComeBackFromTheFileTheSameOrNotAtAll) {
+    testing_support::TempDir d;
+    fs::copy_file(fs::path(ASSETS_DIR) / "sprites" / "hills.png", d.path / "hills.png");
+    bs::SpriteLibrary& lib = bs::SpriteLibrary::shared();
+    const bs::SpriteImage& img = lib.get(d.path, "hills");
+    ASSERT_FALSE(img.missing());
+    ASSERT_NE(img.surface, nullptr);
+    auto bytes = [](const SDL_Surface* s) {
+        const auto* p = static_cast<const unsigned char*>(s->pixels);
+        return std::vector<unsigned char>(p, p + size_t(s->pitch) * size_t(s->h));
+    };
+    const std::vector<unsigned char> first = bytes(img.surface);
+
+    lib.letGo(img);
+    EXPECT_EQ(img.surface, nullptr);
+    EXPECT_FALSE(img.missing()) << "let go is not missing: the renderers keep its texture";
+    SDL_Surface* again = lib.pixels(img);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->w, img.width);
+    EXPECT_EQ(again->h, img.height);
+    EXPECT_TRUE(bytes(again) == first) << "decoded again to other pixels";
+    EXPECT_EQ(lib.pixels(img), again) << "kept until let go again";
+
+    // Replaced meanwhile by what is not a PNG, or by a header claiming
+    // 20000 x 20000 px (refused before any memory is taken for it).
+    std::string huge("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\x4e\x20\0\0\x4e\x20\x08\x06\0\0\0", 29);
+    huge += std::string(2000, '\0');
+    for (const std::string& replaced : {std::string("not a picture any more"), huge}) {
+        const std::string name = "again" + std::to_string(replaced.size());
+        fs::copy_file(d.path / "hills.png", d.path / (name + ".png"));
+        const bs::SpriteImage& other = lib.get(d.path, name);
+        ASSERT_NE(other.surface, nullptr);
+        lib.letGo(other);
+        std::ofstream(d.path / (name + ".png"), std::ios::binary | std::ios::trunc) << replaced;
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(lib.pixels(other), nullptr);
+        EXPECT_EQ(lib.pixels(other), nullptr);
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_TRUE(other.missing()) << "drawn as the placeholder from now on";
+        EXPECT_NE(err.find("cannot be read again"), std::string::npos) << err;
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    }
 }
 
 // A PNG whose header claims more pixels than a sprite may have is never

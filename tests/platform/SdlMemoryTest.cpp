@@ -53,6 +53,25 @@ TEST(SdlMemory, FreedBlocksComeBackInTheirClassAndKeepContentOnGrowth) {
     for (void* q : {a, b, other, big, static_cast<void*>(z)}) SDL_free(q);
 }
 
+// A decoded PNG passes through SDL once: its large block goes back to the
+// heap when asked, while the small blocks a frame reuses stay kept.
+TEST(SdlMemory, LargeKeptBlocksGoBackToTheHeapAndSmallOnesStay) {
+    void* large = SDL_malloc(size_t(300) << 10);
+    void* small = SDL_malloc(1000);
+    ASSERT_NE(large, nullptr);
+    ASSERT_NE(small, nullptr);
+    SDL_free(large);
+    SDL_free(small);
+    const size_t kept = bs::sdlMemoryStats().keptBytes;
+    const size_t back = bs::handBackKeptBlocks(size_t(256) << 10);
+    EXPECT_GE(back, size_t(300) << 10);
+    EXPECT_EQ(bs::sdlMemoryStats().keptBytes, kept - back);
+    EXPECT_EQ(bs::handBackKeptBlocks(size_t(256) << 10), 0u) << "nothing large is left";
+    void* again = SDL_malloc(1000);
+    EXPECT_EQ(again, small) << "the small block was kept";
+    SDL_free(again);
+}
+
 TEST(SdlMemory, ASteadySoftwareFrameTakesNothingFromTheHeap) {
     auto e = makeEngine(FIXTURES_DIR "/render");
     bs::GameObject& cam = e->createObject("Main Camera");

@@ -9,6 +9,7 @@
 #include <cstdio>
 
 #include "core/SafeName.h"
+#include "device/MixerLibrary.h"
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
@@ -27,26 +28,32 @@ constexpr int kLoopChannel = 0;
 }
 
 SdlDevice::SdlDevice(std::filesystem::path soundFolder) : m_folder(std::move(soundFolder)) {
+    std::string why;
+    m_mix = MixerLibrary::get(&why);
+    if (!m_mix) {
+        warnOnce(why + "; the game plays silently");
+        return;
+    }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         warnOnce(std::string("no audio device (") + SDL_GetError() + "); the game plays silently");
         return;
     }
-    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
-        warnOnce(std::string("cannot open the audio device (") + Mix_GetError() + "); the game plays silently");
+    if (m_mix->openAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+        warnOnce(std::string("cannot open the audio device (") + SDL_GetError() + "); the game plays silently");
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
-    Mix_AllocateChannels(16);
-    Mix_ReserveChannels(1);  // channel kLoopChannel: the music
+    m_mix->allocateChannels(16);
+    m_mix->reserveChannels(1);  // channel kLoopChannel: the music
     m_audio = true;
 }
 
 SdlDevice::~SdlDevice() {
     if (m_audio) {
-        Mix_HaltChannel(-1);
+        m_mix->haltChannel(-1);
         for (auto& [name, c] : m_chunks)
-            if (c) Mix_FreeChunk(c);
-        Mix_CloseAudio();
+            if (c) m_mix->freeChunk(c);
+        m_mix->closeAudio();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
     if (m_haptic) {
@@ -67,8 +74,8 @@ Mix_Chunk* SdlDevice::chunk(const std::string& clip) {
         warnOnce("sound '" + clip + "' is not a plain name; not played");
     } else {
         const std::filesystem::path file = m_folder / (clip + ".wav");
-        c = Mix_LoadWAV(file.string().c_str());
-        if (!c) warnOnce(file.string() + ": cannot be played (" + Mix_GetError() + ")");
+        c = m_mix->loadWav(SDL_RWFromFile(file.string().c_str(), "rb"), 1);
+        if (!c) warnOnce(file.string() + ": cannot be played (" + SDL_GetError() + ")");
     }
     m_chunks.emplace(clip, c);
     return c;
@@ -76,38 +83,38 @@ Mix_Chunk* SdlDevice::chunk(const std::string& clip) {
 
 void SdlDevice::playSound(const std::string& clip) {
     if (!m_audio) return;
-    if (Mix_Chunk* c = chunk(clip)) Mix_PlayChannel(-1, c, 0);
+    if (Mix_Chunk* c = chunk(clip)) m_mix->playChannelTimed(-1, c, 0, -1);
 }
 
 void SdlDevice::playLoop(const std::string& clip) {
     if (!m_audio) return;
     m_loopPaused = false;
-    Mix_HaltChannel(kLoopChannel);
-    if (Mix_Chunk* c = chunk(clip)) Mix_PlayChannel(kLoopChannel, c, -1);
+    m_mix->haltChannel(kLoopChannel);
+    if (Mix_Chunk* c = chunk(clip)) m_mix->playChannelTimed(kLoopChannel, c, -1, -1);
 }
 
 void SdlDevice::stopLoop() {
     m_loopPaused = false;
-    if (m_audio) Mix_HaltChannel(kLoopChannel);
+    if (m_audio) m_mix->haltChannel(kLoopChannel);
 }
 
 void SdlDevice::pauseLoop(bool paused) {
     m_loopPaused = paused;
     if (!m_audio) return;
     if (paused)
-        Mix_Pause(kLoopChannel);
+        m_mix->pause(kLoopChannel);
     else
-        Mix_Resume(kLoopChannel);
+        m_mix->resume(kLoopChannel);
 }
 
 void SdlDevice::setPaused(bool paused) {
     if (!m_audio) return;
     if (paused) {
-        Mix_Pause(-1);
+        m_mix->pause(-1);
     } else {
-        Mix_Resume(-1);
+        m_mix->resume(-1);
         // Back from the background behind the pause panel: the music waits for RESUME.
-        if (m_loopPaused) Mix_Pause(kLoopChannel);
+        if (m_loopPaused) m_mix->pause(kLoopChannel);
     }
 }
 

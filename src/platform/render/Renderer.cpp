@@ -6,6 +6,10 @@
 #include <cmath>
 #include <vector>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "core/Engine.h"
 #include "render/Camera.h"
 #include "render/CopyClip.h"
@@ -65,6 +69,11 @@ void sign(uint64_t& h, const T& v) {
     for (size_t i = 0; i < sizeof(T); ++i) h = (h ^ p[i]) * 1099511628211ull;
 }
 
+// Kept blocks this large or larger go back to the heap once a sprite is
+// uploaded: the PNG as read. A frame seldom wants one; one that does takes it
+// from the heap once and keeps it again.
+constexpr size_t kHandBackFrom = size_t(256) << 10;
+
 uint32_t packRgb(const SDL_Color& c) { return uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | c.b; }
 
 // Twice the signed area of a triangle of the batch.
@@ -109,18 +118,28 @@ Texture Renderer::texture(const SpriteImage* image) {
     if (image->id >= m_textures.size()) m_textures.resize(image->id + 1);
     Texture& t = m_textures[image->id];
     if (!t) {
-        const int rows = opaqueRowsAtBottom(image->surface);
-        const bool opaque = rows == image->surface->h;
-        t = m_atlas->place(image->surface, opaque);
-        t.opaqueRows = rows;
-        if (t) return t;
-        SDL_Texture* made = SDL_CreateTextureFromSurface(m_sdl, image->surface);
-        if (!made) return m_placeholder;
-        SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(made, SDL_ScaleModeLinear);
-        t = {made, image->surface->w, image->surface->h, opaque};
-        t.opaqueRows = rows;
+        SpriteLibrary& lib = SpriteLibrary::shared();
+        SDL_Surface* px = lib.pixels(*image);
+        if (!px) return m_placeholder;
+        t = upload(px);
+        if (!t) return m_placeholder;
+        letGo(*image);
     }
+    return t;
+}
+
+Texture Renderer::upload(SDL_Surface* px) {
+    const int rows = opaqueRowsAtBottom(px);
+    const bool opaque = rows == px->h;
+    Texture t = m_atlas->place(px, opaque);
+    t.opaqueRows = rows;
+    if (t) return t;
+    SDL_Texture* made = SDL_CreateTextureFromSurface(m_sdl, px);
+    if (!made) return {};
+    SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(made, SDL_ScaleModeLinear);
+    t = {made, px->w, px->h, opaque};
+    t.opaqueRows = rows;
     return t;
 }
 
@@ -149,7 +168,14 @@ Texture Renderer::texture(const SpriteImage* image, Color& tint) {
 // onto an atlas page like untinted ones; a large one is tinted a band of rows
 // at a time into a texture of its own (no second copy of it in memory).
 Texture Renderer::bake(const SpriteImage& image, uint32_t rgb) {
-    const SDL_Surface* from = image.surface;
+    const SDL_Surface* from = SpriteLibrary::shared().pixels(image);
+    if (!from) return {};
+    const Texture made = bakeFrom(from, rgb);
+    if (made) letGo(image);
+    return made;
+}
+
+Texture Renderer::bakeFrom(const SDL_Surface* from, uint32_t rgb) {
     const int w = from->w, h = from->h, rows = opaqueRowsAtBottom(from);
     const uint32_t mr = rgb >> 16 & 0xFF, mg = rgb >> 8 & 0xFF, mb = rgb & 0xFF;
     auto tint = [&](int y, uint32_t* out) {
@@ -427,7 +453,27 @@ void Renderer::syncViewport() {
     m_visible = m_viewport;
 }
 
+// The decoded pixels go as soon as the texture holds them, or every sprite
+// of a scene would be in memory twice by the end of its first frame.
+void Renderer::letGo(const SpriteImage& image) {
+    SpriteLibrary::shared().letGo(image);
+    handBackKeptBlocks(kHandBackFrom);
+    m_trimHeap = true;
+}
+
+void Renderer::trimHeap() {
+    if (!m_trimHeap) return;
+    m_trimHeap = false;
+#ifdef __GLIBC__
+    // The pixels were decoded on the art thread, in that thread's heap, which
+    // keeps freed pages unless told to give them back. A frame later: the
+    // present that showed them first does not wait for it.
+    malloc_trim(0);
+#endif
+}
+
 void Renderer::draw(Engine& e) {
+    trimHeap();
     syncViewport();
     m_stats = {};
     m_stats.framesDrawn = e.drawStats().framesDrawn + 1;

@@ -134,6 +134,30 @@ bool installSdlMemory() {
     return g_installed;
 }
 
+size_t handBackKeptBlocks(size_t atLeast) {
+    FreeBlock* out = nullptr;
+    size_t bytes = 0;
+    {
+        std::lock_guard<std::mutex> hold(g_lock);
+        for (int c = 0; c < kClasses; ++c) {
+            if (classSize(c) < atLeast) continue;
+            while (FreeBlock* b = g_free[c]) {
+                g_free[c] = b->next;
+                g_kept -= classSize(c);
+                bytes += classSize(c);
+                b->next = out;
+                out = b;
+            }
+        }
+    }
+    while (out) {
+        FreeBlock* next = out->next;
+        std::free(header(out));
+        out = next;
+    }
+    return bytes;
+}
+
 SdlMemoryStats sdlMemoryStats() {
     std::lock_guard<std::mutex> hold(g_lock);
     return {g_installed, g_heap, g_kept};

@@ -11,6 +11,8 @@ struct _SDL_Haptic;
 
 namespace bs {
 
+struct MixerLibrary;
+
 // The real device behind a window: sounds through SDL_mixer, vibration
 // through SDL's haptic support when the device has it, web pages through
 // SDL_OpenURL (the system's browser, never a shell). Whatever the device
@@ -39,7 +41,8 @@ private:
     Mix_Chunk* chunk(const std::string& clip);
     void warnOnce(const std::string& what);
     std::filesystem::path m_folder;
-    bool m_audio = false;
+    const MixerLibrary* m_mix = nullptr;
+    bool m_audio = false;  // the library and the device are open
     bool m_loopPaused = false;
     bool m_hapticTried = false;
     _SDL_Haptic* m_haptic = nullptr;

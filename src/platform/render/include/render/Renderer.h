@@ -8,6 +8,7 @@
 #include "render/Texture.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 struct SDL_Rect;
 struct SDL_FRect;
@@ -92,6 +93,11 @@ private:
     // While the world is walked for its fingerprints: a copy's part of them.
     void signCopy(const Texture& t, const Rect* src, Rect dst, Color tint, float degrees, Vec2 pivot, int flips);
     Texture bake(const SpriteImage& image, uint32_t rgb);
+    Texture bakeFrom(const SDL_Surface* from, uint32_t rgb);
+    // The decoded pixels on an atlas page or in a texture of their own; empty when SDL fails.
+    Texture upload(SDL_Surface* px);
+    void letGo(const SpriteImage& image);
+    void trimHeap();
     bool stretchesThroughScratch(const SDL_Rect& src, const SDL_FRect& dst, bool blendedOrTinted);
     void stretchThroughScratch(const Texture& t, const SDL_Rect& src, const SDL_FRect& dst);
     bool ensureScratch(int w, int h);
@@ -120,6 +126,7 @@ private:
     Texture m_placeholder;
     std::vector<Texture> m_textures;  // by SpriteImage::id
     std::vector<Baked> m_baked;       // few: one per sprite and constant tint
+    bool m_trimHeap = false;          // pixels were let go in the frame drawn last
     DrawStats m_stats;
     struct {
         DrawKind kind = DrawKind::Fill;

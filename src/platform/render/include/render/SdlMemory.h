@@ -11,6 +11,11 @@ namespace bs {
 // before SDL allocates anything (a static initialiser); true when SDL took it.
 bool installSdlMemory();
 
+// Frees the kept blocks of atLeast bytes or more; the bytes freed. A decoded
+// sprite passes through SDL (the PNG as read, before its conversion), and a
+// block that large is seldom a frame's: kept, it would stay for the run.
+size_t handBackKeptBlocks(size_t atLeast);
+
 struct SdlMemoryStats {
     bool installed = false;
     long heapAllocations = 0;  // blocks taken from the heap since start

@@ -14,13 +14,16 @@ class Engine;
 class GameObject;
 
 // One sprite as decoded from its PNG. A sprite that could not be loaded keeps
-// its name and no pixels; renderers draw the placeholder for it.
+// its name and no pixels; renderers draw the placeholder for it. Once a
+// renderer holds a texture of it the decoded pixels are let go (the texture
+// is the copy that draws); SpriteLibrary::pixels decodes them again.
 struct SpriteImage {
     std::string name;
-    SDL_Surface* surface = nullptr;  // ARGB8888, null when missing
+    SDL_Surface* surface = nullptr;  // ARGB8888; null when missing or let go
     int width = 128, height = 128;   // pixels; the placeholder's when missing
     uint32_t id = 0;                 // dense, for the renderers' texture tables
-    bool missing() const { return surface == nullptr; }
+    bool found = false;              // decoded: the file is a sprite (until it no longer decodes)
+    bool missing() const { return !found; }
 };
 
 // Decoded sprites by folder and name, each read once for the whole process.
@@ -39,6 +42,12 @@ public:
     const SpriteImage& get(const std::filesystem::path& folder, const std::string& name);
     // The image if it was loaded already; never reads a file.
     const SpriteImage* find(const std::filesystem::path& folder, const std::string& name) const;
+    // The image's pixels, decoded from its file again when they were let go;
+    // null when it is missing or the file no longer decodes.
+    SDL_Surface* pixels(const SpriteImage& image);
+    // Frees the decoded pixels of an image a renderer has made its texture
+    // from: the largest art would otherwise sit in memory twice.
+    void letGo(const SpriteImage& image);
     // The sprite folder of an engine's assets.
     static std::filesystem::path folderOf(const Engine& e);
     size_t count() const { return m_byId.size(); }
@@ -46,6 +55,7 @@ public:
 private:
     SpriteLibrary() = default;
     std::unordered_map<std::string, std::unique_ptr<SpriteImage>> m_byKey;
+    std::vector<std::filesystem::path> m_files;  // by id: where pixels() reads again
     std::vector<SpriteImage*> m_byId;
 };
 
