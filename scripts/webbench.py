@@ -146,6 +146,8 @@ def run(site, rounds, seconds, out):
                          ('game', game_url, GAME_STATS, game_ready, 4)]
                 if ratio > 1:  # the same with the world held at the device's ratio
                     pages.append(('full', game_url + '&fullscale', GAME_STATS, game_ready, 4))
+                # The level as played: the bot presses PLAY and runs it, so the view scrolls.
+                pages.append(('play', game_url + '&autoplay', GAME_STATS, game_ready, 4))
                 for name, url, stats, ready, warmup in pages:
                     r = measure(b, url, stats, ready, ratio, seconds, warmup)
                     floor_context = results[('floor', ratio)][-1]['context'] if name != 'floor' else r['context']
@@ -153,9 +155,9 @@ def run(site, rounds, seconds, out):
                         raise bt.Failure(f'the {name} page\'s WebGL context is not made as the floor\'s: '
                                          f'{r["context"]} against {floor_context}')
                     results.setdefault((name, ratio), []).append(r)
-                    if name == 'game':
+                    if name in ('game', 'play'):
                         pair = {'fps': r['fps'] / results[('floor', ratio)][-1]['fps']}
-                        results.setdefault(('pair', ratio), []).append(pair)
+                        results.setdefault((name + '-pair', ratio), []).append(pair)
                     print(f'round {k + 1}, ratio {ratio}, {name}: {r["fps"]:.1f} fps, {r["dropped"]:.1f} dropped/s, '
                           f'{r["work"]:.2f} ms a frame' + (f', world at {r["world"]}' if r['world'] else ''))
     finally:
@@ -189,21 +191,26 @@ def section(medians, rounds, seconds):
              'frame, and so does a world at the device\'s ratio (no target). Both pages\' WebGL contexts are made '
              'with the same attributes (no alpha, no antialiasing, a depth buffer, the drawing buffer not kept); '
              'the bench stops if they differ.', '',
-             'The column "world held at the device\'s" is the game with that rule off (`?fullscale`).', '',
+             'The column "world held at the device\'s" is the game with that rule off (`?fullscale`). The '
+             '"played" columns are the same level played by the autoplay bot (`?autoplay`: it presses PLAY and '
+             'runs the level, so the view scrolls and the world is drawn again nearly every frame); the goal is '
+             'judged on both, the start panel and the played level.', '',
              '| pixel ratio | canvas | floor fps | game fps | game / floor | dropped a second, floor / game | '
              'work a frame, floor / game | world drawn at | world drawn again | '
-             'world held at the device\'s: fps | goal |',
-             '|---|---|---|---|---|---|---|---|---|---|---|']
+             'world held at the device\'s: fps | played: fps | played / floor | played: world drawn at, drawn again | goal |',
+             '|---|---|---|---|---|---|---|---|---|---|---|---|---|---|']
     for ratio in (1, 2, 3):
         f, g = medians[('floor', ratio)], medians[('game', ratio)]
         full = medians.get(('full', ratio))
         held = f'{full["fps"]:.1f}' if full else '(the same)'
-        pair = medians[('pair', ratio)]['fps']
-        met = pair >= 0.9 and (f['fps'] < 59 or g['fps'] >= 55)
+        pair, p = medians[('game-pair', ratio)]['fps'], medians[('play', ratio)]
+        played = medians[('play-pair', ratio)]['fps']
+        met = all(r >= 0.9 and (f['fps'] < 59 or fps >= 55) for r, fps in ((pair, g['fps']), (played, p['fps'])))
         lines.append(f'| {ratio} | {round(WIDTH * ratio)}x{round(HEIGHT * ratio)} | {f["fps"]:.1f} | {g["fps"]:.1f} | '
                      f'{pair:.2f} | {f["dropped"]:.1f} / {g["dropped"]:.1f} | '
                      f'{f["work"]:.2f} ms / {g["work"]:.2f} ms | {g["world"]:g} | '
-                     f'{100 * g["passes"]:.0f} % of frames | {held} | '
+                     f'{100 * g["passes"]:.0f} % of frames | {held} | {p["fps"]:.1f} | {played:.2f} | '
+                     f'{p["world"]:g}, {100 * p["passes"]:.0f} % of frames | '
                      f'{"met" if met else "**not met**"} |')
     lines.append(END)
     return '\n'.join(lines)
