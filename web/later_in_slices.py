@@ -6,8 +6,9 @@
 file_packager's loader writes every file of the package into the file system
 in one go once the download is in: about 290 files, one task of 70 to 100 ms
 on a slow phone, which the browser counts as time the page did not answer.
-This rewrites that loop (in place) to write files for a few milliseconds a
-task until all are in; the package's run dependency is released after the
+This rewrites that loop (in place) to write files for 3 ms a task, from the
+task after the download's own (which already spends about 10 ms taking the
+response), until all are in; the package's run dependency is released after the
 last, so the page still learns of the package once, when all of it is there.
 Exits non-zero, naming the file, when the loop is not where this
 emscripten's file_packager writes it.
@@ -22,13 +23,13 @@ LOOP = re.compile(
     r"\}\s*Module\['removeRunDependency'\]\('(datafile_[^']+)'\);")
 
 SLICED = """var next = 0;
-          (function writeSome() {
-            var until = performance.now() + 4;
+          setTimeout(function writeSome() {
+            var until = performance.now() + 3;
             while (next < files.length && (next % 8 || performance.now() < until))
               DataRequest.prototype.requests[files[next++].filename].onload();
             if (next < files.length) setTimeout(writeSome, 0);
             else Module['removeRunDependency']('DEPENDENCY');
-          })();"""
+          }, 0);"""
 
 
 def main():
