@@ -1,5 +1,6 @@
 #include "app/Window.h"
 
+#include <chrono>
 #include <thread>
 
 #include "app/Options.h"
@@ -31,12 +32,17 @@ WindowLoop::WindowLoop(bs::Engine& e, const Options& o, const FrameInputs& in,
             e.scenes().preloadCurrent();
             bs::MixerLibrary::get();
         });
-        startStep();
+        startStep();           // the window
+        startStep();           // its renderer
         m_step = Step::Sound;  // the art is in; the text's warm-up only shortens a browser's tasks
     }
     startStep();
 #endif
 }
+
+// A few milliseconds a pass for the slices of the start-up: a slow phone's
+// browser counts every task over 50 ms as time the page did not answer.
+constexpr std::chrono::milliseconds kSlice{8};
 
 void WindowLoop::startStep() {
     switch (m_step) {
@@ -46,12 +52,20 @@ void WindowLoop::startStep() {
             break;
         case Step::Window:
             m_window = std::make_unique<bs::GameWindow>(
-                m_engine, bs::GameWindow::Config{m_options.width, m_options.height, "blockstep"});
+                m_engine, bs::GameWindow::Config{m_options.width, m_options.height, "blockstep"},
+                bs::GameWindow::Open::WithoutRenderer);
             m_window->setAdaptiveScale(m_options.adaptiveScale);
+            m_step = Step::Renderer;
+            break;
+        case Step::Renderer:
+            m_window->openRenderer();
             m_step = Step::Art;
             break;
         case Step::Art:
-            if (!m_engine.scenes().preloadRoot(m_artRoot++)) m_step = Step::Text;  // a root a pass
+            if (!m_engine.scenes().preloadSlice(kSlice)) m_step = Step::Upload;
+            break;
+        case Step::Upload:
+            if (!m_window->uploadDecodedArt(kSlice)) m_step = Step::Text;
             break;
         case Step::Text:
             if (!bs::FontLibrary::shared().warmUp()) m_step = Step::Sound;  // a part a pass

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
+#include "core/EngineAccess.h"
 #include "physics/Physics.h"
 #include "scene/Scenes.h"
 #include "support/TempDir.h"
@@ -200,4 +204,37 @@ TEST(SceneLoading, AsyncLoadHoldsActivationUntilAllowed) {
     EXPECT_EQ(e->scenes().currentIndex(), 1);
     EXPECT_EQ(e->findByPath("Root"), nullptr);
     EXPECT_EQ(logged(":only:create").size(), 1u);
+}
+
+namespace {
+std::vector<std::string> g_preloaded;
+void notePreloaded(const GameObject& o) { g_preloaded.push_back(o.name()); }
+}  // namespace
+
+// The browser's start-up decodes the scene's art in slices: with no time to
+// spare each slice takes one object, and together they see every object
+// once, in the order a whole preload does.
+TEST(SceneLoading, PreloadSlicesSeeEveryObjectOnceInOrder) {
+    auto e = makeEngine();
+    e->scenes().readBuildList();
+    e->scenes().loadNow(0);
+    bs::EngineAccess::setAssetPreloader(*e, &notePreloaded);
+    g_preloaded.clear();
+    e->scenes().preloadCurrent();
+    const std::vector<std::string> whole = g_preloaded;
+    ASSERT_GT(whole.size(), 2u);
+
+    for (int round = 0; round < 2; ++round) {  // a second run starts again from the top
+        g_preloaded.clear();
+        size_t calls = 1;
+        while (e->scenes().preloadSlice(std::chrono::microseconds(0))) {
+            ++calls;
+            ASSERT_LE(calls, whole.size());
+        }
+        EXPECT_EQ(calls, whole.size());
+        EXPECT_EQ(g_preloaded, whole);
+    }
+    g_preloaded.clear();
+    EXPECT_FALSE(e->scenes().preloadSlice(std::chrono::hours(1))) << "an ample budget takes all in one slice";
+    EXPECT_EQ(g_preloaded, whole);
 }

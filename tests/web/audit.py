@@ -60,6 +60,11 @@ def main():
               if v.get('score') is not None and v['score'] < 0.9 and v.get('scoreDisplayMode') == 'binary']
     for f in failed:
         print('failed audit:', f)
+    # What the blocking time is made of: the main thread's long tasks, as
+    # Lighthouse simulated them (throttled), longest first.
+    tasks = r['audits'].get('long-tasks', {}).get('details', {}).get('items', [])
+    for t in sorted(tasks, key=lambda t: -t['duration'])[:12]:
+        print(f"long task: {t['duration']:.0f} ms at {t.get('startTime', 0):.0f} ms ({t.get('url', '')})")
     with open(a.figures, 'a') as f:
         f.write(''.join(line + '\n' for line in lines))
     return 0

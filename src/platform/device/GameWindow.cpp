@@ -9,10 +9,11 @@
 #include "base/Errors.h"
 #include "core/Engine.h"
 #include "render/Renderer.h"
+#include "sprites/SpriteLibrary.h"
 
 namespace bs {
 
-GameWindow::GameWindow(Engine& e, const Config& c) : m_engine(e) {
+GameWindow::GameWindow(Engine& e, const Config& c, Open open) : m_engine(e) {
     // Fingers drive the pointer themselves; SDL's mouse copies of them would press twice.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -48,14 +49,20 @@ GameWindow::GameWindow(Engine& e, const Config& c) : m_engine(e) {
         throw DataError("cannot open a window (" + why + "); run with --headless");
     }
     SDL_SetWindowMinimumSize(m_window, 320, 180);
-    m_sdl = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!m_sdl) m_sdl = SDL_CreateRenderer(m_window, -1, 0);
-    if (!m_sdl) {
-        const std::string why = SDL_GetError();
+    if (open == Open::WithoutRenderer) return;
+    try {
+        openRenderer();
+    } catch (const DataError&) {
         SDL_DestroyWindow(m_window);
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-        throw DataError("cannot draw in the window (" + why + "); run with --headless");
+        throw;
     }
+}
+
+void GameWindow::openRenderer() {
+    m_sdl = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!m_sdl) m_sdl = SDL_CreateRenderer(m_window, -1, 0);
+    if (!m_sdl) throw DataError(std::string("cannot draw in the window (") + SDL_GetError() + "); run with --headless");
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(m_sdl, &info) == 0) m_vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     m_renderer = std::make_unique<Renderer>(m_sdl);
@@ -265,6 +272,16 @@ void GameWindow::render() {
     m_renderer->setWorldScale(m_adaptive ? m_scale.fraction() : 1.0f);
     m_renderer->draw(m_engine);
     SDL_RenderPresent(m_sdl);
+}
+
+bool GameWindow::uploadDecodedArt(std::chrono::microseconds budget) {
+    const auto until = std::chrono::steady_clock::now() + budget;
+    const SpriteLibrary& lib = SpriteLibrary::shared();
+    while (m_uploaded < lib.count()) {
+        m_renderer->texture(&lib.byId(m_uploaded++));
+        if (std::chrono::steady_clock::now() >= until) break;
+    }
+    return m_uploaded < lib.count();
 }
 
 void GameWindow::pace() {

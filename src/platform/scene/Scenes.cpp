@@ -6,6 +6,7 @@
 #include "base/Printable.h"
 #include "core/Engine.h"
 #include "core/EngineAccess.h"
+#include "core/GameObject.h"
 #include "core/SafeName.h"
 #include "physics/Physics.h"
 #include "scene/SceneLoader.h"
@@ -67,10 +68,26 @@ void Scenes::preloadCurrent() const {
     for (const GameObject* r : EngineAccess::roots(m_engine)) EngineAccess::preloadAssets(m_engine, *r);
 }
 
-bool Scenes::preloadRoot(size_t root) const {
-    const auto& roots = EngineAccess::roots(m_engine);
-    if (root < roots.size()) EngineAccess::preloadAssets(m_engine, *roots[root]);
-    return root + 1 < roots.size();
+bool Scenes::preloadSlice(std::chrono::microseconds budget) {
+    const auto until = std::chrono::steady_clock::now() + budget;
+    auto pushReversed = [this](const std::vector<GameObject*>& v) {
+        for (auto it = v.rbegin(); it != v.rend(); ++it) m_sliceLeft.push_back(*it);
+    };
+    if (!m_slicing) {
+        m_slicing = true;
+        m_sliceLeft.clear();
+        pushReversed(EngineAccess::roots(m_engine));
+    }
+    while (!m_sliceLeft.empty()) {
+        const GameObject* o = m_sliceLeft.back();
+        m_sliceLeft.pop_back();
+        EngineAccess::preloadOne(m_engine, *o);
+        pushReversed(o->children());
+        if (std::chrono::steady_clock::now() >= until) break;
+    }
+    if (!m_sliceLeft.empty()) return true;
+    m_slicing = false;
+    return false;
 }
 
 void Scenes::load(int index) {

@@ -163,8 +163,10 @@ std::unique_ptr<PrefStore> PrefStore::inMemory() { return std::unique_ptr<PrefSt
 bool PrefStore::warmUp(int part, const fs::path& scratch) {
     static sqlite3* db = nullptr;
     // The same statements, in the same order, as opening a new file and
-    // committing to it.
+    // committing to it; the opening alone is the first part.
+    enum Part { kOpen, kCreate = 5, kWrite = 7 };
     static constexpr const char* kParts[] = {
+        nullptr,  // the file opened, nothing run
         "SELECT 1",
         "SELECT type || ' ' || name || ': ' || ifnull(sql, '') FROM sqlite_master",
         "PRAGMA application_id; PRAGMA user_version",
@@ -180,7 +182,7 @@ bool PrefStore::warmUp(int part, const fs::path& scratch) {
         std::error_code ec;
         for (const char* side : kSideFiles) fs::remove(fs::path(scratch) += side, ec);
     };
-    if (part == 0 && !db) {
+    if (part == kOpen && !db) {
         removeScratch();
         if (sqlite3_open_v2(scratch.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
             sqlite3_close_v2(db);
@@ -189,10 +191,10 @@ bool PrefStore::warmUp(int part, const fs::path& scratch) {
         }
     }
     if (!db) return false;
-    if (part == 4) {
+    if (part == kCreate) {
         const std::string create = std::string("BEGIN IMMEDIATE; ") + kCreateTable + "; COMMIT;";
         sqlite3_exec(db, create.c_str(), nullptr, nullptr, nullptr);
-    } else if (part == 6) {
+    } else if (part == kWrite) {
         sqlite3_stmt* st = nullptr;
         sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
         if (sqlite3_prepare_v3(db, kUpsert, -1, SQLITE_PREPARE_PERSISTENT, &st, nullptr) == SQLITE_OK) {
@@ -203,7 +205,7 @@ bool PrefStore::warmUp(int part, const fs::path& scratch) {
         }
         sqlite3_finalize(st);
         sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-    } else {
+    } else if (kParts[part]) {
         sqlite3_exec(db, kParts[part], nullptr, nullptr, nullptr);
     }
     if (part + 1 < kCount) return true;

@@ -24,8 +24,9 @@ class WindowLoop {
 public:
     enum class Pass { Starting, Ran, Paused, Done };
     // Now: the constructor starts everything. InPasses: each of the first
-    // passes takes one step of the start-up (the scene, the window, its art,
-    // the text code's first run, the sound), so a browser gives each a task
+    // passes takes one step of the start-up (the scene, the window, its
+    // renderer, its art decoded and uploaded, the text code's first run, the sound), in slices
+    // where one would be long, so a browser gives each a task
     // of its own and the page stays responsive between them.
     enum class StartUp { Now, InPasses };
 
@@ -46,7 +47,7 @@ public:
     const Options& options() const { return m_options; }
 
 private:
-    enum class Step { Scene, Window, Art, Text, Sound, Started };
+    enum class Step { Scene, Window, Renderer, Art, Upload, Text, Sound, Started };
     void startStep();
 
     bs::Engine& m_engine;
@@ -56,7 +57,6 @@ private:
     Step m_step = Step::Scene;
     std::unique_ptr<bs::GameWindow> m_window;
     std::unique_ptr<bs::SdlDevice> m_device;
-    size_t m_artRoot = 0;  // the next root whose art the start-up decodes
     int m_frame = 1;
     bool m_wasPaused = false;
 };

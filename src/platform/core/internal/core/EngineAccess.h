@@ -25,6 +25,10 @@ public:
     static void destroyUnattached(Engine& e, GameObject& root) { e.destroyUnattached(root); }
     static void keepCopiesReady(Engine& e, const GameObject& tmpl) { e.keepCopiesReady(tmpl); }
     static void preloadAssets(const Engine& e, const GameObject& root) { e.preloadAssets(root); }
+    // The same for one object, without what is below it.
+    static void preloadOne(const Engine& e, const GameObject& o) {
+        if (e.m_preloader) e.m_preloader(o);
+    }
     static void reportMissing(Engine& e, const char* where, const Behaviour* b, const StopOperation& err) {
         e.reportMissing(where, b, err);
     }

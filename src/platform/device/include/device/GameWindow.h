@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -28,8 +29,15 @@ public:
         int height = 1080;
         std::string title = "blockstep";
     };
+    // Whole: the window and its renderer. WithoutRenderer: the window only,
+    // for a start-up that yields before openRenderer(); nothing may draw,
+    // size or pump it until then.
+    enum class Open { Whole, WithoutRenderer };
     // Throws DataError with one line when there is no display.
-    GameWindow(Engine& e, const Config& c);
+    GameWindow(Engine& e, const Config& c, Open open = Open::Whole);
+    // The GL context, SDL's renderer and ours, for a window opened without
+    // them. Throws DataError with one line when it cannot draw.
+    void openRenderer();
     ~GameWindow();
     GameWindow(const GameWindow&) = delete;
     GameWindow& operator=(const GameWindow&) = delete;
@@ -48,6 +56,11 @@ public:
     double frameDelta();
     // Draws the engine's frame and presents it.
     void render();
+    // Makes the textures of the sprites decoded so far, which a first draw
+    // would make, until `budget` has passed (one texture may overrun it):
+    // a start-up that yields between calls spreads the upload. True while
+    // some are left.
+    bool uploadDecodedArt(std::chrono::microseconds budget);
     // The world's pixel ratio follows the frame times (OutputScale) when on;
     // off, it is always the device's.
     void setAdaptiveScale(bool on);
@@ -77,6 +90,7 @@ private:
     SDL_Window* m_window = nullptr;
     SDL_Renderer* m_sdl = nullptr;
     std::unique_ptr<Renderer> m_renderer;
+    uint32_t m_uploaded = 0;  // sprites below this id have their texture
     bool m_open = true;
     bool m_paused = false;
     bool m_left = false;

@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -9,6 +10,7 @@
 namespace bs {
 
 class Engine;
+class GameObject;
 class SceneLoader;
 class GameObject;
 
@@ -51,10 +53,12 @@ public:
     // Touches only the asset libraries, so it may run on another thread while
     // the window opens.
     void preloadCurrent() const;
-    // The same for the current scene's root number `root` and what is below
-    // it: one part at a time, for a start-up that yields between parts. True
-    // while roots after it are left.
-    bool preloadRoot(size_t root) const;
+    // The same in slices, for a start-up that yields between them: decodes
+    // the current scene's art object by object, depth first from where the
+    // last slice stopped, until `budget` has passed (one picture may overrun
+    // it). True while some is left. No frame may run between two slices (the
+    // objects it holds stay as they are).
+    bool preloadSlice(std::chrono::microseconds budget);
     // Replaces the scene at the end of this frame.
     void load(int index);
     // Starts loading across frames; the same load is returned while it runs.
@@ -89,6 +93,8 @@ private:
     std::unique_ptr<SceneLoader> m_asyncLoader;
     size_t m_asyncDone = 0;
     std::function<bool()> m_assetsReady;
+    std::vector<const GameObject*> m_sliceLeft;  // preloadSlice's objects still to decode, the next last
+    bool m_slicing = false;
 };
 
 }  // namespace bs

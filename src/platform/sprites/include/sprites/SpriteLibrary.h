@@ -51,6 +51,8 @@ public:
     // The sprite folder of an engine's assets.
     static std::filesystem::path folderOf(const Engine& e);
     size_t count() const { return m_byId.size(); }
+    // The image with that id (below count()).
+    const SpriteImage& byId(uint32_t id) const { return *m_byId.at(id); }
 
 private:
     SpriteLibrary() = default;
