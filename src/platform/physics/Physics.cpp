@@ -251,7 +251,7 @@ void Physics::stayTouching() {
         Record* r = record(ref);
         if (!r || !r->touching) continue;
         m_solid[kept++] = ref;
-        if (anyoneHears && r->announced && r->beganStep != m_steps) stay(ref);
+        if (anyoneHears && r->announced && r->beganStep != m_steps && staysHeard(*r)) stay(ref);
     }
     m_solid.resize(kept);
 }
@@ -265,6 +265,19 @@ void Physics::announce(RecordRef ref, Hook h) {
     r->announced = true;
     deliver(a, b.gameObject(), h);
     deliver(b, a.gameObject(), h);
+}
+
+// Most touching pairs (blocks on blocks) have no one to tell: that is worked
+// out once, from the record alone, until a component is added somewhere.
+bool Physics::staysHeard(Record& r) {
+    const uint64_t added = GameObject::componentsAdded();
+    if (r.hooksSeen != added) {
+        r.a->hooks();
+        r.b->hooks();
+        r.stayHeard = ((r.a->m_hookBits | r.b->m_hookBits) & kHookCollisionStay) != 0;
+        r.hooksSeen = added;
+    }
+    return r.stayHeard;
 }
 
 void Physics::stay(RecordRef ref) {

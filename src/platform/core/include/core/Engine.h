@@ -149,6 +149,7 @@ private:
     // (core/internal), which game code cannot include.
     friend class EngineAccess;
     friend class GameObject;
+    friend class Behaviour;
     using TemplateLoader = GameObject& (*)(Engine&, const std::string& name);
 
     static uint32_t newGeneration();
@@ -191,6 +192,7 @@ private:
     void runFrameHooks();
     void release(GameObject& o);
     void freeReleased();
+    void dropReleasedFrameHooks();
     GameObject& copyNode(const GameObject& src, GameObject* parent, RemapTable& map, std::vector<GameObject*>& made);
     static void copyState(GameObject& o, const GameObject& src);
 
@@ -241,7 +243,12 @@ private:
     std::vector<Behaviour*> m_behaviours;                                   // live scene behaviours, creation order
     std::unordered_map<const TypeInfo*, std::vector<Behaviour*>> m_byType;  // the same, by exact type
     std::vector<Behaviour*> m_fixedStepHooks;                               // the same, those with a physics-step hook
-    std::vector<Behaviour*> m_frameHooks;                                   // the same, those with a frame hook
+    // The same, those with a frame hook; an idle one is passed by without touching it.
+    struct FrameHook {
+        Behaviour* behaviour;
+        bool idle;
+    };
+    std::vector<FrameHook> m_frameHooks;
     size_t m_collisionStayHooks = 0;       // how many of them have a collision-continues hook
     std::vector<Behaviour*> m_startQueue;  // created, not yet started
     std::vector<Handle> m_destroyQueue;

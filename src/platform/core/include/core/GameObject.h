@@ -69,6 +69,9 @@ public:
     // "/"-separated path from the scene root, for messages and the dump.
     std::string path() const;
 
+    // Counts every component ever added to any object: what was derived from
+    // an object's components is still true while this has not moved.
+    static uint64_t componentsAdded() { return s_componentsAdded; }
     const std::vector<std::unique_ptr<Component>>& components() const { return m_components; }
     template <class T>
     T* get() const {
@@ -96,6 +99,7 @@ public:
     uint64_t creationOrder() const { return m_seq; }
 
 private:
+    static inline uint64_t s_componentsAdded = 1;
     friend class Engine;
     GameObject(Engine& e, Handle h, uint64_t seq) : m_engine(&e), m_handle(h), m_seq(seq) {}
     void notifyTransformWritten();

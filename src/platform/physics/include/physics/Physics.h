@@ -64,12 +64,14 @@ private:
         BoxCollider* b = nullptr;
         const b2Contact* contact = nullptr;  // identity while Box2D keeps it
         uint64_t beganStep = 0;
+        uint64_t hooksSeen = 0;  // GameObject::componentsAdded() when stayHeard was worked out
         uint32_t gen = 1;
         bool used = false;
         bool trigger = false;
         bool touching = false;
         bool announced = false;  // its begin was delivered
         bool cancelled = false;  // code ended it before its begin was delivered
+        bool stayHeard = false;  // either side has a collision-continues hook
     };
     struct RecordRef {
         uint32_t index;
@@ -88,6 +90,7 @@ private:
     void endTriggers();
     void stayTouching();
     void announce(RecordRef r, Hook h);
+    bool staysHeard(Record& r);
     void stay(RecordRef r);
     void exit(RecordRef r);
     void deliver(BoxCollider& self, GameObject& other, Hook h);
