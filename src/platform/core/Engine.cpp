@@ -49,9 +49,11 @@ Engine::Engine(EngineConfig config, std::unique_ptr<PrefStore> prefs)
 // runs never grows the engine's own lists.
 void Engine::reserveForPlay() {
     constexpr size_t kObjects = 2048;
+    constexpr size_t kTags = 256;
     m_slots.reserve(kObjects);
     m_freeSlots.reserve(kObjects);
     m_roots.reserve(kObjects);
+    m_tagIndex.reserve(kTags);
     m_behaviours.reserve(kObjects);
     m_fixedStepHooks.reserve(kObjects);
     m_frameHooks.reserve(kObjects);

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "base/Math.h"
@@ -79,7 +80,9 @@ public:
             // The exact type first: a compare where a cast walks the class tree.
             if constexpr (requires { T::typeInfo(); })
                 if (&c->type() == &T::typeInfo()) return static_cast<T*>(c.get());
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            // A final type has nothing derived from it to cast to.
+            if constexpr (!std::is_final_v<T>)
+                if (auto* t = dynamic_cast<T*>(c.get())) return t;
         }
         return nullptr;
     }

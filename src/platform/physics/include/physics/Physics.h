@@ -101,6 +101,8 @@ private:
     b2World& world() { return *m_world; }
     void addBody(Body& b);
     void removeBody(Body& b);
+    // A body joined, left, was made in Box2D or changed type: the list of those a step can move is made again.
+    void bodiesChanged() { m_movingStale = true; }
     uint64_t nextColliderId() { return ++m_colliderIds; }
 
     Engine& m_engine;
@@ -108,6 +110,8 @@ private:
     std::unique_ptr<b2World> m_world;
     std::unique_ptr<Listener> m_listener;
     std::vector<Body*> m_bodies;  // attach order
+    std::vector<Body*> m_moving;  // the same, less those static in Box2D: what a step can move
+    bool m_movingStale = false;
     uint64_t m_colliderIds = 0;
     uint64_t m_steps = 0;
     bool m_inStep = false;
