@@ -45,9 +45,6 @@
 #include "store/PrefStore.h"
 #include "support/TempDir.h"
 
-#ifndef BS_PROF_ITERS
-#define BS_PROF_ITERS 300
-#endif
 namespace {
 using Clock = std::chrono::steady_clock;
 constexpr double kFrame = 1.0 / 60;
@@ -244,14 +241,7 @@ void Column(benchmark::State& state) {
     state.counters["copy_position_gap"] = gap;
     state.counters["allocs_per_frame"] = double(allocs) / n;
 }
-BENCHMARK(Column)
-    ->Arg(20)
-    ->Arg(50)
-    ->Arg(200)
-    ->Arg(500)
-    ->Arg(1000)
-    ->UseManualTime()
-    ->Iterations(BS_PROF_ITERS)
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(Column)->Arg(20)->Arg(50)->Arg(200)->Arg(500)->Arg(1000)->UseManualTime()->Iterations(300)->Unit(
+    benchmark::kMicrosecond);
 
 }  // namespace
