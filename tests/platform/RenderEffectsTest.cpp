@@ -112,6 +112,45 @@ TEST(Particles, StopKeepsLiveParticlesPlayRestartsAndTimeScaleZeroFreezes) {
     EXPECT_EQ(ps.particles().size(), 10u);
 }
 
+// A stopped, empty system drops out of the frame walk until play(); others
+// released meanwhile must not leave it (or its neighbours) with a stale entry.
+TEST(Particles, IdleSystemsWakeOnPlayAfterOthersAreReleased) {
+    auto e = makeEngine();
+    std::vector<bs::ParticleSystem*> all;
+    all.reserve(5);
+    for (int i = 0; i < 5; ++i)
+        all.push_back(&emitter(*e, [](bs::ParticleSystem& p) {
+            p.playOnAwake = false;
+            p.looping = false;
+            p.rateOverTime = 0;
+            p.burstCount = 4;
+            p.duration = 0.1f;
+            p.startLifetime = {0.2f, 0.2f};
+            p.direction = 0;
+            p.spread = 0;
+        }));
+    frames(*e, 3);
+    all[4]->play();
+    frames(*e, 30);  // the burst lives out its life: idle again
+    EXPECT_FALSE(all[4]->isPlaying());
+
+    bs::destroy(all[0]->gameObject());
+    bs::destroy(all[2]->gameObject());
+    frames(*e, 1);
+    for (int i : {4, 3}) {
+        bs::ParticleSystem& ps = *all[size_t(i)];
+        ps.play();
+        frames(*e, 1);
+        ASSERT_EQ(ps.particles().size(), 4u) << "system " << i;
+        const float x = ps.particles().front().position.x;
+        frames(*e, 3);
+        EXPECT_GT(ps.particles().front().position.x, x) << "system " << i << " is walked again";
+        frames(*e, 30);
+        EXPECT_FALSE(ps.isPlaying()) << "system " << i << " lived out its burst";
+    }
+    EXPECT_FALSE(all[1]->isPlaying());
+}
+
 TEST(Particles, StartColourTintsNewParticlesAndHidingClears) {
     auto e = makeEngine();
     auto& ps = emitter(*e, [](bs::ParticleSystem& p) {

@@ -66,8 +66,7 @@ void Engine::keepCopiesReady(const GameObject& tmpl) {
 
 // The tag and type lists a copy joins, made now rather than in the frame of the first copy.
 void Engine::prepareIndexes(const GameObject& o) {
-    if (!o.m_tag.empty())
-        if (auto [it, isNew] = m_tagIndex.try_emplace(o.m_tag.id()); isNew) it->second.reserve(kTaggedReserved);
+    if (!o.m_tag.empty()) tagList(o.m_tag);
     for (const auto& c : o.m_components)
         if (c->asBehaviour())
             if (auto [it, isNew] = m_byType.try_emplace(&c->type()); isNew) it->second.reserve(kTaggedReserved);

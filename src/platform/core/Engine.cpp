@@ -49,9 +49,11 @@ Engine::Engine(EngineConfig config, std::unique_ptr<PrefStore> prefs)
 // runs never grows the engine's own lists.
 void Engine::reserveForPlay() {
     constexpr size_t kObjects = 2048;
+    constexpr size_t kTags = 256;
     m_slots.reserve(kObjects);
     m_freeSlots.reserve(kObjects);
     m_roots.reserve(kObjects);
+    m_tagIndex.reserve(kTags);
     m_behaviours.reserve(kObjects);
     m_fixedStepHooks.reserve(kObjects);
     m_frameHooks.reserve(kObjects);
@@ -163,7 +165,10 @@ GameObject& Engine::createObject(std::string name, GameObject* parent) {
 void Engine::addBehaviour(Behaviour& b) {
     m_behaviours.push_back(&b);
     if (b.type().hooks & kHookFixedStep) m_fixedStepHooks.push_back(&b);
-    if (b.type().hooks & kHookFrame) m_frameHooks.push_back(&b);
+    if (b.type().hooks & kHookFrame) {
+        b.m_frameHook = uint32_t(m_frameHooks.size());
+        m_frameHooks.push_back({&b, false});
+    }
     if (b.type().hooks & kHookCollisionStay) ++m_collisionStayHooks;
     auto [it, isNew] = m_byType.try_emplace(&b.type());
     if (isNew) it->second.reserve(kTaggedReserved);
@@ -328,7 +333,8 @@ void Engine::runFixedSteps() {
 
 void Engine::runFrameHooks() {
     for (size_t i = 0; i < m_frameHooks.size(); ++i) {
-        Behaviour* b = m_frameHooks[i];
+        if (m_frameHooks[i].idle) continue;
+        Behaviour* b = m_frameHooks[i].behaviour;
         if (!b->m_started || !b->gameObject().shown()) continue;
         guard("onFrame", b, [&] { b->onFrame(); });
     }
@@ -363,6 +369,11 @@ void Behaviour::startRoutine(Routine r) {
     Engine& e = gameObject().engine();
     if (gameObject().destroyed() || !gameObject().shown()) return;  // hidden owners run nothing
     e.routines().start(e, *this, std::move(r));
+}
+
+void Behaviour::setFrameHookIdle(bool idle) {
+    if (m_frameHook == kNoFrameHook) return;
+    gameObject().engine().m_frameHooks[m_frameHook].idle = idle;
 }
 
 void Behaviour::stopRoutines() { gameObject().engine().routines().cancelOwner(this); }

@@ -129,6 +129,7 @@ Component& GameObject::addComponent(std::unique_ptr<Component> c) {
     c->m_index = uint32_t(m_components.size());
     Component& ref = *c;
     m_components.push_back(std::move(c));
+    ++s_componentsAdded;
     if (m_inScene && !m_destroyed) m_engine->registerComponent(ref);
     return ref;
 }

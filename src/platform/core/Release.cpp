@@ -48,7 +48,7 @@ void Engine::freeReleased() {
         if (b->m_released && (b->type().hooks & kHookCollisionStay)) --m_collisionStayHooks;
     std::erase_if(m_behaviours, gone);
     std::erase_if(m_fixedStepHooks, gone);
-    std::erase_if(m_frameHooks, gone);
+    dropReleasedFrameHooks();
     for (auto& [type, list] : m_byType) std::erase_if(list, gone);
     std::erase_if(m_startQueue, gone);
     for (uint32_t slot : m_toFree) {
@@ -59,6 +59,20 @@ void Engine::freeReleased() {
         m_freeSlots.push_back(slot);
     }
     m_toFree.clear();
+}
+
+// Compacted by hand: each behaviour knows where its entry is.
+void Engine::dropReleasedFrameHooks() {
+    size_t kept = 0;
+    for (const FrameHook& h : m_frameHooks) {
+        if (h.behaviour->m_released) {
+            h.behaviour->m_frameHook = Behaviour::kNoFrameHook;
+            continue;
+        }
+        h.behaviour->m_frameHook = uint32_t(kept);
+        m_frameHooks[kept++] = h;
+    }
+    m_frameHooks.resize(kept);
 }
 
 void Engine::releaseDestroyed() {

@@ -5,25 +5,27 @@
 
 namespace bs {
 
+std::vector<Handle>& Engine::tagList(Tag t) {
+    if (t.id() >= m_tagIndex.size()) m_tagIndex.resize(t.id() + 1);
+    std::vector<Handle>& v = m_tagIndex[t.id()];
+    if (v.capacity() == 0) v.reserve(kTaggedReserved);
+    return v;
+}
+
 void Engine::indexTag(GameObject& o) {
     if (o.m_tag.empty()) return;
-    auto [it, isNew] = m_tagIndex.try_emplace(o.m_tag.id());
-    if (isNew) it->second.reserve(kTaggedReserved);
-    it->second.push_back(o.m_handle);
+    tagList(o.m_tag).push_back(o.m_handle);
 }
 
 void Engine::unindexTag(GameObject& o) {
-    if (o.m_tag.empty()) return;
-    auto it = m_tagIndex.find(o.m_tag.id());
-    if (it == m_tagIndex.end()) return;
-    auto& v = it->second;
+    if (o.m_tag.empty() || o.m_tag.id() >= m_tagIndex.size()) return;
+    auto& v = m_tagIndex[o.m_tag.id()];
     v.erase(std::remove(v.begin(), v.end(), o.m_handle), v.end());
 }
 
 GameObject* Engine::findWithTag(Tag t) const {
-    auto it = m_tagIndex.find(t.id());
-    if (it == m_tagIndex.end()) return nullptr;
-    for (Handle h : it->second)
+    if (t.id() >= m_tagIndex.size()) return nullptr;
+    for (Handle h : m_tagIndex[t.id()])
         if (GameObject* o = get(h); o && o->shown()) return o;
     return nullptr;
 }

@@ -105,6 +105,7 @@ b2Body* Body::ensureBody() {
     d.bullet = m_bullet;
     d.userData.pointer = reinterpret_cast<uintptr_t>(this);
     m_body = m_physics->world().CreateBody(&d);
+    m_physics->bodiesChanged();
     m_scaleSeen = o.lossyScale();
     m_wasAwake = true;
     massChanged();
@@ -226,6 +227,7 @@ void Body::setBodyType(BodyType t) {
         m_velocity = {};
         m_angularVelocity = 0;
     }
+    if (m_physics) m_physics->bodiesChanged();
     if (!m_body) return;
     m_body->SetType(toBox2D(t));
     massChanged();

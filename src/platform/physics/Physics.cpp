@@ -57,6 +57,7 @@ Physics::Physics(Engine& e)
     m_solid.reserve(kContacts);
     m_pending.reserve(kContacts);
     m_bodies.reserve(kBodies);
+    m_moving.reserve(kBodies);
 }
 
 Physics::~Physics() { m_world->SetContactListener(nullptr); }
@@ -74,11 +75,15 @@ void Physics::setGravity(Vec2 g) {
     for (b2Body* b = m_world->GetBodyList(); b; b = b->GetNext()) b->SetAwake(true);
 }
 
-void Physics::addBody(Body& b) { m_bodies.push_back(&b); }
+void Physics::addBody(Body& b) {
+    m_bodies.push_back(&b);
+    bodiesChanged();
+}
 
 void Physics::removeBody(Body& b) {
     auto it = std::find(m_bodies.begin(), m_bodies.end(), &b);
     if (it != m_bodies.end()) m_bodies.erase(it);
+    bodiesChanged();
 }
 
 // ---------------------------------------------------------------- records
@@ -187,7 +192,14 @@ void Physics::order(std::vector<RecordRef>& events) {
 }
 
 void Physics::syncBodies() {
-    for (Body* b : m_bodies) {
+    // Static bodies never move in a step: a level's ground and walls are passed by unseen.
+    if (m_movingStale) {
+        m_moving.clear();
+        for (Body* b : m_bodies)
+            if (!b->m_body || b->m_body->GetType() != b2_staticBody) m_moving.push_back(b);
+        m_movingStale = false;
+    }
+    for (Body* b : m_moving) {
         b2Body* body = b->m_body;
         if (!body || !body->IsEnabled() || body->GetType() == b2_staticBody) continue;
         const bool awake = body->IsAwake();
@@ -251,7 +263,7 @@ void Physics::stayTouching() {
         Record* r = record(ref);
         if (!r || !r->touching) continue;
         m_solid[kept++] = ref;
-        if (anyoneHears && r->announced && r->beganStep != m_steps) stay(ref);
+        if (anyoneHears && r->announced && r->beganStep != m_steps && staysHeard(*r)) stay(ref);
     }
     m_solid.resize(kept);
 }
@@ -265,6 +277,19 @@ void Physics::announce(RecordRef ref, Hook h) {
     r->announced = true;
     deliver(a, b.gameObject(), h);
     deliver(b, a.gameObject(), h);
+}
+
+// Most touching pairs (blocks on blocks) have no one to tell: that is worked
+// out once, from the record alone, until a component is added somewhere.
+bool Physics::staysHeard(Record& r) {
+    const uint64_t added = GameObject::componentsAdded();
+    if (r.hooksSeen != added) {
+        r.a->hooks();
+        r.b->hooks();
+        r.stayHeard = ((r.a->m_hookBits | r.b->m_hookBits) & kHookCollisionStay) != 0;
+        r.hooksSeen = added;
+    }
+    return r.stayHeard;
 }
 
 void Physics::stay(RecordRef ref) {

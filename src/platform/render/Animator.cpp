@@ -89,16 +89,26 @@ void Animator::advance(float dt) {
     apply();
 }
 
+void Animator::findParts() {
+    const GameObject& o = gameObject();
+    m_run.partsSeen = GameObject::componentsAdded();
+    m_run.rect = o.get<UiRect>();
+    m_run.sprite = o.get<SpriteRenderer>();
+    m_run.image = o.get<Image>();
+    m_run.label = o.get<Label>();
+}
+
 void Animator::apply() {
     const AnimationClip* c = current();
     if (!c) return;
     GameObject& o = gameObject();
+    if (m_run.partsSeen != GameObject::componentsAdded()) findParts();
     const float t = m_run.time;
     if (!c->position.empty()) {
         const Vec2 off = AnimationClip::sample(c->position, t);
         const Vec2 d = off - m_run.appliedOffset;
         m_run.appliedOffset = off;
-        if (UiRect* r = o.get<UiRect>()) {
+        if (UiRect* r = m_run.rect) {
             r->position = r->position + d;
         } else {
             const Vec3 p = o.localPosition();
@@ -115,13 +125,13 @@ void Animator::apply() {
         const Vec2 s = AnimationClip::sample(c->scale, t);
         o.setLocalScale({s.x, s.y, o.localScale().z});
     }
-    SpriteRenderer* sr = o.get<SpriteRenderer>();
-    Image* img = o.get<Image>();
+    SpriteRenderer* sr = m_run.sprite;
+    Image* img = m_run.image;
     if (!c->alpha.empty()) {
         const float a = AnimationClip::sample(c->alpha, t).x;
         if (sr) sr->color.a = a;
         if (img) img->color.a = a;
-        if (Label* l = o.get<Label>()) l->color.a = a;
+        if (Label* l = m_run.label) l->color.a = a;
     }
     const auto& frames = m_run.frames[size_t(m_run.clip)];
     if (!frames.empty()) {

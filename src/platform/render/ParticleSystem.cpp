@@ -24,6 +24,7 @@ void ParticleSystem::play() {
         m_run.seeded = true;
     }
     m_run.emitting = true;
+    setFrameHookIdle(false);
     m_run.cycleTime = 0;
     m_run.emitDebt = 0;
     m_run.pendingBurst = std::max(0, burstCount);
@@ -46,7 +47,11 @@ void ParticleSystem::onShown(bool shown) {
         play();
 }
 
-void ParticleSystem::onFrame() { simulate(gameObject().engine().time().delta); }
+// Most systems (a block's dust) sit stopped and empty: the frame passes them by until play().
+void ParticleSystem::onFrame() {
+    simulate(gameObject().engine().time().delta);
+    if (!isPlaying()) setFrameHookIdle(true);
+}
 
 void ParticleSystem::onAttach() {
     m_attached.join(this);

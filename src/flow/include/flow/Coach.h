@@ -13,7 +13,7 @@ class UiRect;
 // wall slow motion with a pulsing hand until the player stacks. Time then
 // stands still at the last point where a press still clears the wall, so a
 // press always gets over it. Lives on the HUD object beside the HUD.
-class Coach : public bs::Behaviour {
+class Coach final : public bs::Behaviour {
 public:
     BS_TYPE()
     // The coach of the level's HUD, or null.

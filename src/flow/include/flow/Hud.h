@@ -12,7 +12,7 @@ class Slider;
 // parts, one concern each (src/flow/HudParts.h): the start and shop panels,
 // the run, the score and fire counters, the settings, the prompts, pause and
 // the level end. Level objects reach it through the "CanavasM" tag.
-class Hud : public bs::Behaviour {
+class Hud final : public bs::Behaviour {
 public:
     BS_TYPE()
     // The level's HUD (the object tagged "CanavasM"), or null when the scene has none.

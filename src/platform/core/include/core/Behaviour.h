@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "core/Component.h"
 #include "core/Routine.h"
 
@@ -35,8 +37,16 @@ public:
     bool created() const { return m_created; }
     bool started() const { return m_started; }
 
+protected:
+    // A frame hook with nothing to do says so, and the frame walk passes it
+    // by without a call until it says otherwise. Only for hooks whose call
+    // would change nothing while idle: the order of the others is kept.
+    void setFrameHookIdle(bool idle);
+
 private:
     friend class Engine;
+    static constexpr uint32_t kNoFrameHook = UINT32_MAX;
+    uint32_t m_frameHook = kNoFrameHook;  // its entry in the engine's frame-hook list
     bool m_created = false;
     bool m_started = false;
     bool m_startQueued = false;

@@ -101,12 +101,11 @@ public:
     GameObject& requireWithTag(Tag t) const;
     template <class F>
     void forEachWithTag(Tag t, F&& f) const {
-        auto it = m_tagIndex.find(t.id());
-        if (it == m_tagIndex.end()) return;
-        // Copy-free: callbacks may create or destroy objects, so walk by index.
-        const auto& v = it->second;
-        for (size_t i = 0; i < v.size(); ++i) {
-            GameObject* o = get(v[i]);
+        if (t.id() >= m_tagIndex.size()) return;
+        // Copy-free: callbacks may create or destroy objects (a new tag grows
+        // the index and moves its lists), so walk by index, looked up afresh.
+        for (size_t i = 0; i < m_tagIndex[t.id()].size(); ++i) {
+            GameObject* o = get(m_tagIndex[t.id()][i]);
             if (o && o->shown()) f(*o);
         }
     }
@@ -149,6 +148,7 @@ private:
     // (core/internal), which game code cannot include.
     friend class EngineAccess;
     friend class GameObject;
+    friend class Behaviour;
     using TemplateLoader = GameObject& (*)(Engine&, const std::string& name);
 
     static uint32_t newGeneration();
@@ -191,6 +191,7 @@ private:
     void runFrameHooks();
     void release(GameObject& o);
     void freeReleased();
+    void dropReleasedFrameHooks();
     GameObject& copyNode(const GameObject& src, GameObject* parent, RemapTable& map, std::vector<GameObject*>& made);
     static void copyState(GameObject& o, const GameObject& src);
 
@@ -236,12 +237,18 @@ private:
     std::vector<Slot> m_slots;
     std::vector<uint32_t> m_freeSlots;
     uint64_t m_nextSeq = 1;
-    std::vector<GameObject*> m_roots;  // live scene roots, in order
-    std::unordered_map<uint32_t, std::vector<Handle>> m_tagIndex;
+    std::vector<GameObject*> m_roots;             // live scene roots, in order
+    std::vector<std::vector<Handle>> m_tagIndex;  // by tag id (tags are numbered densely from 1)
+    std::vector<Handle>& tagList(Tag t);
     std::vector<Behaviour*> m_behaviours;                                   // live scene behaviours, creation order
     std::unordered_map<const TypeInfo*, std::vector<Behaviour*>> m_byType;  // the same, by exact type
     std::vector<Behaviour*> m_fixedStepHooks;                               // the same, those with a physics-step hook
-    std::vector<Behaviour*> m_frameHooks;                                   // the same, those with a frame hook
+    // The same, those with a frame hook; an idle one is passed by without touching it.
+    struct FrameHook {
+        Behaviour* behaviour;
+        bool idle;
+    };
+    std::vector<FrameHook> m_frameHooks;
     size_t m_collisionStayHooks = 0;       // how many of them have a collision-continues hook
     std::vector<Behaviour*> m_startQueue;  // created, not yet started
     std::vector<Handle> m_destroyQueue;

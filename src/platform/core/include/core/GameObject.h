@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "base/Math.h"
@@ -69,6 +70,9 @@ public:
     // "/"-separated path from the scene root, for messages and the dump.
     std::string path() const;
 
+    // Counts every component ever added to any object: what was derived from
+    // an object's components is still true while this has not moved.
+    static uint64_t componentsAdded() { return s_componentsAdded; }
     const std::vector<std::unique_ptr<Component>>& components() const { return m_components; }
     template <class T>
     T* get() const {
@@ -76,7 +80,9 @@ public:
             // The exact type first: a compare where a cast walks the class tree.
             if constexpr (requires { T::typeInfo(); })
                 if (&c->type() == &T::typeInfo()) return static_cast<T*>(c.get());
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            // A final type has nothing derived from it to cast to.
+            if constexpr (!std::is_final_v<T>)
+                if (auto* t = dynamic_cast<T*>(c.get())) return t;
         }
         return nullptr;
     }
@@ -96,6 +102,7 @@ public:
     uint64_t creationOrder() const { return m_seq; }
 
 private:
+    static inline uint64_t s_componentsAdded = 1;
     friend class Engine;
     GameObject(Engine& e, Handle h, uint64_t seq) : m_engine(&e), m_handle(h), m_seq(seq) {}
     void notifyTransformWritten();

@@ -26,7 +26,7 @@ struct Amount {
 // body and wakes it. The box colliders on the object, and on descendants that
 // have no body of their own, belong to it. One body per object: a second one
 // on the same object does nothing.
-class Body : public Component {
+class Body final : public Component {
 public:
     BS_TYPE()
     Body() = default;

@@ -22,7 +22,7 @@ struct Extent {
 // centred at offset. It belongs to the nearest body on its object or an
 // ancestor and moves with it; with no body it is static. It takes part in
 // physics only while it is enabled and its object is shown.
-class BoxCollider : public Component {
+class BoxCollider final : public Component {
 public:
     BS_TYPE()
     BoxCollider();

@@ -64,12 +64,14 @@ private:
         BoxCollider* b = nullptr;
         const b2Contact* contact = nullptr;  // identity while Box2D keeps it
         uint64_t beganStep = 0;
+        uint64_t hooksSeen = 0;  // GameObject::componentsAdded() when stayHeard was worked out
         uint32_t gen = 1;
         bool used = false;
         bool trigger = false;
         bool touching = false;
         bool announced = false;  // its begin was delivered
         bool cancelled = false;  // code ended it before its begin was delivered
+        bool stayHeard = false;  // either side has a collision-continues hook
     };
     struct RecordRef {
         uint32_t index;
@@ -88,6 +90,7 @@ private:
     void endTriggers();
     void stayTouching();
     void announce(RecordRef r, Hook h);
+    bool staysHeard(Record& r);
     void stay(RecordRef r);
     void exit(RecordRef r);
     void deliver(BoxCollider& self, GameObject& other, Hook h);
@@ -98,6 +101,8 @@ private:
     b2World& world() { return *m_world; }
     void addBody(Body& b);
     void removeBody(Body& b);
+    // A body joined, left, was made in Box2D or changed type: the list of those a step can move is made again.
+    void bodiesChanged() { m_movingStale = true; }
     uint64_t nextColliderId() { return ++m_colliderIds; }
 
     Engine& m_engine;
@@ -105,6 +110,8 @@ private:
     std::unique_ptr<b2World> m_world;
     std::unique_ptr<Listener> m_listener;
     std::vector<Body*> m_bodies;  // attach order
+    std::vector<Body*> m_moving;  // the same, less those static in Box2D: what a step can move
+    bool m_movingStale = false;
     uint64_t m_colliderIds = 0;
     uint64_t m_steps = 0;
     bool m_inStep = false;

@@ -9,6 +9,10 @@
 namespace bs {
 
 struct SpriteImage;
+class UiRect;
+class SpriteRenderer;
+class Image;
+class Label;
 
 // Plays the clips listed in its data on its own object: a trigger plays the
 // clip of that name from its start. A disabled animator holds its pose and
@@ -42,13 +46,15 @@ private:
     struct Run {
         Run() = default;
         Run(const Run&) {}
-        Run& operator=(const Run&) {
+        Run& operator=(const Run& o) {
+            if (this == &o) return *this;
             clip = trigger = -1;
             time = 0;
             finished = false;
             appliedOffset = {};
             appliedTurn = 0;
             frames.clear();
+            partsSeen = 0;
             return *this;
         }
         int clip = -1;
@@ -58,7 +64,14 @@ private:
         Vec2 appliedOffset;                                   // position offset in the pose now applied
         float appliedTurn = 0;                                // rotation offset in the pose now applied
         std::vector<std::vector<const SpriteImage*>> frames;  // resolved once per clip
+        // The parts a pose writes, found again only after a component is added somewhere.
+        uint64_t partsSeen = 0;  // GameObject::componentsAdded() when they were found
+        UiRect* rect = nullptr;
+        SpriteRenderer* sprite = nullptr;
+        Image* image = nullptr;
+        Label* label = nullptr;
     };
+    void findParts();
     void start(int clip);
     void apply();
     int indexOf(const std::string& name) const;

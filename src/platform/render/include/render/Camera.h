@@ -8,7 +8,7 @@ namespace bs {
 // An orthographic view of the world: centred on its object's position moved
 // by viewOffset (a lens shift set in the scene), orthographicSize world units
 // from the centre to the top edge. The width follows the screen's aspect.
-class Camera : public Component {
+class Camera final : public Component {
 public:
     BS_TYPE()
     float orthographicSize = 5;

@@ -12,7 +12,7 @@ namespace bs {
 // color. Sprites are 128 px to a world unit; size, when set, decides the
 // world size instead. Among world drawables the lower sortingOrder is drawn
 // first, then the greater depth (z), then the older object.
-class SpriteRenderer : public Component {
+class SpriteRenderer final : public Component {
 public:
     BS_TYPE()
     static constexpr float kPixelsPerUnit = 128;

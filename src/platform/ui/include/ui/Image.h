@@ -17,7 +17,7 @@ enum class ImageFill { None, Horizontal, Vertical, Radial };
 // A UI image: a sprite (or a flat colour when none) filling the element's rect,
 // optionally cut to a fill amount: horizontal from the left, vertical from the
 // bottom, radial clockwise from the top.
-class Image : public Component {
+class Image final : public Component {
 public:
     BS_TYPE()
     std::string sprite;

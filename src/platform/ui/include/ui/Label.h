@@ -10,7 +10,7 @@ enum class TextAlign { Left, Center, Right };
 
 // A text label drawn with the system UI font, centred vertically in its
 // rectangle; long text wraps at the rectangle's width.
-class Label : public Component {
+class Label final : public Component {
 public:
     BS_TYPE()
     std::string text;

@@ -8,7 +8,7 @@ namespace bs {
 // (0,0) is the top-left corner, y grows downwards, units are reference pixels.
 // The anchors pick a point (min == max) or a stretched box of the parent; size
 // is added to the anchored box and position moves the pivot from the anchor.
-class UiRect : public Component {
+class UiRect final : public Component {
 public:
     BS_TYPE()
     Vec2 anchorMin{0.5f, 0.5f};
