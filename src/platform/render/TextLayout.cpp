@@ -36,25 +36,38 @@ uint32_t TextLayout::next(std::string_view text, size_t& i) {
     return c;
 }
 
+namespace {
+// The pen over one line as SDL_ttf moves it: kerning before each glyph, then
+// its advance. visit(x, glyph) sees the pen before the advance; false stops.
+template <class Visit>
+void walkPen(GlyphAtlas& atlas, GlyphAtlas::Face& face, std::string_view text, bool withImages, int x, Visit&& visit) {
+    uint32_t previous = 0;
+    for (size_t i = 0; i < text.size();) {
+        const uint32_t c = TextLayout::next(text, i);
+        if (byteOrderMark(c)) continue;
+        if (previous) x += GlyphAtlas::kerning(face, previous, c);
+        previous = c;
+        const GlyphAtlas::Glyph& g = atlas.glyph(face, c, withImages);
+        if (!visit(x, g)) return;
+        x += g.advance;
+    }
+}
+}  // namespace
+
 // The box SDL_ttf gives one line: from the leftmost ink (or the pen's start)
 // to the rightmost ink (or the pen's end), the font's height or more, and
 // the outline around it; start is where the pen begins inside it.
 TextLayout::Box TextLayout::measure(GlyphAtlas& atlas, GlyphAtlas::Face& face, std::string_view text) {
-    int x = 0, minX = 0, maxX = 0, minY = 0, maxY = face.height;
-    uint32_t previous = 0;
-    for (size_t i = 0; i < text.size();) {
-        const uint32_t c = next(text, i);
-        if (byteOrderMark(c)) continue;
-        if (previous) x += GlyphAtlas::kerning(face, previous, c);
-        previous = c;
-        const GlyphAtlas::Glyph& g = atlas.glyph(face, c, false);
+    int end = 0, minX = 0, maxX = 0, minY = 0, maxY = face.height;
+    walkPen(atlas, face, text, false, 0, [&](int x, const GlyphAtlas::Glyph& g) {
         minX = std::min(minX, x + g.left);
         maxX = std::max(maxX, x + g.left + g.width);
         minY = std::min(minY, face.ascent - g.top);
         maxY = std::max(maxY, face.ascent - g.top + g.rows);
-        x += g.advance;
-    }
-    maxX = std::max(maxX, x);
+        end = x + g.advance;
+        return true;
+    });
+    maxX = std::max(maxX, end);
     Box b;
     b.width = maxX - minX;
     if (b.width) b.width += 2 * face.outline;
@@ -70,21 +83,14 @@ int TextLayout::width(GlyphAtlas& atlas, GlyphAtlas::Face& face, std::string_vie
 
 // How many code points from the start fit in wrap pixels, as TTF_MeasureUTF8 counts.
 int TextLayout::fitting(GlyphAtlas& atlas, GlyphAtlas::Face& face, std::string_view text, int wrap) {
-    int x = 0, minX = 0, maxX = 0, count = 0;
-    uint32_t previous = 0;
-    for (size_t i = 0; i < text.size();) {
-        const uint32_t c = next(text, i);
-        if (byteOrderMark(c)) continue;
-        if (previous) x += GlyphAtlas::kerning(face, previous, c);
-        previous = c;
-        const GlyphAtlas::Glyph& g = atlas.glyph(face, c, false);
+    int minX = 0, maxX = 0, count = 0;
+    walkPen(atlas, face, text, false, 0, [&](int x, const GlyphAtlas::Glyph& g) {
         minX = std::min(minX, x + g.left);
         maxX = std::max(maxX, x + g.left + g.width);
-        x += g.advance;
-        const int w = std::max(maxX, x) - minX + 2 * face.outline;
+        const int w = std::max(maxX, x + g.advance) - minX + 2 * face.outline;
         if (w <= wrap) ++count;
-        if (w >= wrap) break;
-    }
+        return w < wrap;
+    });
     return count;
 }
 
@@ -125,16 +131,10 @@ TextLayout::Line TextLayout::cut(std::string_view text, size_t& at, int wrap, in
 }
 
 void TextLayout::place(GlyphAtlas& atlas, GlyphAtlas::Face& face, std::string_view line, int x, int y, TextBlock& out) {
-    uint32_t previous = 0;
-    for (size_t i = 0; i < line.size();) {
-        const uint32_t c = next(line, i);
-        if (byteOrderMark(c)) continue;
-        if (previous) x += GlyphAtlas::kerning(face, previous, c);
-        previous = c;
-        const GlyphAtlas::Glyph& g = atlas.glyph(face, c, true);
-        if (g.image) out.quads.push_back({g.image, x + g.dx, y + g.dy});
-        x += g.advance;
-    }
+    walkPen(atlas, face, line, true, x, [&](int pen, const GlyphAtlas::Glyph& g) {
+        if (g.image) out.quads.push_back({g.image, pen + g.dx, y + g.dy});
+        return true;
+    });
 }
 
 bool TextLayout::build(GlyphAtlas& atlas, GlyphAtlas::Face& face, std::string_view text, int wrap, TextAlign align,
