@@ -127,6 +127,7 @@ std::string GameObject::path() const { return m_parent ? m_parent->path() + "/" 
 Component& GameObject::addComponent(std::unique_ptr<Component> c) {
     c->m_object = this;
     c->m_index = uint32_t(m_components.size());
+    if (m_components.size() < kTypesKept) m_types[m_components.size()] = &c->type();
     Component& ref = *c;
     m_components.push_back(std::move(c));
     ++s_componentsAdded;

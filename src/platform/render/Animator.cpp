@@ -55,6 +55,7 @@ void Animator::onFrame() {
 
 void Animator::start(int clip) {
     m_run.clip = clip;
+    m_run.length = clips[size_t(clip)].length();
     m_run.time = 0;
     m_run.finished = false;
     if (m_run.frames.size() != clips.size()) m_run.frames.assign(clips.size(), {});
@@ -70,14 +71,14 @@ void Animator::advance(float dt) {
         start(std::exchange(m_run.trigger, -1));
     } else if (const AnimationClip* c = current(); c && !m_run.finished) {
         m_run.time += dt;
-        const float len = c->length();
+        const float len = m_run.length;
         if (m_run.time >= len) {
             if (c->loop && len > 0) {
                 m_run.time = std::fmod(m_run.time, len);
             } else if (const int next = c->next.empty() ? -1 : indexOf(c->next); next >= 0) {
                 const float over = m_run.time - len;
                 start(next);
-                m_run.time = std::min(over, clips[size_t(next)].length());
+                m_run.time = std::min(over, m_run.length);
             } else {
                 m_run.time = len;
                 m_run.finished = true;

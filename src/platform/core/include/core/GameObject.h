@@ -1,4 +1,6 @@
 #pragma once
+#include <algorithm>
+#include <array>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -76,15 +78,25 @@ public:
     const std::vector<std::unique_ptr<Component>>& components() const { return m_components; }
     template <class T>
     T* get() const {
-        for (auto& c : m_components) {
-            // The exact type first: a compare where a cast walks the class tree.
-            if constexpr (requires { T::typeInfo(); })
-                if (&c->type() == &T::typeInfo()) return static_cast<T*>(c.get());
-            // A final type has nothing derived from it to cast to.
-            if constexpr (!std::is_final_v<T>)
+        // A final type matches only its own TypeInfo: the kept types answer
+        // without visiting each component (a cache miss apiece).
+        if constexpr (std::is_final_v<T> && requires { T::typeInfo(); }) {
+            const TypeInfo* want = &T::typeInfo();
+            const size_t kept = std::min(m_components.size(), kTypesKept);
+            for (size_t i = 0; i < kept; ++i)
+                if (m_types[i] == want) return static_cast<T*>(m_components[i].get());
+            for (size_t i = kept; i < m_components.size(); ++i)
+                if (&m_components[i]->type() == want) return static_cast<T*>(m_components[i].get());
+            return nullptr;
+        } else {
+            for (auto& c : m_components) {
+                // The exact type first: a compare where a cast walks the class tree.
+                if constexpr (requires { T::typeInfo(); })
+                    if (&c->type() == &T::typeInfo()) return static_cast<T*>(c.get());
                 if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            }
+            return nullptr;
         }
-        return nullptr;
     }
     // Like get, but a missing component raises MissingObject.
     template <class T>
@@ -126,6 +138,9 @@ private:
     GameObject* m_parent = nullptr;
     std::vector<GameObject*> m_children;
     std::vector<std::unique_ptr<Component>> m_components;
+    // The first components' types side by side, held inline (no allocation).
+    static constexpr size_t kTypesKept = 8;
+    std::array<const TypeInfo*, kTypesKept> m_types{};
 };
 
 template <class T>

@@ -49,6 +49,7 @@ private:
         Run& operator=(const Run& o) {
             if (this == &o) return *this;
             clip = trigger = -1;
+            length = 0;
             time = 0;
             finished = false;
             appliedOffset = {};
@@ -58,6 +59,7 @@ private:
             return *this;
         }
         int clip = -1;
+        float length = 0;  // the clip's, worked out once when it starts (its keys sit apart in memory)
         int trigger = -1;
         float time = 0;
         bool finished = false;
