@@ -132,6 +132,19 @@ lines += ["", "Each clone block carries two triggers: `colllclone` (it slows and
           "1.2 µs against a 25 µs step, is the level's own hooks and the blocks' checks, each a few cache "
           "misses; prefetching the next hooks' behaviours and objects, and laying an object's hot fields in one"
           " cache line, measured no better, so neither was kept.", "",
+          "Two more cuts from that work, measured on one core against the build before them, ten alternating "
+          "runs each (medians, this session; the machine was busy with a build on other cores): `get<T>` of a "
+          "final component type compares the object's first eight component types held side by side in the "
+          "object (no allocation) instead of visiting each component and its table; an animator works out its "
+          "clip's length once when the clip starts instead of reading the ends of four key lists and the frame "
+          "list every frame. 20 blocks 1.049 → 1.047 (types) → 1.047 (lengths), 50 blocks 1.035 → 1.034 → "
+          "1.035: a fifth of a percent at 20 blocks, not the margin the goal wants. Tried and left out because "
+          "no run showed a gain: fetching frame-hook entries and their objects a few ahead (20 blocks 1.048 "
+          "against 1.047), and fetching the moving bodies' objects ahead in the body→object copy (1.051, "
+          "worse). A perf profile of 20,000 frames at 20 blocks puts 87 % of the samples in Box2D; the engine's"
+          " own share is spread thin (the frame-hook walk's check of each object's shown flag, the blocks' "
+          "check against the character, the body→object copy, the contact compaction, reference lookups), none "
+          "above 0.7 % of the samples.", "",
           "From about 500 blocks in one standing column Box2D's solver outgrows its own 100 KB stack "
           "allocator and takes the rest from the heap every step, on the raw side as much as on the engine's: "
           "that is the allocation at 500 and 1000.", ""]
