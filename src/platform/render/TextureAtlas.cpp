@@ -13,33 +13,61 @@ TextureAtlas::~TextureAtlas() {
     for (const Page& p : m_pages) SDL_DestroyTexture(p.texture);
 }
 
-// Fits in the current row, or in a new row below it.
-bool TextureAtlas::room(const Page& p, int w, int h) const {
-    if (p.cursorX + w <= m_pageSize && p.rowY + h <= m_pageSize) return true;
-    return p.rowY + p.rowHeight + h <= m_pageSize;
+// The shelf that fits with the least height to spare; a new shelf where a
+// fitting one would waste more than half the sprite's height and a page has
+// the rows for it; failing both, a shelf however wasteful, then a new page.
+TextureAtlas::Spot TextureAtlas::find(int w, int h) {
+    Spot best;
+    int bestWaste = 0;
+    for (int pi = 0; pi < int(m_pages.size()); ++pi) {
+        const std::vector<Shelf>& shelves = m_pages[size_t(pi)].shelves;
+        for (int si = 0; si < int(shelves.size()); ++si) {
+            const Shelf& s = shelves[size_t(si)];
+            if (s.height < h || s.cursorX + w > m_pageSize) continue;
+            const int waste = s.height - h;
+            if (best.page < 0 || waste < bestWaste) {
+                best = {pi, si};
+                bestWaste = waste;
+            }
+        }
+    }
+    if (best.page >= 0 && bestWaste <= h / 2) return best;
+    for (int pi = 0; pi < int(m_pages.size()); ++pi) {
+        Page& p = m_pages[size_t(pi)];
+        if (p.usedHeight + h > m_pageSize) continue;
+        p.shelves.push_back({p.usedHeight, h, 0});
+        p.usedHeight += h;
+        return {pi, int(p.shelves.size()) - 1};
+    }
+    return best;
+}
+
+bool TextureAtlas::addPage() {
+    SDL_Texture* t =
+        SDL_CreateTexture(m_sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, m_pageSize, m_pageSize);
+    if (!t) return false;
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    m_pages.push_back({t, {}, 0});
+    return true;
 }
 
 Texture TextureAtlas::place(SDL_Surface* s, bool opaque) {
     if (!s || s->w > kLargest || s->h > kLargest || s->format->format != SDL_PIXELFORMAT_ARGB8888) return {};
     const int w = s->w + 2, h = s->h + 2;
-    if (m_pages.empty() || !room(m_pages.back(), w, h)) {
-        SDL_Texture* t =
-            SDL_CreateTexture(m_sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, m_pageSize, m_pageSize);
-        if (!t) return {};
-        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-        m_pages.push_back({t});
+    Spot at = find(w, h);
+    if (at.page < 0) {
+        if (!addPage()) return {};
+        Page& fresh = m_pages.back();
+        fresh.shelves.push_back({0, h, 0});
+        fresh.usedHeight = h;
+        at = {int(m_pages.size()) - 1, 0};
     }
-    Page& p = m_pages.back();
-    if (p.cursorX + w > m_pageSize) {
-        p.rowY += p.rowHeight;
-        p.rowHeight = 0;
-        p.cursorX = 0;
-    }
-    const int x = p.cursorX, y = p.rowY;
+    Page& p = m_pages[size_t(at.page)];
+    Shelf& shelf = p.shelves[size_t(at.shelf)];
+    const int x = shelf.cursorX, y = shelf.y;
     if (!upload(p.texture, s, x, y)) return {};
-    p.cursorX += w;
-    p.rowHeight = std::max(p.rowHeight, h);
+    shelf.cursorX += w;
     Texture t{p.texture, s->w, s->h, opaque};
     t.onPage = true;
     t.x = x + 1;

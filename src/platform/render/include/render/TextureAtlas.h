@@ -10,9 +10,11 @@ namespace bs {
 
 // Pages that small sprites are packed onto as they are first drawn, so
 // consecutive copies of different sprites share one texture and SDL sends
-// them as one batch. Rows are filled left to right (a shelf packer); each
-// sprite keeps a one-pixel border copied from its own edges, so filtering at
-// the edge of a copy never reads its neighbour on the page.
+// them as one batch. A page is cut into shelves, rows of one height filled
+// left to right; a sprite goes on the shelf that wastes the least height, on
+// any page, so a level's sprites, drawn in no order of size, fill one page
+// instead of two. Each sprite keeps a one-pixel border copied from its own
+// edges, so filtering at the edge of a copy never reads its neighbour.
 class TextureAtlas {
 public:
     explicit TextureAtlas(SDL_Renderer* r, int pageSize = kPageSize) : m_sdl(r), m_pageSize(pageSize) {}
@@ -30,11 +32,20 @@ public:
     static constexpr int kLargest = 256;
 
 private:
+    struct Shelf {
+        int y = 0, height = 0, cursorX = 0;
+    };
     struct Page {
         SDL_Texture* texture = nullptr;
-        int rowY = 0, rowHeight = 0, cursorX = 0;
+        std::vector<Shelf> shelves;
+        int usedHeight = 0;  // rows taken by its shelves, from the top
     };
-    bool room(const Page& p, int w, int h) const;
+    struct Spot {
+        int page = -1, shelf = -1;
+    };
+    // Where a sprite of w x h (border included) goes; page -1: on a new page.
+    Spot find(int w, int h);
+    bool addPage();
     bool upload(SDL_Texture* page, SDL_Surface* s, int x, int y);
     SDL_Renderer* m_sdl;
     int m_pageSize;
