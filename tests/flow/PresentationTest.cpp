@@ -110,7 +110,7 @@ TEST(Presentation, TheWorldGoesOnPastWhatTheCameraReaches) {
             EXPECT_GT(hills.position().x + hills.require<bs::SpriteRenderer>().size.x / 2, right + 1);
             // The sky keeps its picture's shape.
             const bs::SpriteRenderer& sky = L.at("Main Camera/Sky").require<bs::SpriteRenderer>();
-            EXPECT_FLOAT_EQ(sky.size.x / sky.size.y, 2.f) << "background_sky is 512x256";
+            EXPECT_FLOAT_EQ(sky.size.x / sky.size.y, 2.f) << "background_sky is 128x64";
         }
 }
 

@@ -172,7 +172,7 @@ std::vector<Required> requiredSprites() {
     for (const char* n : {"slider_bg", "slider_fill"}) r.push_back({n, 256, 32});
     r.push_back({"white", 4, 4});
     r.push_back({"logo", 512, 256});
-    r.push_back({"background_sky", 512, 256});
+    r.push_back({"background_sky", 128, 64});
     r.push_back({"clouds", 2048, 320});
     r.push_back({"hills", 1024, 512});
     return r;

@@ -11,12 +11,13 @@ using namespace shape;
 namespace {
 
 // The sky holds only what stretches without an edge (a gradient and the
-// sun's glow): it is drawn about ten times its size. What has edges (clouds,
+// sun's glow): it is drawn about forty times its size, small enough to share
+// an atlas page with the sprites instead of a texture of its own. What has edges (clouds,
 // hills) is drawn at twice the sprites' density, 256 px a unit, and repeats
 // sideways, so the tallest phone screens (1440 px over the levels' 7.5 units)
 // never stretch it.
-constexpr int kSkyW = 512;
-constexpr int kSkyH = 256;
+constexpr int kSkyW = 128;
+constexpr int kSkyH = 64;
 constexpr double kDensity = 2;
 constexpr int kHillsW = 1024;
 constexpr int kHillsH = 512;
@@ -31,7 +32,7 @@ Sdf cloud(Vec2 at, double s) {
 Canvas sky() {
     Canvas c(kSkyW, kSkyH);
     c.fill(rect(0, 0, kSkyW, kSkyH), style::vertical(0, hex(0x56B4FF), kSkyH, hex(0xD4F1FF)));
-    c.fill(circle({420, 46}, 10), withAlpha(hex(0xFFF6C8), 0.7), 70);
+    c.fill(circle({105, 11.5}, 2.5), withAlpha(hex(0xFFF6C8), 0.7), 17.5);
     return c;
 }
 
@@ -80,7 +81,7 @@ Canvas hills() {
 
 void addBackdrops(SpriteSet& set) {
     set.beginGroup("Backgrounds",
-                   "Layers behind the level. `background_sky` (512x256) is a gradient with the sun's glow, nothing "
+                   "Layers behind the level. `background_sky` (128x64) is a gradient with the sun's glow, nothing "
                    "with an edge, so it can be stretched to any view. `clouds` (2048x320) and `hills` (1024x512) "
                    "are drawn at 256 px a unit (`pixelsPerUnit` 256 on a sprite, `tiled` on a UI image) and repeat "
                    "sideways without a seam.");
