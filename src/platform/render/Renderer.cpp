@@ -457,7 +457,9 @@ void Renderer::syncViewport() {
 // of a scene would be in memory twice by the end of its first frame.
 void Renderer::letGo(const SpriteImage& image) {
     SpriteLibrary::shared().letGo(image);
-    handBackKeptBlocks(kHandBackFrom);
+    // Only SDL's software renderer asks for temporary surfaces each frame; on
+    // a GPU renderer what the decoding freed is kept for nobody.
+    handBackKeptBlocks(m_software ? kHandBackFrom : 0);
     m_trimHeap = true;
 }
 
