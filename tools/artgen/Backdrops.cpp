@@ -11,11 +11,11 @@ using namespace shape;
 namespace {
 
 // The sky holds only what stretches without an edge (a gradient and the
-// sun's glow): it is drawn about forty times its size, small enough to share
-// an atlas page with the sprites instead of a texture of its own. What has edges (clouds,
-// hills) is drawn at twice the sprites' density, 256 px a unit, and repeats
-// sideways, so the tallest phone screens (1440 px over the levels' 7.5 units)
-// never stretch it.
+// sun's glow): it is drawn about forty times its size, and small enough to
+// share an atlas page with the sprites instead of a texture of its own. What
+// has edges (clouds, hills) is drawn at twice the sprites' density, 256 px a
+// unit, and repeats sideways, so the tallest phone screens (1440 px over the
+// levels' 7.5 units) never stretch it.
 constexpr int kSkyW = 128;
 constexpr int kSkyH = 64;
 constexpr double kDensity = 2;
