@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "render/FontLibrary.h"
+#include "render/TextLayout.h"
 #include "render/TextureAtlas.h"
 
 namespace bs {
@@ -29,13 +30,35 @@ SDL_Rect inked(const SDL_Surface* s) {
 }
 }  // namespace
 
-GlyphAtlas::GlyphAtlas(SDL_Renderer* r) : m_sdl(r), m_pages(std::make_unique<TextureAtlas>(r, kPageSize)) {}
+GlyphAtlas::GlyphAtlas(SDL_Renderer* r) : m_sdl(r) {
+    if (r) m_pages = std::make_unique<TextureAtlas>(r, kPageSize);
+}
 
 GlyphAtlas::~GlyphAtlas() {
+    freeWaiting();
     for (SDL_Texture* t : m_own) SDL_DestroyTexture(t);
 }
 
-int GlyphAtlas::pages() const { return m_pages->pages(); }
+int GlyphAtlas::pages() const { return m_pages ? m_pages->pages() : 0; }
+
+void GlyphAtlas::prepare(int pixelSize, bool bold, int outline, std::string_view text) {
+    Face* f = face(pixelSize, bold, outline);
+    if (!f) return;
+    for (size_t i = 0; i < text.size();) glyph(*f, TextLayout::next(text, i), true);
+}
+
+void GlyphAtlas::attach(SDL_Renderer* r) {
+    if (m_sdl || !r) return;
+    m_sdl = r;
+    m_pages = std::make_unique<TextureAtlas>(r, kPageSize);
+}
+
+void GlyphAtlas::freeWaiting() {
+    for (auto& [key, f] : m_faces) {
+        for (Glyph& g : f->low) SDL_FreeSurface(g.waiting);
+        for (auto& [cp, g] : f->high) SDL_FreeSurface(g.waiting);
+    }
+}
 
 GlyphAtlas::Face* GlyphAtlas::face(int pixelSize, bool bold, int outline) {
     const long key = (long(pixelSize) << 9) | (long(outline) << 1) | (bold ? 1 : 0);
@@ -74,11 +97,16 @@ const GlyphAtlas::Glyph& GlyphAtlas::glyph(Face& f, uint32_t codepoint, bool ima
     Glyph& g = codepoint < f.low.size() ? f.low[codepoint] : f.high[codepoint];
     if (!g.measured) measure(f, codepoint, g);
     if (image && !g.imaged) {
-        if (m_pages->pages() >= kMaxPages) {
+        if (pages() >= kMaxPages) {
             dropImages();  // g with them
             return glyph(f, codepoint, image);
         }
         makeImage(f, codepoint, g);
+    }
+    if (image && g.waiting && m_sdl) {
+        g.image = place(g.waiting);
+        SDL_FreeSurface(g.waiting);
+        g.waiting = nullptr;
     }
     return g;
 }
@@ -109,8 +137,12 @@ void GlyphAtlas::makeImage(Face& f, uint32_t codepoint, Glyph& g) {
             SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
             SDL_Rect from = ink;
             SDL_BlitSurface(s, &from, part, nullptr);
-            g.image = place(part);
-            SDL_FreeSurface(part);
+            if (m_sdl) {
+                g.image = place(part);
+                SDL_FreeSurface(part);
+            } else {
+                g.waiting = part;
+            }
         }
         const int startX = std::max(0, -g.left) + f.outline;
         const int startY = std::max(0, g.top - f.ascent) + f.outline;
@@ -132,7 +164,8 @@ Texture GlyphAtlas::place(SDL_Surface* s) {
 }
 
 void GlyphAtlas::dropImages() {
-    m_pages = std::make_unique<TextureAtlas>(m_sdl, kPageSize);
+    freeWaiting();
+    if (m_sdl) m_pages = std::make_unique<TextureAtlas>(m_sdl, kPageSize);
     for (SDL_Texture* t : m_own) SDL_DestroyTexture(t);
     m_own.clear();
     for (auto& [key, f] : m_faces) {

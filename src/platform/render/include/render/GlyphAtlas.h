@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -19,7 +20,9 @@ class TextureAtlas;
 // Glyphs rendered once per face (font, pixel size, weight, outline) with
 // SDL_ttf, in white, and packed on pages of their own: a label is a run of
 // copies from one texture, tinted as it is drawn. Metrics are read on a
-// glyph's first use; its image is made on its first draw.
+// glyph's first use; its image is made on its first draw. An atlas made
+// without a renderer only rasterizes (CPU work, any one thread): the images
+// wait as surfaces until attach() puts them on pages.
 class GlyphAtlas {
 public:
     struct Glyph {
@@ -32,6 +35,7 @@ public:
         // the line's top; empty for blank glyphs.
         Texture image;
         int dx = 0, dy = 0;
+        SDL_Surface* waiting = nullptr;  // the image before there is a renderer
     };
     struct Face {
         TTF_Font* font = nullptr;
@@ -41,6 +45,7 @@ public:
         std::unordered_map<uint32_t, Glyph> high;
     };
 
+    // r may be null: see attach().
     explicit GlyphAtlas(SDL_Renderer* r);
     ~GlyphAtlas();
     GlyphAtlas(const GlyphAtlas&) = delete;
@@ -48,9 +53,15 @@ public:
 
     // Null when there is no font.
     Face* face(int pixelSize, bool bold, int outline);
-    // The glyph's metrics; with image, its image too.
+    // The glyph's metrics; with image, its image too (on a page, once there
+    // is a renderer).
     const Glyph& glyph(Face& f, uint32_t codepoint, bool image);
     static int kerning(const Face& f, uint32_t previous, uint32_t codepoint);
+    // Every glyph of text rasterized in that face, ahead of its first draw.
+    void prepare(int pixelSize, bool bold, int outline, std::string_view text);
+    // Draws with r from now on; an image rasterized before goes onto a page
+    // on its first draw.
+    void attach(SDL_Renderer* r);
 
     // Small pages: a screen's glyphs take one or two (1 MB each), where a
     // sprite page would hold 4 MB mostly empty.
@@ -70,6 +81,7 @@ private:
     void makeImage(Face& f, uint32_t codepoint, Glyph& g);
     Texture place(SDL_Surface* s);
     void dropImages();
+    void freeWaiting();
     SDL_Renderer* m_sdl;
     std::unique_ptr<TextureAtlas> m_pages;
     std::vector<SDL_Texture*> m_own;  // glyphs too large for a page
