@@ -28,6 +28,22 @@ SDL_Rect inked(const SDL_Surface* s) {
     if (right < 0) return {0, 0, 0, 0};
     return {left, top, right - left + 1, bottom - top + 1};
 }
+
+// The alpha of an image whose every pixel is white; false for any other.
+bool keepAlpha(const SDL_Surface* s, GlyphAtlas::Glyph& g) {
+    std::vector<uint8_t> alpha(size_t(s->w) * size_t(s->h));
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row =
+            reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + ptrdiff_t(y) * s->pitch);
+        for (int x = 0; x < s->w; ++x) {
+            if ((row[x] & 0xFFFFFFu) != 0xFFFFFFu) return false;
+            alpha[size_t(y) * size_t(s->w) + size_t(x)] = uint8_t(row[x] >> 24);
+        }
+    }
+    g.waiting = std::move(alpha);
+    g.waitingWidth = s->w;
+    return true;
+}
 }  // namespace
 
 GlyphAtlas::GlyphAtlas(SDL_Renderer* r) : m_sdl(r) {
@@ -35,7 +51,6 @@ GlyphAtlas::GlyphAtlas(SDL_Renderer* r) : m_sdl(r) {
 }
 
 GlyphAtlas::~GlyphAtlas() {
-    freeWaiting();
     for (SDL_Texture* t : m_own) SDL_DestroyTexture(t);
 }
 
@@ -53,17 +68,54 @@ void GlyphAtlas::attach(SDL_Renderer* r) {
     m_pages = std::make_unique<TextureAtlas>(r, kPageSize);
 }
 
-void GlyphAtlas::freeWaiting() {
+void GlyphAtlas::closeFonts() {
+    for (auto& [key, f] : m_faces)
+        if (f->font) {
+            FontLibrary::shared().close(f->font);
+            f->font = nullptr;
+            f->closed = true;
+        }
+}
+
+void GlyphAtlas::dropWaiting() {
+    auto drop = [](Glyph& g) {
+        if (g.waiting.empty()) return;
+        std::vector<uint8_t>().swap(g.waiting);
+        g.imaged = false;
+    };
     for (auto& [key, f] : m_faces) {
-        for (Glyph& g : f->low) SDL_FreeSurface(g.waiting);
-        for (auto& [cp, g] : f->high) SDL_FreeSurface(g.waiting);
+        for (Glyph& g : f->low) drop(g);
+        for (auto& [cp, g] : f->high) drop(g);
     }
+}
+
+void GlyphAtlas::placeWaiting(Glyph& g) {
+    const int w = g.waitingWidth, h = int(g.waiting.size()) / std::max(1, w);
+    if (SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888)) {
+        for (int y = 0; y < h; ++y) {
+            auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + ptrdiff_t(y) * s->pitch);
+            for (int x = 0; x < w; ++x)
+                row[x] = uint32_t(g.waiting[size_t(y) * size_t(w) + size_t(x)]) << 24 | 0xFFFFFFu;
+        }
+        g.image = place(s);
+        SDL_FreeSurface(s);
+    }
+    std::vector<uint8_t>().swap(g.waiting);
 }
 
 GlyphAtlas::Face* GlyphAtlas::face(int pixelSize, bool bold, int outline) {
     const long key = (long(pixelSize) << 9) | (long(outline) << 1) | (bold ? 1 : 0);
-    if (auto it = m_faces.find(key); it != m_faces.end()) return it->second->font ? it->second.get() : nullptr;
+    if (auto it = m_faces.find(key); it != m_faces.end()) {
+        Face& f = *it->second;
+        if (f.closed) {
+            f.closed = false;
+            f.font = FontLibrary::shared().get(pixelSize, bold, outline);
+        }
+        return f.font ? &f : nullptr;
+    }
     auto f = std::make_unique<Face>();
+    f->pixelSize = pixelSize;
+    f->bold = bold;
     f->font = FontLibrary::shared().get(pixelSize, bold, outline);
     if (f->font) {
         f->outline = TTF_GetFontOutline(f->font);
@@ -103,11 +155,7 @@ const GlyphAtlas::Glyph& GlyphAtlas::glyph(Face& f, uint32_t codepoint, bool ima
         }
         makeImage(f, codepoint, g);
     }
-    if (image && g.waiting && m_sdl) {
-        g.image = place(g.waiting);
-        SDL_FreeSurface(g.waiting);
-        g.waiting = nullptr;
-    }
+    if (image && !g.waiting.empty() && m_sdl) placeWaiting(g);
     return g;
 }
 
@@ -137,12 +185,11 @@ void GlyphAtlas::makeImage(Face& f, uint32_t codepoint, Glyph& g) {
             SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
             SDL_Rect from = ink;
             SDL_BlitSurface(s, &from, part, nullptr);
-            if (m_sdl) {
+            if (m_sdl)
                 g.image = place(part);
-                SDL_FreeSurface(part);
-            } else {
-                g.waiting = part;
-            }
+            else if (!keepAlpha(part, g))
+                g.imaged = false;  // made when drawn
+            SDL_FreeSurface(part);
         }
         const int startX = std::max(0, -g.left) + f.outline;
         const int startY = std::max(0, g.top - f.ascent) + f.outline;
@@ -164,7 +211,6 @@ Texture GlyphAtlas::place(SDL_Surface* s) {
 }
 
 void GlyphAtlas::dropImages() {
-    freeWaiting();
     if (m_sdl) m_pages = std::make_unique<TextureAtlas>(m_sdl, kPageSize);
     for (SDL_Texture* t : m_own) SDL_DestroyTexture(t);
     m_own.clear();

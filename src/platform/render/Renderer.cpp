@@ -497,18 +497,20 @@ void Renderer::draw(Engine& e) {
     SDL_SetRenderDrawColor(m_sdl, channel(bg.r), channel(bg.g), channel(bg.b), 255);
     m_world->prepare(e, cam);
     const size_t items = m_world->items();
-    // The UI element that hides the world and the elements before it, if any.
+    const bool first = !m_drawnOnce;
+    m_drawnOnce = true;
+    // The UI element that hides the world and the elements before it, if
+    // any; the UI's textures are made by the look.
     const int cover = m_ui->findCover(e);
-    if (!m_drawnOnce) {
-        // The first frame's textures are all made before any of it is
-        // queued: one made mid-frame (a page, a baked tint, a glyph) makes
-        // SDL send the draws queued so far. The shown UI's were made just now.
-        m_drawnOnce = true;
-        if (cover < 0) {
-            m_signing = true;
-            m_world->drawItems(0, items);
-            m_signing = false;
-        }
+    if (cover < 0 && !m_worldShown) {
+        // The first frame that shows the world makes its textures before any
+        // of it is queued: one made mid-frame (a page, a baked tint) makes
+        // SDL send the draws queued so far, and llvmpipe wait until they are
+        // drawn before it changes a page they read.
+        m_worldShown = true;
+        m_signing = true;
+        m_world->drawItems(0, items);
+        m_signing = false;
     }
     if (cover >= 0) {
         // The world is under the UI's cover: only the clear, to start the frame.
@@ -535,6 +537,8 @@ void Renderer::draw(Engine& e) {
     m_visible = m_viewport;
     m_ui->draw(e, cover >= 0 ? size_t(cover) : 0);
     m_text->endFrame();
+    // The start-up rasterized every label of the scene; what its first frame did not show goes.
+    if (first) m_text->dropWaitingGlyphs();
     const double screen = double(m_viewport.w) * double(m_viewport.h);
     m_stats.screensBlended = screen > 0 ? m_last.blendedPixels / screen : 0;
     e.drawStats() = m_stats;

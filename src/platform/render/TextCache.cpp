@@ -86,6 +86,10 @@ void TextCache::adopt(SDL_Renderer* r, std::unique_ptr<GlyphAtlas> glyphs) {
     m_glyphs = std::move(glyphs);
 }
 
+void TextCache::dropWaitingGlyphs() {
+    if (m_glyphs) m_glyphs->dropWaiting();
+}
+
 void TextCache::endFrame() {
     ++m_frame;
     for (auto it = m_slots.begin(); it != m_slots.end();) {

@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "core/Engine.h"
 #include "render/GlyphAtlas.h"
 #include "ui/Label.h"
@@ -23,6 +27,12 @@ std::unique_ptr<GlyphAtlas> rasterizeSceneText(const Engine& e, int screenWidth,
         atlas->prepare(px, l->bold, 0, l->text);
         if (outlinePx > 0) atlas->prepare(px, l->bold, outlinePx, l->text);
     }
+    atlas->closeFonts();
+#ifdef __GLIBC__
+    // The closed faces' memory back to the system before the first frame's
+    // textures are made, not kept in this thread's heap.
+    malloc_trim(0);
+#endif
     return atlas;
 }
 

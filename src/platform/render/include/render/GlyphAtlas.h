@@ -35,12 +35,18 @@ public:
         // the line's top; empty for blank glyphs.
         Texture image;
         int dx = 0, dy = 0;
-        SDL_Surface* waiting = nullptr;  // the image before there is a renderer
+        // The image before there is a renderer: its alpha, a byte a pixel
+        // (it is white), waitingWidth wide.
+        std::vector<uint8_t> waiting;
+        int waitingWidth = 0;
     };
     struct Face {
         TTF_Font* font = nullptr;
         int outline = 0, height = 0, lineSkip = 0, ascent = 0;
         bool kerning = false;  // whether SDL_ttf kerns strings in this face
+        int pixelSize = 0;
+        bool bold = false;
+        bool closed = false;  // closeFonts() closed its font
         std::array<Glyph, 256> low;
         std::unordered_map<uint32_t, Glyph> high;
     };
@@ -62,6 +68,14 @@ public:
     // Draws with r from now on; an image rasterized before goes onto a page
     // on its first draw.
     void attach(SDL_Renderer* r);
+    // Every face's font closed, its metrics and images kept: an open face
+    // holds its font's tables (about half a megabyte), and the start scene's
+    // labels open many that its first frames never draw. face() opens one
+    // again when it is asked for.
+    void closeFonts();
+    // The images rasterized ahead that no draw has taken, freed (a scene's
+    // labels that its first frame does not show); made again if drawn.
+    void dropWaiting();
 
     // Small pages: a screen's glyphs take one or two (1 MB each), where a
     // sprite page would hold 4 MB mostly empty.
@@ -81,7 +95,7 @@ private:
     void makeImage(Face& f, uint32_t codepoint, Glyph& g);
     Texture place(SDL_Surface* s);
     void dropImages();
-    void freeWaiting();
+    void placeWaiting(Glyph& g);
     SDL_Renderer* m_sdl;
     std::unique_ptr<TextureAtlas> m_pages;
     std::vector<SDL_Texture*> m_own;  // glyphs too large for a page

@@ -133,8 +133,9 @@ private:
     Texture m_placeholder;
     std::vector<Texture> m_textures;  // by SpriteImage::id
     std::vector<Baked> m_baked;       // few: one per sprite and constant tint
-    bool m_drawnOnce = false;         // the first frame's world textures were made before it was drawn
-    bool m_trimHeap = false;          // pixels were let go in the frame drawn last
+    bool m_drawnOnce = false;
+    bool m_worldShown = false;  // a frame drew the world (its textures made first)
+    bool m_trimHeap = false;    // pixels were let go in the frame drawn last
     DrawStats m_stats;
     struct {
         DrawKind kind = DrawKind::Fill;

@@ -39,6 +39,8 @@ public:
     // this cache's, on pages of r, when it has none yet.
     void adopt(SDL_Renderer* r, std::unique_ptr<GlyphAtlas> glyphs);
     void endFrame();
+    // Glyphs rasterized ahead that no draw took, freed (GlyphAtlas::dropWaiting).
+    void dropWaitingGlyphs();
     void clear();
     size_t size() const { return m_slots.size(); }
     // Null before the first text.
