@@ -11,6 +11,8 @@
 #include "device/MixerLibrary.h"
 #include "device/SdlDevice.h"
 #include "render/FontLibrary.h"
+#include "render/GlyphAtlas.h"
+#include "render/TextPreload.h"
 #include "scene/Scenes.h"
 
 namespace app {
@@ -23,19 +25,22 @@ WindowLoop::WindowLoop(bs::Engine& e, const Options& o, const FrameInputs& in,
     while (m_step != Step::Started) startStep();  // no second thread
 #else
     // The first present is the start scene drawn: its objects are read
-    // first (a millisecond), and its art decodes while the window and its GL
-    // context open (about 0.1 s), so the first draw only uploads it.
+    // first (a millisecond), and its art decodes and its labels' glyphs
+    // rasterize while the window and its GL context open (about 0.1 s), so
+    // the first draw only uploads what it shows.
     startStep();
-    {
-        // SDL_mixer too: the game does not link it at start (device/MixerLibrary.h).
-        const std::jthread art([&e] {
-            e.scenes().preloadCurrent();
-            bs::MixerLibrary::get();
-        });
-        startStep();           // the window
-        startStep();           // its renderer
-        m_step = Step::Sound;  // the art is in; the text's warm-up only shortens a browser's tasks
-    }
+    std::unique_ptr<bs::GlyphAtlas> glyphs;
+    // SDL_mixer too: the game does not link it at start (device/MixerLibrary.h).
+    std::jthread art([&e, &glyphs, w = o.width, h = o.height] {
+        e.scenes().preloadCurrent();
+        glyphs = bs::rasterizeSceneText(e, w, h);
+        bs::MixerLibrary::get();
+    });
+    startStep();  // the window
+    startStep();  // its renderer
+    art.join();
+    m_window->adoptGlyphs(std::move(glyphs));
+    m_step = Step::Sound;  // the text's warm-up only shortens a browser's tasks
     startStep();
 #endif
 }

@@ -13,6 +13,9 @@
 #include "support/RunApp.h"
 #include "support/TempDir.h"
 #include "support/TestEngine.h"
+#include "ui/Canvas.h"
+#include "ui/Image.h"
+#include "ui/UiRect.h"
 
 using namespace testing_support;
 
@@ -20,6 +23,17 @@ namespace {
 // Drawn at depth 0, named as its image.
 bs::SpriteRenderer& sprite(bs::Engine& e, const char* image, bs::Vec2 at, bs::Vec2 size, bs::Color c = {1, 1, 1, 1}) {
     return addSprite(e, image, image, {at.x, at.y, 0}, size, c);
+}
+
+// A UI image at a rect of the canvas's 1920x1080 reference (a sixth of it on
+// the 320x180 screen), centred on the screen.
+bs::Image& uiImage(bs::Engine& e, bs::GameObject& canvas, const char* image, bs::Vec2 size, bs::Color c) {
+    bs::GameObject& o = e.createObject(image, &canvas);
+    o.add<bs::UiRect>().size = size;
+    auto& im = o.add<bs::Image>();
+    im.sprite = image;
+    im.color = c;
+    return im;
 }
 }  // namespace
 
@@ -151,6 +165,49 @@ TEST(DrawStats, ABackdropIsCutWhereOpaqueArtAcrossTheScreenHidesIt) {
         EXPECT_GT(p.at(160, 40).b, 100) << c.what;
         if (c.groundAlpha == 1) {
             EXPECT_EQ(p.at(300, 170).r, 255) << c.what;
+        }
+    }
+}
+
+// An opaque UI image over the whole screen hides the world and the elements
+// drawn before it: none of them is drawn. What shows is the same.
+TEST(DrawStats, AnOpaquePanelOverTheWholeScreenHidesWhatIsDrawnBeforeIt) {
+    struct Case {
+        const char* what;
+        bs::Vec2 panel;  // reference pixels
+        float panelAlpha;
+        int drawCalls;
+        double blended;  // screens
+    };
+    // Draws: blended ones of the one atlas page run together; the opaque
+    // panel between them is a call of its own. The element on top: 240x180
+    // reference pixels, 40x30 on screen.
+    const double top = 40.0 * 30.0 / (320.0 * 180.0);
+    const double under = 0.25;  // the element below the panel: a quarter of the screen
+    const Case cases[] = {
+        {"opaque, the whole screen", {1920, 1080}, 1, 2, top},
+        {"opaque, short of the edges", {1800, 1080}, 1, 3, 1 + under + top},
+        {"see-through", {1920, 1080}, 0.5f, 1, 1 + under + 1 + top},
+    };
+    for (const Case& c : cases) {
+        auto e = renderWorld();
+        sprite(*e, "blue", {0, 0}, {40, 20}, {1, 1, 1, 0.5f});  // a whole screen of world, blended
+        bs::GameObject& canvas = e->createObject("Canvas");
+        canvas.add<bs::Canvas>();
+        uiImage(*e, canvas, "red", {960, 540}, {1, 1, 1, 0.5f});
+        uiImage(*e, canvas, "white", c.panel, {1, 1, 1, c.panelAlpha});
+        uiImage(*e, canvas, "blue", {240, 180}, {1, 1, 1, 0.5f});
+        e->frame(1.0 / 60);
+        const bs::Picture p = renderFrame(*e);
+        const bs::DrawStats& d = e->drawStats();
+        EXPECT_EQ(d.drawCalls, c.drawCalls) << c.what;
+        EXPECT_NEAR(d.screensBlended, c.blended, 0.01) << c.what;
+        if (c.panelAlpha == 1 && c.panel.x == 1920) {
+            EXPECT_EQ(p.at(100, 60).g, 255) << c.what << ": the panel, white over where the red element is";
+            EXPECT_EQ(p.at(5, 60).b, 255) << c.what;
+            EXPECT_LT(p.at(160, 90).r, 200) << c.what << ": the element over it, blue on white";
+        } else {
+            EXPECT_LT(p.at(5, 60).r + p.at(5, 60).g, 2 * 255) << c.what << ": the world shows at the edge";
         }
     }
 }

@@ -7,6 +7,8 @@
 
 #include <cstdlib>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "render/FontLibrary.h"
 #include "render/GlyphAtlas.h"
@@ -167,6 +169,32 @@ TEST_F(GlyphText, PagesPastTheCapAreDroppedAndLayoutsMadeAgain) {
         int w = 0, h = 0;
         EXPECT_EQ(SDL_QueryTexture(q.image.sdl, nullptr, nullptr, &w, &h), 0) << SDL_GetError();
     }
+}
+
+// Rasterized on another thread before there is a renderer, then put on
+// pages: the same pixels as glyphs made as they are drawn, none made twice.
+TEST_F(GlyphText, GlyphsRasterizedAheadOnAnotherThreadDrawTheSame) {
+    const std::string text = "Accept & Play: 0123 \xc3\xa9t\xc3\xa9";
+    auto pixels = [&](bs::GlyphAtlas& a, int outline) {
+        bs::GlyphAtlas::Face* face = a.face(40, true, outline);
+        bs::TextBlock b;
+        EXPECT_TRUE(face && layout.build(a, *face, text, 0, bs::TextAlign::Left, b));
+        draw(b);
+        const auto* first = static_cast<const Uint32*>(target->pixels);
+        return std::vector<Uint32>(first, first + ptrdiff_t(target->h) * target->pitch / 4);
+    };
+    bs::GlyphAtlas ahead(nullptr);
+    std::thread([&] {
+        ahead.prepare(40, true, 0, text);
+        ahead.prepare(40, true, 3, text);
+    }).join();
+    EXPECT_EQ(ahead.pages(), 0) << "nothing uploaded without a renderer";
+    const long made = ahead.imagesMade();
+    EXPECT_GT(made, 0);
+    ahead.attach(renderer);
+    for (int outline : {0, 3}) EXPECT_EQ(pixels(ahead, outline), pixels(*atlas, outline)) << "outline " << outline;
+    EXPECT_EQ(ahead.imagesMade(), made);
+    EXPECT_EQ(ahead.pages(), 1);
 }
 
 }  // namespace

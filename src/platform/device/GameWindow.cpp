@@ -8,7 +8,9 @@
 
 #include "base/Errors.h"
 #include "core/Engine.h"
+#include "render/GlyphAtlas.h"
 #include "render/Renderer.h"
+#include "render/TextCache.h"
 #include "sprites/SpriteLibrary.h"
 
 namespace bs {
@@ -283,6 +285,8 @@ bool GameWindow::uploadDecodedArt(std::chrono::microseconds budget) {
     }
     return m_uploaded < lib.count();
 }
+
+void GameWindow::adoptGlyphs(std::unique_ptr<GlyphAtlas> glyphs) { m_renderer->text().adopt(m_sdl, std::move(glyphs)); }
 
 void GameWindow::pace() {
     if (!m_vsync) m_pacer.waitForNextFrame();

@@ -130,6 +130,15 @@ TTF_Font* FontLibrary::get(int pixelSize, bool bold, int outline) {
     return f;
 }
 
+void FontLibrary::close(TTF_Font* f) {
+    for (auto it = m_fonts.begin(); it != m_fonts.end(); ++it)
+        if (it->second == f) {
+            TTF_CloseFont(f);
+            m_fonts.erase(it);
+            return;
+        }
+}
+
 bool FontLibrary::warmUp() {
     constexpr int kParts = 3;  // per face: open, plain, outlined
     find();

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "render/FontLibrary.h"
+#include "render/TextLayout.h"
 #include "render/TextureAtlas.h"
 
 namespace bs {
@@ -27,20 +28,94 @@ SDL_Rect inked(const SDL_Surface* s) {
     if (right < 0) return {0, 0, 0, 0};
     return {left, top, right - left + 1, bottom - top + 1};
 }
+
+// The alpha of an image whose every pixel is white; false for any other.
+bool keepAlpha(const SDL_Surface* s, GlyphAtlas::Glyph& g) {
+    std::vector<uint8_t> alpha(size_t(s->w) * size_t(s->h));
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row =
+            reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + ptrdiff_t(y) * s->pitch);
+        for (int x = 0; x < s->w; ++x) {
+            if ((row[x] & 0xFFFFFFu) != 0xFFFFFFu) return false;
+            alpha[size_t(y) * size_t(s->w) + size_t(x)] = uint8_t(row[x] >> 24);
+        }
+    }
+    g.waiting = std::move(alpha);
+    g.waitingWidth = s->w;
+    return true;
+}
 }  // namespace
 
-GlyphAtlas::GlyphAtlas(SDL_Renderer* r) : m_sdl(r), m_pages(std::make_unique<TextureAtlas>(r, kPageSize)) {}
+GlyphAtlas::GlyphAtlas(SDL_Renderer* r) : m_sdl(r) {
+    if (r) m_pages = std::make_unique<TextureAtlas>(r, kPageSize);
+}
 
 GlyphAtlas::~GlyphAtlas() {
     for (SDL_Texture* t : m_own) SDL_DestroyTexture(t);
 }
 
-int GlyphAtlas::pages() const { return m_pages->pages(); }
+int GlyphAtlas::pages() const { return m_pages ? m_pages->pages() : 0; }
+
+void GlyphAtlas::prepare(int pixelSize, bool bold, int outline, std::string_view text) {
+    Face* f = face(pixelSize, bold, outline);
+    if (!f) return;
+    for (size_t i = 0; i < text.size();) glyph(*f, TextLayout::next(text, i), true);
+}
+
+void GlyphAtlas::attach(SDL_Renderer* r) {
+    if (m_sdl || !r) return;
+    m_sdl = r;
+    m_pages = std::make_unique<TextureAtlas>(r, kPageSize);
+}
+
+void GlyphAtlas::closeFonts() {
+    for (auto& [key, f] : m_faces)
+        if (f->font) {
+            FontLibrary::shared().close(f->font);
+            f->font = nullptr;
+            f->closed = true;
+        }
+}
+
+void GlyphAtlas::dropWaiting() {
+    auto drop = [](Glyph& g) {
+        if (g.waiting.empty()) return;
+        std::vector<uint8_t>().swap(g.waiting);
+        g.imaged = false;
+    };
+    for (auto& [key, f] : m_faces) {
+        for (Glyph& g : f->low) drop(g);
+        for (auto& [cp, g] : f->high) drop(g);
+    }
+}
+
+void GlyphAtlas::placeWaiting(Glyph& g) {
+    const int w = g.waitingWidth, h = int(g.waiting.size()) / std::max(1, w);
+    if (SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888)) {
+        for (int y = 0; y < h; ++y) {
+            auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + ptrdiff_t(y) * s->pitch);
+            for (int x = 0; x < w; ++x)
+                row[x] = uint32_t(g.waiting[size_t(y) * size_t(w) + size_t(x)]) << 24 | 0xFFFFFFu;
+        }
+        g.image = place(s);
+        SDL_FreeSurface(s);
+    }
+    std::vector<uint8_t>().swap(g.waiting);
+}
 
 GlyphAtlas::Face* GlyphAtlas::face(int pixelSize, bool bold, int outline) {
     const long key = (long(pixelSize) << 9) | (long(outline) << 1) | (bold ? 1 : 0);
-    if (auto it = m_faces.find(key); it != m_faces.end()) return it->second->font ? it->second.get() : nullptr;
+    if (auto it = m_faces.find(key); it != m_faces.end()) {
+        Face& f = *it->second;
+        if (f.closed) {
+            f.closed = false;
+            f.font = FontLibrary::shared().get(pixelSize, bold, outline);
+        }
+        return f.font ? &f : nullptr;
+    }
     auto f = std::make_unique<Face>();
+    f->pixelSize = pixelSize;
+    f->bold = bold;
     f->font = FontLibrary::shared().get(pixelSize, bold, outline);
     if (f->font) {
         f->outline = TTF_GetFontOutline(f->font);
@@ -74,12 +149,13 @@ const GlyphAtlas::Glyph& GlyphAtlas::glyph(Face& f, uint32_t codepoint, bool ima
     Glyph& g = codepoint < f.low.size() ? f.low[codepoint] : f.high[codepoint];
     if (!g.measured) measure(f, codepoint, g);
     if (image && !g.imaged) {
-        if (m_pages->pages() >= kMaxPages) {
+        if (pages() >= kMaxPages) {
             dropImages();  // g with them
             return glyph(f, codepoint, image);
         }
         makeImage(f, codepoint, g);
     }
+    if (image && !g.waiting.empty() && m_sdl) placeWaiting(g);
     return g;
 }
 
@@ -109,7 +185,10 @@ void GlyphAtlas::makeImage(Face& f, uint32_t codepoint, Glyph& g) {
             SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
             SDL_Rect from = ink;
             SDL_BlitSurface(s, &from, part, nullptr);
-            g.image = place(part);
+            if (m_sdl)
+                g.image = place(part);
+            else if (!keepAlpha(part, g))
+                g.imaged = false;  // made when drawn
             SDL_FreeSurface(part);
         }
         const int startX = std::max(0, -g.left) + f.outline;
@@ -132,7 +211,7 @@ Texture GlyphAtlas::place(SDL_Surface* s) {
 }
 
 void GlyphAtlas::dropImages() {
-    m_pages = std::make_unique<TextureAtlas>(m_sdl, kPageSize);
+    if (m_sdl) m_pages = std::make_unique<TextureAtlas>(m_sdl, kPageSize);
     for (SDL_Texture* t : m_own) SDL_DestroyTexture(t);
     m_own.clear();
     for (auto& [key, f] : m_faces) {

@@ -252,6 +252,10 @@ void Renderer::coverFrom(float y) {
 void Renderer::copy(const Texture& t, const Rect* src, Rect dst, Color tint, float degrees, Vec2 pivot, bool flipX,
                     bool flipY) {
     if (!t || dst.w <= 0 || dst.h <= 0 || tint.a <= 0 || m_visible.h <= 0) return;
+    if (m_findingCover) {
+        noteCover(dst, degrees == 0 && t.opaque && channel(tint.a) == 255);
+        return;
+    }
     if (m_signing) {
         signCopy(t, src, dst, tint, degrees, pivot, int(flipX) | int(flipY) << 1);
         return;
@@ -344,6 +348,10 @@ void Renderer::stretchThroughScratch(const Texture& t, const SDL_Rect& src, cons
 
 void Renderer::fill(Rect dst, Color c) {
     if (dst.w <= 0 || dst.h <= 0 || c.a <= 0 || !dst.overlaps(m_viewport)) return;
+    if (m_findingCover) {
+        noteCover(dst, channel(c.a) == 255);
+        return;
+    }
     if (m_signing) {
         sign(m_signature, dst);
         sign(m_signature, c);
@@ -410,6 +418,11 @@ void Renderer::triangle(const Vec2 p[3], const Vec2 uv[3], Color c) {
 void Renderer::flush(const Texture& tex) {
     auto& b = *m_batch;
     SDL_Texture* t = tex.sdl;
+    if (m_findingCover) {
+        b.vertices.clear();
+        b.indices.clear();
+        return;
+    }
     if (m_signing) {
         sign(m_signature, reinterpret_cast<uintptr_t>(t));
         for (const SDL_Vertex& v : b.vertices) sign(m_signature, v);
@@ -486,7 +499,26 @@ void Renderer::draw(Engine& e) {
     SDL_SetRenderDrawColor(m_sdl, channel(bg.r), channel(bg.g), channel(bg.b), 255);
     m_world->prepare(e, cam);
     const size_t items = m_world->items();
-    if (beginScaledWorld()) {
+    const bool first = !m_drawnOnce;
+    m_drawnOnce = true;
+    // The UI element that hides the world and the elements before it, if
+    // any; the UI's textures are made by the look.
+    const int cover = m_ui->findCover(e);
+    if (cover < 0 && !m_worldShown) {
+        // The first frame that shows the world makes its textures before any
+        // of it is queued: one made mid-frame (a page, a baked tint) makes
+        // SDL send the draws queued so far, and llvmpipe wait until they are
+        // drawn before it changes a page they read.
+        m_worldShown = true;
+        m_signing = true;
+        m_world->drawItems(0, items);
+        m_signing = false;
+    }
+    if (cover >= 0) {
+        // The world is under the UI's cover: only the clear, to start the frame.
+        m_held = kNoneHeld;
+        SDL_RenderClear(m_sdl);
+    } else if (beginScaledWorld()) {
         const size_t held = holdWorld(cam);
         if (held != m_held) {
             SDL_RenderClear(m_sdl);
@@ -505,11 +537,25 @@ void Renderer::draw(Engine& e) {
         ++m_stats.worldPasses;
     }
     m_visible = m_viewport;
-    m_ui->draw(e);
+    m_ui->draw(e, cover >= 0 ? size_t(cover) : 0);
     m_text->endFrame();
+    // The start-up rasterized every label of the scene; what its first frame did not show goes.
+    if (first) m_text->dropWaitingGlyphs();
     const double screen = double(m_viewport.w) * double(m_viewport.h);
     m_stats.screensBlended = screen > 0 ? m_last.blendedPixels / screen : 0;
     e.drawStats() = m_stats;
+}
+
+void Renderer::lookForCover(bool on) {
+    m_findingCover = on;
+    m_coverSeen = false;
+}
+
+// An opaque draw over the whole output replaces every pixel drawn before it.
+void Renderer::noteCover(const Rect& dst, bool opaque) {
+    if (opaque && dst.x <= m_viewport.x && dst.y <= m_viewport.y && dst.x + dst.w >= m_viewport.x + m_viewport.w &&
+        dst.y + dst.h >= m_viewport.y + m_viewport.h)
+        m_coverSeen = true;
 }
 
 // The world in output pixels, drawn into a smaller target through SDL's

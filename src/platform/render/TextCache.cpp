@@ -80,6 +80,16 @@ int TextCache::fittingSize(SDL_Renderer* r, const Label& l, int pixelSize, int o
     return px;
 }
 
+void TextCache::adopt(SDL_Renderer* r, std::unique_ptr<GlyphAtlas> glyphs) {
+    if (m_glyphs || !glyphs) return;
+    glyphs->attach(r);
+    m_glyphs = std::move(glyphs);
+}
+
+void TextCache::dropWaitingGlyphs() {
+    if (m_glyphs) m_glyphs->dropWaiting();
+}
+
 void TextCache::endFrame() {
     ++m_frame;
     for (auto it = m_slots.begin(); it != m_slots.end();) {

@@ -22,29 +22,44 @@ Color times(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b
 constexpr float kPi = 3.14159265358979f;
 }  // namespace
 
-void UiPainter::draw(Engine& e) {
+int UiPainter::findCover(Engine& e) {
     Ui& ui = e.ui();
     const Pointer& p = e.pointer();
     m_held = nullptr;
     if (p.held)
         if (Button* b = ui.buttonAt(p.position); b && b->gameObject().handle() == ui.pressedButton()) m_held = b;
     ui.drawOrder(m_order);
-    for (const GameObject* o : m_order) {
-        const Image* im = o->get<Image>();
-        const Slider* sl = o->get<Slider>();
-        const Label* lb = o->get<Label>();
-        if (!im && !sl && !lb) continue;
-        const Rect r = ui.rectOf(*o);
-        const Color tint = tintOf(*o);
-        const float scale = ui.scaleOf(*o);
-        if (im) {
-            const UiRect* ur = o->get<UiRect>();
-            const Vec2 pv = ur ? ur->pivot : Vec2{0.5f, 0.5f};
-            image(*im, r, tint, -o->rotation(), {r.w * pv.x, r.h * pv.y}, scale);
-        }
-        if (sl) slider(*sl, r, tint, scale);
-        if (lb) label(*lb, r, tint, scale, ui.localScaleOf(*o));
+    // From the top down: what lies under the cover is never looked at.
+    int cover = -1;
+    for (size_t i = m_order.size(); i-- > 0 && cover < 0;) {
+        m_r.lookForCover(true);
+        element(ui, *m_order[i]);
+        if (m_r.coverSeen()) cover = int(i);
     }
+    m_r.lookForCover(false);
+    return cover;
+}
+
+void UiPainter::draw(Engine& e, size_t from) {
+    const Ui& ui = e.ui();
+    for (size_t i = from; i < m_order.size(); ++i) element(ui, *m_order[i]);
+}
+
+void UiPainter::element(const Ui& ui, const GameObject& o) {
+    const Image* im = o.get<Image>();
+    const Slider* sl = o.get<Slider>();
+    const Label* lb = o.get<Label>();
+    if (!im && !sl && !lb) return;
+    const Rect r = ui.rectOf(o);
+    const Color tint = tintOf(o);
+    const float scale = ui.scaleOf(o);
+    if (im) {
+        const UiRect* ur = o.get<UiRect>();
+        const Vec2 pv = ur ? ur->pivot : Vec2{0.5f, 0.5f};
+        image(*im, r, tint, -o.rotation(), {r.w * pv.x, r.h * pv.y}, scale);
+    }
+    if (sl) slider(*sl, r, tint, scale);
+    if (lb) label(*lb, r, tint, scale, ui.localScaleOf(o));
 }
 
 Color UiPainter::tintOf(const GameObject& o) const {

@@ -21,12 +21,13 @@ const GameObject* canvasOf(const GameObject& o) {
 }
 }  // namespace
 
-float Ui::scaleOf(const GameObject& o) const {
+float Ui::scaleOf(const GameObject& o) const { return scaleOn(o, m_engine.screenWidth(), m_engine.screenHeight()); }
+
+float Ui::scaleOn(const GameObject& o, int screenWidth, int screenHeight) {
     const GameObject* c = canvasOf(o);
     if (!c) return 1;
     const Canvas& cv = *c->get<Canvas>();
-    return std::min(float(m_engine.screenWidth()) / cv.referenceWidth,
-                    float(m_engine.screenHeight()) / cv.referenceHeight);
+    return std::min(float(screenWidth) / cv.referenceWidth, float(screenHeight) / cv.referenceHeight);
 }
 
 Vec2 Ui::localScaleOf(const GameObject& o) const {

@@ -16,6 +16,7 @@ namespace bs {
 
 class Engine;
 class Renderer;
+class GlyphAtlas;
 
 // The game's window: resizable, landscape by default, high-DPI aware, vsync.
 // It feeds the mouse and the first finger to the engine as the primary
@@ -61,6 +62,9 @@ public:
     // a start-up that yields between calls spreads the upload. True while
     // some are left.
     bool uploadDecodedArt(std::chrono::microseconds budget);
+    // Glyphs rasterized before the renderer was open (rasterizeSceneText),
+    // put on the text's pages before the first draw.
+    void adoptGlyphs(std::unique_ptr<GlyphAtlas> glyphs);
     // The world's pixel ratio follows the frame times (OutputScale) when on;
     // off, it is always the device's.
     void setAdaptiveScale(bool on);

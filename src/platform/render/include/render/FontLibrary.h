@@ -18,6 +18,8 @@ public:
 
     // Null when no font was found (reported once).
     TTF_Font* get(int pixelSize, bool bold, int outline);
+    // Closes a face get() opened; get() opens it again when asked.
+    void close(TTF_Font* f);
     // One part of drawing a glyph in both faces, plain and outlined, and
     // throwing it away (open a face, draw plain, draw outlined), so
     // that the text code's first run (in a browser, where each function

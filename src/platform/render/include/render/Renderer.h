@@ -76,6 +76,11 @@ public:
     static unsigned char channel(float v);
     // The counts of the last frame drawn.
     const DrawStats& stats() const { return m_stats; }
+    // While on, draws are only looked at: coverSeen() says whether one was
+    // opaque and covered the whole output. Textures are made as drawing
+    // would make them.
+    void lookForCover(bool on);
+    bool coverSeen() const { return m_coverSeen; }
     static constexpr size_t kMaxBakedTints = 64;
 
 private:
@@ -87,6 +92,7 @@ private:
     };
     enum class DrawKind { Copy, TurnedCopy, Geometry, Fill };
     void syncViewport();
+    void noteCover(const Rect& dst, bool opaque);
     // One SDL draw: merged into the draw call before when it continues it.
     void count(DrawKind kind, SDL_Texture* t, bool blended, float pixels);
     float seenArea(Rect r) const;
@@ -122,11 +128,14 @@ private:
     std::vector<double> m_itemAreas;                           // screen pixels each drawable covers
     uint64_t m_signature = 0;                                  // of the drawable being walked
     double m_signedArea = 0;
-    bool m_signing = false;  // draws only add to m_signature and m_signedArea
+    bool m_signing = false;                            // draws only add to m_signature and m_signedArea
+    bool m_findingCover = false, m_coverSeen = false;  // lookForCover()
     Texture m_placeholder;
     std::vector<Texture> m_textures;  // by SpriteImage::id
     std::vector<Baked> m_baked;       // few: one per sprite and constant tint
-    bool m_trimHeap = false;          // pixels were let go in the frame drawn last
+    bool m_drawnOnce = false;
+    bool m_worldShown = false;  // a frame drew the world (its textures made first)
+    bool m_trimHeap = false;    // pixels were let go in the frame drawn last
     DrawStats m_stats;
     struct {
         DrawKind kind = DrawKind::Fill;

@@ -35,7 +35,12 @@ public:
     // The largest pixel size up to pixelSize at which the label's text, on
     // one line with its outline, is at most width pixels wide.
     int fittingSize(SDL_Renderer* r, const Label& l, int pixelSize, int outlinePx, int width);
+    // Glyphs rasterized ahead (GlyphAtlas made without a renderer) become
+    // this cache's, on pages of r, when it has none yet.
+    void adopt(SDL_Renderer* r, std::unique_ptr<GlyphAtlas> glyphs);
     void endFrame();
+    // Glyphs rasterized ahead that no draw took, freed (GlyphAtlas::dropWaiting).
+    void dropWaitingGlyphs();
     void clear();
     size_t size() const { return m_slots.size(); }
     // Null before the first text.

@@ -13,6 +13,7 @@ class Image;
 class Label;
 class Renderer;
 class Slider;
+class Ui;
 struct SpriteImage;
 struct TextBlock;
 
@@ -23,9 +24,16 @@ struct TextBlock;
 class UiPainter {
 public:
     explicit UiPainter(Renderer& r) : m_r(r) {}
-    void draw(Engine& e);
+    // The frame's elements in draw order; the index of the last one with an
+    // opaque draw over the whole output, which hides the world and every
+    // element before it; -1 when none does. Only the elements from it on
+    // are looked at (their textures made).
+    int findCover(Engine& e);
+    // The elements from `from` on, in the order findCover() found.
+    void draw(Engine& e, size_t from);
 
 private:
+    void element(const Ui& ui, const GameObject& o);
     Color tintOf(const GameObject& o) const;
     void image(const Image& im, Rect r, Color tint, float degrees, Vec2 pivot, float scale);
     void tiles(const Texture& tex, const SpriteImage& si, Rect r, Color c, float scale);

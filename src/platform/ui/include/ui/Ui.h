@@ -23,6 +23,8 @@ public:
     Rect rectOf(const GameObject& o) const;
     // Reference-to-screen scale of the canvas above o (1 when none).
     float scaleOf(const GameObject& o) const;
+    // The same on a screen of that size.
+    static float scaleOn(const GameObject& o, int screenWidth, int screenHeight);
     // The product of the local scales of o and its ancestors below the
     // canvas: a scaled element scales its children with it.
     Vec2 localScaleOf(const GameObject& o) const;
