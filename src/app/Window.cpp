@@ -17,7 +17,7 @@ namespace app {
 
 WindowLoop::WindowLoop(bs::Engine& e, const Options& o, const FrameInputs& in,
                        const std::function<void()>& loadFirstScene, StartUp startUp)
-    : m_engine(e), m_options(o), m_inputs(in), m_loadFirstScene(loadFirstScene) {
+    : m_engine(e), m_options(o), m_inputs(in), m_loadFirstScene(loadFirstScene), m_startUp(startUp) {
     if (startUp == StartUp::InPasses) return;
 #ifdef __EMSCRIPTEN__
     while (m_step != Step::Started) startStep();  // no second thread
@@ -71,7 +71,9 @@ void WindowLoop::startStep() {
             if (!bs::FontLibrary::shared().warmUp()) m_step = Step::Sound;  // a part a pass
             break;
         case Step::Sound:
-            m_device = std::make_unique<bs::SdlDevice>(m_engine.config().assets / "sounds");
+            m_device = std::make_unique<bs::SdlDevice>(
+                m_engine.config().assets / "sounds",
+                m_startUp == StartUp::InPasses ? bs::SdlDevice::Audio::Later : bs::SdlDevice::Audio::Now);
             m_engine.setDeviceBackend(m_device.get());
             m_step = Step::Started;
             break;
@@ -81,6 +83,8 @@ void WindowLoop::startStep() {
 }
 
 WindowLoop::~WindowLoop() { m_engine.setDeviceBackend(nullptr); }
+
+void WindowLoop::openAudio() { m_device->openAudio(); }
 
 WindowLoop::Pass WindowLoop::pass() {
     if (m_step != Step::Started) {

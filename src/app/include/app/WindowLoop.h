@@ -41,6 +41,9 @@ public:
     // game is paused (the last frame is drawn again) or the loop is over.
     Pass pass();
     bool started() const { return m_step == Step::Started; }
+    // A start-up in passes leaves the audio device closed until this call
+    // (the browser: at the player's first touch); once started only.
+    void openAudio();
     // Only once the start-up has made it (started() in a browser).
     bs::GameWindow& window() { return *m_window; }
     bs::Engine& engine() { return m_engine; }
@@ -54,6 +57,7 @@ private:
     const Options& m_options;
     const FrameInputs& m_inputs;
     std::function<void()> m_loadFirstScene;
+    StartUp m_startUp;
     Step m_step = Step::Scene;
     std::unique_ptr<bs::GameWindow> m_window;
     std::unique_ptr<bs::SdlDevice> m_device;
