@@ -6,9 +6,9 @@
 Loads SITE (served as scripts/web.sh serve does) on a fresh headless
 Chromium profile as Lighthouse's phone (412x823 at pixel ratio 1.75), with V8's sampling
 profiler running at a 50 us interval from before the navigation until a
-second after the first frame, and prints each stretch of busy samples over
-8 ms (what Lighthouse would count as a long task at 4x CPU slowdown) with the
-functions that took most of it; then, for each --under NAME, the call tree
+second after the first frame, and prints each of the main thread's tasks
+(from a trace taken alongside) over 8 ms, what Lighthouse would count as a
+long task at 4x CPU slowdown, with the functions that took most of it; then, for each --under NAME, the call tree
 below that function. Build the game with function names for it to name
 wasm code (emcc --profiling-funcs, e.g. in a scratch build folder).
 """
@@ -124,6 +124,19 @@ def main():
         b.call('Emulation.setTouchEmulationEnabled', enabled=True, maxTouchPoints=5)
         if a.cpu != 1:
             b.call('Emulation.setCPUThrottlingRate', rate=a.cpu)
+        # The trace gives the main thread's tasks; the profile what ran in them.
+        trace = []
+        seen = b._event
+
+        def event(msg):
+            if msg.get('method') == 'Tracing.dataCollected':
+                trace.extend(msg['params']['value'])
+            elif msg.get('method') == 'Tracing.tracingComplete':
+                trace.append(None)
+            seen(msg)
+        b._event = event
+        b.call('Tracing.start', categories='devtools.timeline,disabled-by-default-devtools.timeline',
+               transferMode='ReportEvents')
         b.call('Profiler.enable')
         b.call('Profiler.setSamplingInterval', interval=50)
         b.call('Profiler.start')
@@ -131,19 +144,61 @@ def main():
         b.wait_for('window.Module && Module.firstFrameMs && Module.laterReady', 'the first frame', timeout=120)
         b.js('new Promise(function (r) { setTimeout(r, 1000); })')
         profile = b.call('Profiler.stop')['profile']
+        b.call('Tracing.end')
+        while not trace or trace[-1] is not None:
+            b.call('Runtime.evaluate', expression='1')
+        trace.pop()
         b.errors.clear()
     finally:
         b.close()
         server.shutdown()
+    profile['mainTasks'] = main_tasks(trace)
+    profile['mainEvents'] = main_events(trace)
     with open(os.path.join(a.out, 'start.cpuprofile'), 'w') as f:
         json.dump(profile, f)
     return report(profile, a)
 
 
+def main_tasks(trace):
+    """(start, duration) in us of the page's main thread's top-level tasks."""
+    main = {(e['pid'], e['tid']) for e in trace
+            if e.get('ph') == 'M' and e.get('name') == 'thread_name' and e['args'].get('name') == 'CrRendererMain'}
+    return sorted((e['ts'], e['dur']) for e in trace
+                  if e.get('name') == 'RunTask' and e.get('ph') == 'X' and (e['pid'], e['tid']) in main)
+
+
+def main_events(trace):
+    """The browser's own steps on the main thread over a millisecond (layout, paint, GPU calls...)."""
+    main = {(e['pid'], e['tid']) for e in trace
+            if e.get('ph') == 'M' and e.get('name') == 'thread_name' and e['args'].get('name') == 'CrRendererMain'}
+    return sorted((e['ts'], e['dur'], e['name']) for e in trace
+                  if e.get('ph') == 'X' and e.get('dur', 0) > 1000 and e['name'] != 'RunTask'
+                  and (e['pid'], e['tid']) in main)
+
+
+def report_main_tasks(samples, tasks, events, origin, min_ms):
+    for ts, dur in tasks:
+        if dur < min_ms * 1000:
+            continue
+        per = collections.Counter()
+        for t, s, w in samples:
+            if ts <= t < ts + dur:
+                for name in set(s[1:]):
+                    per[name] += w / 1000
+        top = ', '.join(f'{n} {v:.1f}' for n, v in per.most_common(40))[:700]
+        print(f'task at {(ts - origin) / 1000:7.0f} ms: {dur / 1000:6.1f} ms  [{top}]')
+        steps = [f'{n} {d / 1000:.1f}' for t, d, n in events if ts <= t < ts + dur]
+        if steps:
+            print('    browser steps: ' + ', '.join(steps)[:500])
+
+
 def report(profile, a):
     samples = stacks(profile)
     first = next((t for t, s, _ in samples if busy(s)), profile['startTime'])
-    report_tasks(samples, first, a.min_ms)
+    if profile.get('mainTasks'):
+        report_main_tasks(samples, profile['mainTasks'], profile.get('mainEvents', []), first, a.min_ms)
+    else:
+        report_tasks(samples, first, a.min_ms)
     for name in a.under:
         report_under(samples, name)
     return 0
