@@ -25,7 +25,7 @@ WindowLoop::WindowLoop(bs::Engine& e, const Options& o, const FrameInputs& in,
     // The first present is the start scene drawn: its objects are read
     // first (a millisecond), and its art decodes while the window and its GL
     // context open (about 0.1 s), so the first draw only uploads it.
-    startStep();
+    while (m_step == Step::Scene || m_step == Step::SceneObjects) startStep();
     {
         // SDL_mixer too: the game does not link it at start (device/MixerLibrary.h).
         const std::jthread art([&e] {
@@ -48,7 +48,11 @@ void WindowLoop::startStep() {
     switch (m_step) {
         case Step::Scene:
             m_loadFirstScene();
-            m_step = Step::Window;
+            m_step = Step::SceneObjects;
+            break;
+        case Step::SceneObjects:
+            // Only a scene begun in slices has some left (the browser's).
+            if (!m_engine.scenes().loadSlice(kSlice)) m_step = Step::Window;
             break;
         case Step::Window:
             m_window = std::make_unique<bs::GameWindow>(

@@ -24,7 +24,7 @@ class WindowLoop {
 public:
     enum class Pass { Starting, Ran, Paused, Done };
     // Now: the constructor starts everything. InPasses: each of the first
-    // passes takes one step of the start-up (the scene, the window, its
+    // passes takes one step of the start-up (the scene, its objects, the window, its
     // renderer, its art decoded and uploaded, the text code's first run, the sound), in slices
     // where one would be long, so a browser gives each a task
     // of its own and the page stays responsive between them.
@@ -50,7 +50,7 @@ public:
     const Options& options() const { return m_options; }
 
 private:
-    enum class Step { Scene, Window, Renderer, Art, Upload, Text, Sound, Started };
+    enum class Step { Scene, SceneObjects, Window, Renderer, Art, Upload, Text, Sound, Started };
     void startStep();
 
     bs::Engine& m_engine;
