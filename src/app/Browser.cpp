@@ -43,6 +43,11 @@ EM_JS(void, blockstep_page_first_frame, (), {
 // the file system.
 EM_JS(int, blockstep_later_ready, (), { return Module.laterReady ? 1 : 0; });
 
+// The page notes the player's first touch, click or key (Module.touched),
+// and makes the page's audio context there, inside the gesture, which
+// SDL's audio then uses.
+EM_JS(int, blockstep_page_touched, (), { return Module.touched ? 1 : 0; });
+
 bool laterAssetsArrived() {
     static bool arrived = false;
     return arrived || (arrived = blockstep_later_ready() != 0);
@@ -50,7 +55,12 @@ bool laterAssetsArrived() {
 
 void browserPass(void* arg) {
     auto& loop = *static_cast<WindowLoop*>(arg);
+    static bool audioOpened = false;
     try {
+        if (!audioOpened && loop.started() && blockstep_page_touched() != 0) {
+            audioOpened = true;
+            loop.openAudio();
+        }
         const double start = emscripten_get_now();
         const WindowLoop::Pass p = loop.pass();
         if (p == WindowLoop::Pass::Ran) {

@@ -136,7 +136,15 @@ int run(const Options& o, const std::function<void(bs::Registry&)>& extraTypes) 
         in.recorder = extra.recorder.get();
         if (!o.headless) {
             // The window is up and showing before the scene is read and decoded.
-            runWindowed(engine, o, in, [&] { engine.scenes().loadNow(o.scene); });
+            // The index is copied: a browser runs this after main's stack is
+            // gone, and builds the scene over the start-up's passes.
+            runWindowed(engine, o, in, [&engine, scene = o.scene] {
+#ifdef __EMSCRIPTEN__
+                engine.scenes().beginLoadInSlices(scene);
+#else
+                engine.scenes().loadNow(scene);
+#endif
+            });
         } else {
             engine.scenes().loadNow(o.scene);
             const int frames = o.frames > 0 ? o.frames : 1;

@@ -19,7 +19,7 @@ namespace app {
 
 WindowLoop::WindowLoop(bs::Engine& e, const Options& o, const FrameInputs& in,
                        const std::function<void()>& loadFirstScene, StartUp startUp)
-    : m_engine(e), m_options(o), m_inputs(in), m_loadFirstScene(loadFirstScene) {
+    : m_engine(e), m_options(o), m_inputs(in), m_loadFirstScene(loadFirstScene), m_startUp(startUp) {
     if (startUp == StartUp::InPasses) return;
 #ifdef __EMSCRIPTEN__
     while (m_step != Step::Started) startStep();  // no second thread
@@ -28,7 +28,7 @@ WindowLoop::WindowLoop(bs::Engine& e, const Options& o, const FrameInputs& in,
     // first (a millisecond), and its art decodes and its labels' glyphs
     // rasterize while the window and its GL context open (about 0.1 s), so
     // the first draw only uploads what it shows.
-    startStep();
+    while (m_step == Step::Scene || m_step == Step::SceneObjects) startStep();
     std::unique_ptr<bs::GlyphAtlas> glyphs;
     // SDL_mixer too: the game does not link it at start (device/MixerLibrary.h).
     std::jthread art([&e, &glyphs, w = o.width, h = o.height] {
@@ -53,7 +53,11 @@ void WindowLoop::startStep() {
     switch (m_step) {
         case Step::Scene:
             m_loadFirstScene();
-            m_step = Step::Window;
+            m_step = Step::SceneObjects;
+            break;
+        case Step::SceneObjects:
+            // Only a scene begun in slices has some left (the browser's).
+            if (!m_engine.scenes().loadSlice(kSlice)) m_step = Step::Window;
             break;
         case Step::Window:
             m_window = std::make_unique<bs::GameWindow>(
@@ -76,7 +80,9 @@ void WindowLoop::startStep() {
             if (!bs::FontLibrary::shared().warmUp()) m_step = Step::Sound;  // a part a pass
             break;
         case Step::Sound:
-            m_device = std::make_unique<bs::SdlDevice>(m_engine.config().assets / "sounds");
+            m_device = std::make_unique<bs::SdlDevice>(
+                m_engine.config().assets / "sounds",
+                m_startUp == StartUp::InPasses ? bs::SdlDevice::Audio::Later : bs::SdlDevice::Audio::Now);
             m_engine.setDeviceBackend(m_device.get());
             m_step = Step::Started;
             break;
@@ -86,6 +92,8 @@ void WindowLoop::startStep() {
 }
 
 WindowLoop::~WindowLoop() { m_engine.setDeviceBackend(nullptr); }
+
+void WindowLoop::openAudio() { m_device->openAudio(); }
 
 WindowLoop::Pass WindowLoop::pass() {
     if (m_step != Step::Started) {

@@ -158,6 +158,25 @@ TEST(SoundDevice, OpensAudioThroughTheMixerLoadedOnDemandAndPlaysClips) {
         EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
         EXPECT_NE(err.find("no_such_clip"), std::string::npos) << err;
     }
+    // Opened later (a browser, at the first touch): the loop asked for before
+    // starts when the device opens (its clip is read then, so a missing one
+    // is named then), and one stopped before is not started.
+    for (const bool stopped : {false, true}) {
+        testing::internal::CaptureStderr();
+        bs::SdlDevice device(fs::path(ASSETS_DIR) / "sounds", bs::SdlDevice::Audio::Later);
+        EXPECT_FALSE(device.hasAudio());
+        device.playSound("no_such_clip");
+        device.playLoop("no_such_loop");
+        if (stopped) device.stopLoop();
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+        testing::internal::CaptureStderr();
+        device.openAudio();
+        device.openAudio();
+        EXPECT_TRUE(device.hasAudio());
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(err.find("no_such_loop") != std::string::npos, !stopped) << err;
+        EXPECT_EQ(err.find("no_such_clip"), std::string::npos) << err;
+    }
     if (before)
         SDL_setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
     else

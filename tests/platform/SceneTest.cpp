@@ -238,3 +238,66 @@ TEST(SceneLoading, PreloadSlicesSeeEveryObjectOnceInOrder) {
     EXPECT_FALSE(e->scenes().preloadSlice(std::chrono::hours(1))) << "an ample budget takes all in one slice";
     EXPECT_EQ(g_preloaded, whole);
 }
+
+// The browser's start-up builds its first scene in slices: nothing changes
+// until the last one, which leaves what loadNow would; a bad object ends the
+// load with loadNow's error and the current scene kept.
+TEST(SceneLoading, SlicedLoadEndsAsLoadNowAndAFailedOneKeepsTheScene) {
+    size_t wholeObjects = 0;
+    {
+        auto whole = makeEngine();
+        whole->scenes().readBuildList();
+        whole->scenes().loadNow(0);
+        wholeObjects = whole->sceneObjects().size();
+    }
+    auto e = makeEngine();
+    e->scenes().readBuildList();
+    EXPECT_FALSE(e->scenes().loadSlice(std::chrono::hours(1))) << "no load begun";
+    e->scenes().loadNow(1);
+    e->scenes().beginLoadInSlices(0);
+    int slices = 1;
+    while (e->scenes().loadSlice(std::chrono::microseconds(0))) {
+        ++slices;
+        EXPECT_EQ(e->scenes().currentIndex(), 1);
+        ASSERT_NE(e->findByPath("Only"), nullptr) << "the old scene stays until the last slice";
+        ASSERT_LT(slices, 100);
+    }
+    EXPECT_GT(slices, 1);
+    EXPECT_EQ(e->scenes().currentIndex(), 0);
+    EXPECT_EQ(e->findByPath("Only"), nullptr);
+    ASSERT_NE(e->findByPath("Root/Child/Leaf"), nullptr);
+    EXPECT_EQ(e->physics().gravity().y, -5);
+    ASSERT_NE(e->findByPath("Keeper"), nullptr);
+    EXPECT_EQ(e->findByPath("Keeper")->get<Recorder>()->target.get(), e->findByPath("Keeper/Inner"))
+        << "references resolved";
+    EXPECT_EQ(e->sceneObjects().size(), wholeObjects);
+    EXPECT_FALSE(e->scenes().loadSlice(std::chrono::hours(1)));
+    e.reset();
+
+    TempAssets a(R"({"objects": [{"name": "A", "components": [{"type": "Nope"}]}]})",
+                 R"({"scenes": ["scenes/good.json", "scenes/bad.json"]})");
+    std::ofstream(a.dir / "scenes" / "good.json") << R"({"objects": [{"name": "G"}]})";
+    auto bad = makeEngine(a.dir.c_str());
+    bad->scenes().readBuildList();
+    bad->scenes().loadNow(0);
+    std::string error;
+    try {
+        bad->scenes().beginLoadInSlices(1);
+        while (bad->scenes().loadSlice(std::chrono::hours(1))) {
+        }
+    } catch (const bs::DataError& err) {
+        error = err.what();
+    }
+    std::string expected;
+    try {
+        bad->scenes().loadNow(1);
+    } catch (const bs::DataError& err) {
+        expected = err.what();
+    }
+    EXPECT_FALSE(error.empty());
+    EXPECT_EQ(error, expected);
+    EXPECT_EQ(bad->scenes().currentIndex(), 0);
+    ASSERT_NE(bad->findByPath("G"), nullptr);
+    EXPECT_EQ(bad->sceneObjects().size(), 1u) << "nothing half-built is left behind";
+    EXPECT_FALSE(bad->scenes().loadSlice(std::chrono::hours(1))) << "the failed load is over";
+}

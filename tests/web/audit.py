@@ -19,7 +19,7 @@ import serve as site_server  # noqa: E402
 
 CATEGORIES = ('performance', 'accessibility', 'best-practices', 'seo')
 METRICS = (('first-contentful-paint', 'fcp'), ('largest-contentful-paint', 'lcp'), ('interactive', 'tti'),
-           ('total-blocking-time', 'tbt'), ('cumulative-layout-shift', 'cls'), ('total-byte-weight', 'bytes'))
+           ('total-blocking-time', 'tbt'), ('speed-index', 'si'), ('cumulative-layout-shift', 'cls'), ('total-byte-weight', 'bytes'))
 
 
 def main():
@@ -54,7 +54,7 @@ def main():
         lines.append(f"audit_{c.replace('-', '_')}={score}")
     for audit, key in METRICS:
         item = r['audits'][audit]
-        print(f"{audit}: {item.get('displayValue', item.get('numericValue'))}")
+        print(f"{audit}: {item.get('displayValue', item.get('numericValue'))} (score {item.get('score')})")
         lines.append(f"audit_{key}={item.get('numericValue')}")
     failed = [f"{k}: {v['title']}" for k, v in r['audits'].items()
               if v.get('score') is not None and v['score'] < 0.9 and v.get('scoreDisplayMode') == 'binary']

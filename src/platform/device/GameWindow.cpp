@@ -43,6 +43,11 @@ GameWindow::GameWindow(Engine& e, const Config& c, Open open) : m_engine(e) {
         w = std::max(1, int(w * k));
         h = std::max(1, int(h * k));
     }
+#ifdef __EMSCRIPTEN__
+    // The 2D renderer never tests depth: a WebGL canvas without a depth
+    // buffer is made sooner and costs a canvas-sized buffer less.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+#endif
     m_window = SDL_CreateWindow(c.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                                 SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_SHOWN);
     if (!m_window) {

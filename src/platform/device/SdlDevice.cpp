@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 #include "core/SafeName.h"
 #include "device/MixerLibrary.h"
@@ -27,7 +28,13 @@ namespace {
 constexpr int kLoopChannel = 0;
 }
 
-SdlDevice::SdlDevice(std::filesystem::path soundFolder) : m_folder(std::move(soundFolder)) {
+SdlDevice::SdlDevice(std::filesystem::path soundFolder, Audio audio) : m_folder(std::move(soundFolder)) {
+    if (audio == Audio::Now) openAudio();
+}
+
+void SdlDevice::openAudio() {
+    if (m_audioTried) return;
+    m_audioTried = true;
     std::string why;
     m_mix = MixerLibrary::get(&why);
     if (!m_mix) {
@@ -46,6 +53,12 @@ SdlDevice::SdlDevice(std::filesystem::path soundFolder) : m_folder(std::move(sou
     m_mix->allocateChannels(16);
     m_mix->reserveChannels(1);  // channel kLoopChannel: the music
     m_audio = true;
+    if (!m_waitingLoop.empty()) {
+        const bool held = m_loopPaused;
+        playLoop(std::exchange(m_waitingLoop, {}));
+        if (held) pauseLoop(true);
+    }
+    if (m_paused) setPaused(true);
 }
 
 SdlDevice::~SdlDevice() {
@@ -87,14 +100,18 @@ void SdlDevice::playSound(const std::string& clip) {
 }
 
 void SdlDevice::playLoop(const std::string& clip) {
-    if (!m_audio) return;
     m_loopPaused = false;
+    if (!m_audio) {
+        if (!m_audioTried) m_waitingLoop = clip;
+        return;
+    }
     m_mix->haltChannel(kLoopChannel);
     if (Mix_Chunk* c = chunk(clip)) m_mix->playChannelTimed(kLoopChannel, c, -1, -1);
 }
 
 void SdlDevice::stopLoop() {
     m_loopPaused = false;
+    m_waitingLoop.clear();
     if (m_audio) m_mix->haltChannel(kLoopChannel);
 }
 
@@ -108,6 +125,7 @@ void SdlDevice::pauseLoop(bool paused) {
 }
 
 void SdlDevice::setPaused(bool paused) {
+    m_paused = paused;
     if (!m_audio) return;
     if (paused) {
         m_mix->pause(-1);

@@ -64,6 +64,32 @@ void Scenes::loadNow(int index) {
     activate(loader, index);
 }
 
+void Scenes::beginLoadInSlices(int index) {
+    if (index < 0 || index >= count())
+        throw DataError("build.json: there is no scene with build index " + std::to_string(index));
+    auto loader = std::make_unique<SceneLoader>(m_engine, m_engine.config().assets / m_files[size_t(index)],
+                                                m_files[size_t(index)]);
+    loader->parseScene();
+    m_sliceLoader = std::move(loader);
+    m_sliceIndex = index;
+}
+
+bool Scenes::loadSlice(std::chrono::microseconds budget) {
+    if (!m_sliceLoader) return false;
+    // A bad object ends the load as it would end loadNow's: the current scene stays.
+    std::unique_ptr<SceneLoader> loader = std::move(m_sliceLoader);
+    const auto until = std::chrono::steady_clock::now() + budget;
+    while (loader->buildNext()) {
+        if (std::chrono::steady_clock::now() >= until) {
+            m_sliceLoader = std::move(loader);
+            return true;
+        }
+    }
+    loader->resolve();
+    activate(*loader, m_sliceIndex);
+    return false;
+}
+
 void Scenes::preloadCurrent() const {
     for (const GameObject* r : EngineAccess::roots(m_engine)) EngineAccess::preloadAssets(m_engine, *r);
 }

@@ -24,7 +24,7 @@ class WindowLoop {
 public:
     enum class Pass { Starting, Ran, Paused, Done };
     // Now: the constructor starts everything. InPasses: each of the first
-    // passes takes one step of the start-up (the scene, the window, its
+    // passes takes one step of the start-up (the scene, its objects, the window, its
     // renderer, its art decoded and uploaded, the text code's first run, the sound), in slices
     // where one would be long, so a browser gives each a task
     // of its own and the page stays responsive between them.
@@ -41,19 +41,23 @@ public:
     // game is paused (the last frame is drawn again) or the loop is over.
     Pass pass();
     bool started() const { return m_step == Step::Started; }
+    // A start-up in passes leaves the audio device closed until this call
+    // (the browser: at the player's first touch); once started only.
+    void openAudio();
     // Only once the start-up has made it (started() in a browser).
     bs::GameWindow& window() { return *m_window; }
     bs::Engine& engine() { return m_engine; }
     const Options& options() const { return m_options; }
 
 private:
-    enum class Step { Scene, Window, Renderer, Art, Upload, Text, Sound, Started };
+    enum class Step { Scene, SceneObjects, Window, Renderer, Art, Upload, Text, Sound, Started };
     void startStep();
 
     bs::Engine& m_engine;
     const Options& m_options;
     const FrameInputs& m_inputs;
     std::function<void()> m_loadFirstScene;
+    StartUp m_startUp;
     Step m_step = Step::Scene;
     std::unique_ptr<bs::GameWindow> m_window;
     std::unique_ptr<bs::SdlDevice> m_device;

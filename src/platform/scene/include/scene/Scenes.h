@@ -49,6 +49,13 @@ public:
 
     // Replaces the scene now; a bad file throws DataError and keeps the current one.
     void loadNow(int index);
+    // loadNow in parts, for a start-up that yields between them: begin reads
+    // and parses the file (a bad one throws as loadNow does); each slice then
+    // builds roots until `budget` has passed (one root may overrun it), and
+    // the last resolves them and makes the scene current. True while some is
+    // left; false at once when no load was begun. No frame may run between.
+    void beginLoadInSlices(int index);
+    bool loadSlice(std::chrono::microseconds budget);
     // Decodes the current scene's assets now (what its first draw would).
     // Touches only the asset libraries, so it may run on another thread while
     // the window opens.
@@ -93,6 +100,8 @@ private:
     std::unique_ptr<SceneLoader> m_asyncLoader;
     size_t m_asyncDone = 0;
     std::function<bool()> m_assetsReady;
+    std::unique_ptr<SceneLoader> m_sliceLoader;  // beginLoadInSlices' load, while it runs
+    int m_sliceIndex = -1;
     std::vector<const GameObject*> m_sliceLeft;  // preloadSlice's objects still to decode, the next last
     bool m_slicing = false;
 };
