@@ -49,7 +49,7 @@ FLOOR = """<!doctype html><html lang="en"><head><meta charset="utf-8">
 var c = document.getElementById('c');
 c.width = Math.round(c.clientWidth * devicePixelRatio);
 c.height = Math.round(c.clientHeight * devicePixelRatio);
-var gl = c.getContext('webgl', { antialias: false, alpha: false });
+var gl = c.getContext('webgl', { antialias: false, alpha: false, depth: false });
 function shader(type, text) {
   var s = gl.createShader(type); gl.shaderSource(s, text); gl.compileShader(s); return s;
 }
@@ -189,7 +189,7 @@ def section(medians, rounds, seconds):
              'is not drawn again, and what moves is drawn over it on the canvas (docs/presentation.md). The column '
              '"world drawn again" is the share of frames that drew the world; a scrolling view draws it every '
              'frame, and so does a world at the device\'s ratio (no target). Both pages\' WebGL contexts are made '
-             'with the same attributes (no alpha, no antialiasing, a depth buffer, the drawing buffer not kept); '
+             'with the same attributes (no alpha, no antialiasing, no depth buffer, the drawing buffer not kept); '
              'the bench stops if they differ.', '',
              'The column "world held at the device\'s" is the game with that rule off (`?fullscale`). The '
              '"played" columns are the same level played by the autoplay bot (`?autoplay`: it presses PLAY and '
