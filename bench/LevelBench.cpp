@@ -241,7 +241,18 @@ void Column(benchmark::State& state) {
     state.counters["copy_position_gap"] = gap;
     state.counters["allocs_per_frame"] = double(allocs) / n;
 }
-BENCHMARK(Column)->Arg(20)->Arg(50)->Arg(200)->Arg(500)->Arg(1000)->UseManualTime()->Iterations(300)->Unit(
-    benchmark::kMicrosecond);
+// Five runs, each on a level built afresh: at 20 blocks one run is a few
+// milliseconds of timed work, so its ratio moves by a hundredth; the report
+// takes their median.
+BENCHMARK(Column)
+    ->Arg(20)
+    ->Arg(50)
+    ->Arg(200)
+    ->Arg(500)
+    ->Arg(1000)
+    ->UseManualTime()
+    ->Iterations(300)
+    ->Repetitions(5)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -87,6 +87,8 @@ for i in $(seq "$rounds"); do
   first game 0 "$game" --data "$data" --scene 0 --size 1920x1080
   # The first present with the start scene drawn, whichever present it is.
   first content 1 "$game" --data "$data" --scene 0 --size 1920x1080
+  # What one full-window textured quad costs here before its first present.
+  first floor 1 "$bin/bench/FloorWindow" 1
   if [ "$i" -le "$memory_rounds" ]; then
     rss baseline "$bin/bench/MinimalWindow" 120
     rss game "$game" --data "$data" --scene 1 --frames 120 --size 1920x1080
@@ -103,7 +105,7 @@ for line in open(f"{out}/first-present.txt"):
     times[name].append(int(us) / 1000)
 rss = {n: [int(l) / 1024 for l in open(f"{out}/rss-{n}.txt") if l.strip()] for n in ("baseline", "game")}
 base = statistics.median(times["baseline"])
-for name in ("baseline", "game", "content"):
+for name in ("baseline", "game", "content", "floor"):
     m = statistics.median(times[name])
     print(f"exec to first present, {name}: {m:.1f} ms ({m / base:.2f}x) over {len(times[name])} runs")
 mb, mg = statistics.median(rss["baseline"]), statistics.median(rss["game"])

@@ -84,7 +84,9 @@ lines += ["", "The engine's side holds the whole game (behaviours, sensors, rout
 
 lines += ["## Cost against the number of blocks", "",
           "Level 1 with a standing column of n clone blocks (`LevelBench` Column/n): 300 engine frames of one "
-          "step each, back to back, against the same steps in place. The run fails unless every timed frame ran "
+          "step each, back to back, against the same steps in place; the figures are the medians of five such "
+          "runs, each on a level built afresh (one run of 300 frames at 20 blocks is 8 ms of timed work, and "
+          "its ratio moves by a hundredth from run to run). The run fails unless every timed frame ran "
           "exactly one step and, after it, every body's object stood where Box2D put the body (the largest gap is "
           "0 in every row): so both sides computed the same step, and the ratio is what the engine adds to it. "
           "After the timed frames, apart from them (building a copy between timed frames evicts the engine's "
@@ -98,8 +100,16 @@ lines += ["## Cost against the number of blocks", "",
           "engine / raw |",
           "|---|---|---|---|---|---|---|---|---|---|---|---|---|"]
 columns = [20, 50, 200, 500, 1000]
+
+
+def column(n):
+    """The column's run at n blocks: the median of its repetitions where it has them."""
+    runs = {k: v for k, v in level.items() if k.startswith(f"Column/{n}/")}
+    return next((v for k, v in runs.items() if k.endswith("_median")), next(iter(runs.values())))
+
+
 for n in columns:
-    c = next(v for k, v in level.items() if k.startswith(f"Column/{n}/"))
+    c = column(n)
     p = next((v for k, v in physics.items() if k.startswith(f"BM_PhysicsStep/{n}/")), None)
     boxes = (f"{fmt(p['engine_us'])} | {fmt(p['raw_us'])} | {fmt(p['engine_us'] / p['raw_us'], 2)}" if p
              else "– | – | –")
@@ -253,12 +263,12 @@ lines += ["## Frame pacing without vsync", "",
           "machine the work itself is cut off the core now and then; the sixth column counts the late intervals "
           "whose work, as measured, still left 2 ms of the frame, which are the pacer's own.", ""]
 
-firsts = {"baseline": [], "game": [], "content": []}
+firsts = {"baseline": [], "game": [], "content": [], "floor": []}
 for line in open(os.path.join(out, "first-present.txt")):
     name, us = line.split()
     firsts[name].append(int(us) / 1000)
 bm, gm = statistics.median(firsts["baseline"]), statistics.median(firsts["game"])
-cm = statistics.median(firsts["content"])
+cm, fm = statistics.median(firsts["content"]), statistics.median(firsts["floor"])
 rb, rg = int(read("rss-baseline.txt")[0]) / 1024, int(read("rss-game.txt")[0]) / 1024
 lines += ["## The first frame in a window", "",
           "Under Xvfb (its GL renderer is llvmpipe), against `bench/MinimalWindow`, a bare SDL program that opens "
@@ -273,6 +283,10 @@ lines += ["## The first frame in a window", "",
           f"| exec to first present | {fmt(bm)} ms | {fmt(gm)} ms | {fmt(gm / bm, 2)} |",
           f"| exec to first frame with content | {fmt(bm)} ms | {fmt(cm)} ms | {fmt(cm / bm, 2)} |",
           f"| peak memory, 120 frames | {fmt(rb)} MB | {fmt(rg)} MB | {fmt(rg / rb, 2)} |", "",
+          "For scale, `bench/FloorWindow` (the floor program of the CPU section below: the same window, one "
+          "opaque texture the size of the window made and drawn over it once) reaches its first frame with "
+          f"content at {fmt(fm)} ms, {fmt(fm / bm, 2)} times the bare program's first present, in the same "
+          "runs (the bare program draws nothing, so it meets none of llvmpipe's first-draw costs).", "",
           "Where the memory goes (`/proc/PID/smaps` of both programs in the steady frames of level 1, and heaptrack for the blocks still held there; one session, 138.0 to 138.8 MB against the bare program's 100.4 MB): the pages of libLLVM that llvmpipe touches to compile the shader variants a real frame needs (textures, blending, geometry) add about 11 MB over the bare clear; the heap about 12 MB: the clouds' and hills' textures as llvmpipe holds them (4.7 MB), the glyph page (1 MB), a 1 MB buffer Mesa keeps after the first texture upload, the fonts and their kerning tables (about 2 MB), the ten sprites level 1 decodes ahead for its later screens and particles and has not drawn yet (1 MB), and the engine, scene and store; other anonymous mappings 6 MB: the one atlas page (4 MB) and the art thread's heap; and the further shared libraries the game maps about 9 MB (SDL_mixer's decoders and FluidSynth's chain about 2 MB, SQLite 1.2 MB, HarfBuzz and FreeType 1.5 MB, the game itself 1.5 MB, SDL_image's decoders beyond PNG about 0.6 MB). A GPU driver keeps the libLLVM pages and the textures outside the process. `bench/FloorWindow`, one textured full-screen quad a frame, peaks at 121.3 MB in the same session (1.21 times the bare program) and maps the same 11 MB more of libLLVM: they come with the first textured draw, not with the game. Two cuts since the figures before: the atlas packer put sprites in rows in the order they were first drawn, tall and short ones taking turns, which left every level a second page filled by an eighth; a page is now cut into shelves of one height, a sprite going onto the shelf that wastes least, and each level's sprites take one page (4 MB less). The sky's texture, a gradient with a glow that is only ever stretched, is drawn at 128 x 64 instead of 512 x 256 (no pixel of a level's screenshot moves by more than one level in 255, none of the start screen's by more than four) and shares that page (0.5 MB less); and on a GPU renderer the blocks SDL kept from decoding go back to the heap once a sprite is uploaded (0.4 MB; only the software renderer reuses them). In one session, `bash scripts/bench.sh window` with five rounds: 139.5 MB against the bare 96.9 MB (1.44) before, 135.0 against 96.8 MB (1.39) after. What is left for the goal of 1.3 is mostly llvmpipe's (libLLVM's pages, the textures in the driver's memory); the hills' top 188 rows are transparent (0.75 MB as a texture), and decoding PNG through libpng alone would leave SDL_image's other decoders unmapped (about 0.6 MB).", "",
           "Where the start-up goes (timestamps from exec, title scene, its privacy panel shown): the game reaches `main` some 2.5 ms after the bare program, for the shared libraries it maps that the bare program does not (SDL_mixer's load on the art thread); its store, engine, type registry and start scene take 2 to 3 ms; the window and renderer as long as the bare program's (about 100 ms), while the art thread decodes the scene's sprites (about 35 ms) and rasterizes its labels' glyphs with SDL_ttf (about 16 ms: every label of the scene, at the size the UI draws it on that screen, into a glyph atlas that has no renderer yet and hands its images to the renderer's). Then the first draw, about 30 ms: a walk of the frame that draws nothing makes its textures first (about 6 ms: the sprites, a 1024 x 1024 atlas page of which takes 2.8 ms, the glyph page), since a texture made mid-frame makes SDL send the draws queued so far; llvmpipe's first textured draw (about 8 ms, the same whether the frame has one blend state or two: the shader variants are found in Mesa's disk cache at about 0.7 ms each, the rest is the first draw's own set-up); its rasterizer threads drawing the frame (5 to 10 ms); and the present. The bare program draws nothing, so it pays none of the draw. Where an opaque UI image covers the whole output (the menu's privacy panel has one), neither the world nor the elements under it are drawn or uploaded: the title's first frame went from 1.81 to 0.58 screens blended and from 17 to 10 draw calls, its screenshots byte for byte the same. In one session, interleaved, 12 runs each, the machine shared: the first frame with content at 1.37 times the bare first present before these changes (168 ms), 1.22 after (150 ms); from 1.45 (8 rounds of `bash scripts/bench.sh window`) at the start of that session. What is left over the bare program is llvmpipe's first textured draw and the pixels of the frame itself, which a real GPU does in a fraction of the time. The glyphs cost memory: the art thread rasterizes every label of the scene, the ones its first frames never show too (a level's pause, shop and end panels), so it closes each face when done (a face holds its font's tables; a drawn one opens again on its first draw) and gives their heap back, keeps a glyph as a byte of alpha a pixel, and what the first frame did not draw is freed after it: level 1's peak over 120 frames, in one session, 143.0 MB before these changes, 153.1 MB with the first version, 147.7 MB now (145.2 MB without the text preload). Opening the sound device after the first present instead of before it was measured and left out: with the bench's dummy driver, 8 rounds of `bash scripts/bench.sh window` interleaved in one session (the machine loaded), 1.38 and 1.40 with it against 1.37 and 1.34 without (about 150 ms, bare program about 110 ms), within the runs' noise; a real sound server may take longer to open, which this bench does not see. `bash scripts/bench.sh window` runs only this section, `BENCH_ROUNDS` times, and prints the medians.", ""]
 
@@ -333,7 +347,7 @@ def goals():
     most_calls = max(int(v["draw_calls"]) for v in levels)
     most_blended = max(v["screens_blended"] for v in levels)
     added = max(int(read(f"mem-{n}-yes.txt")[0]) - int(read(f"mem-{n}-no.txt")[0]) for n in [1, 2, 3]) / 1024
-    worst_column = max((next(v for k, v in level.items() if k.startswith(f"Column/{n}/")) for n in columns),
+    worst_column = max((column(n) for n in columns),
                        key=lambda v: v["engine_over_in_place"])
     rows = [("pacing: p99 interval at most 17.2 ms", pc["interval_p99_ms"] <= 17.2,
              f"{fmt(pc['interval_p99_ms'], 2)} ms"),
