@@ -1,8 +1,5 @@
 #include "render/TextPreload.h"
 
-#include <algorithm>
-#include <cmath>
-
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -14,15 +11,14 @@
 
 namespace bs {
 
-// The sizes as UiPainter::label works them out.
 std::unique_ptr<GlyphAtlas> rasterizeSceneText(const Engine& e, int screenWidth, int screenHeight) {
     auto atlas = std::make_unique<GlyphAtlas>(nullptr);
     for (const GameObject* o : e.sceneObjects()) {
         const Label* l = o->get<Label>();
         if (!l || l->text.empty()) continue;
         const float scale = Ui::scaleOn(*o, screenWidth, screenHeight);
-        const int px = int(std::lround(l->fontSize * scale));
-        const int outlinePx = int(std::lround(std::max(0.f, l->outline) * scale));
+        const int px = l->fontPixels(scale);
+        const int outlinePx = l->outlinePixels(scale);
         if (px < 1) continue;
         atlas->prepare(px, l->bold, 0, l->text);
         if (outlinePx > 0) atlas->prepare(px, l->bold, outlinePx, l->text);

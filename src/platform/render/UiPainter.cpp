@@ -203,8 +203,8 @@ void UiPainter::label(const Label& l, Rect r, Color tint, float canvasScale, Vec
     if (l.text.empty() || c.a <= 0 || localScale.x <= 0 || localScale.y <= 0) return;
     // Text is drawn at the canvas's size and stretched by animated scales, so
     // an animation does not open a font for every size it passes.
-    int px = int(std::lround(l.fontSize * canvasScale));
-    const int outlinePx = int(std::lround(std::max(0.f, l.outline) * canvasScale));
+    int px = l.fontPixels(canvasScale);
+    const int outlinePx = l.outlinePixels(canvasScale);
     const int width = std::max(1, int(std::floor(r.w / localScale.x)));
     int wrap = l.wrap ? width : 0;
     if (l.fit) {

@@ -1,4 +1,6 @@
 #pragma once
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "base/Math.h"
@@ -27,6 +29,10 @@ public:
     bool fit = false;
 
     void setText(std::string t) { text = std::move(t); }
+    // The font's and the outline's sizes in pixels at a canvas scale, before
+    // any fitting: one rule for the painter and for glyphs made ahead.
+    int fontPixels(float canvasScale) const { return int(std::lround(fontSize * canvasScale)); }
+    int outlinePixels(float canvasScale) const { return int(std::lround(std::max(0.f, outline) * canvasScale)); }
     void dumpInto(Json& object) const override;
 };
 
